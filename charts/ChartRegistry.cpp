@@ -1,0 +1,46 @@
+#include "charts/ChartRegistry.h"
+
+#include <algorithm>
+#include <array>
+
+namespace rv5::charts::data {
+#define RV5_CHART_TABLE(name) extern const ChartTable name;
+#include "charts/ChartList.inc"
+#undef RV5_CHART_TABLE
+}  // namespace rv5::charts::data
+
+namespace rv5::charts {
+namespace {
+
+constexpr const ChartTable* kTables[] = {
+#define RV5_CHART_TABLE(name) &data::name,
+#include "charts/ChartList.inc"
+#undef RV5_CHART_TABLE
+    nullptr,  // keeps the array well-formed while the list is empty
+};
+
+constexpr std::size_t kTableCount = std::size(kTables) - 1;
+
+}  // namespace
+
+std::span<const ChartTable* const> AllChartTables() { return {kTables, kTableCount}; }
+
+}  // namespace rv5::charts
+
+namespace rv5 {
+
+const ChartTable* FindChartTable(std::string_view name) {
+    for (const ChartTable* table : charts::AllChartTables()) {
+        if (table->name == name) return table;
+    }
+    return nullptr;
+}
+
+double EvaluateChartTable(const ChartTable& table, double row, double temperatureC, double weightLb) {
+    std::array<double, 15> slots{};
+    if (!charts::FillChartSlots(table, row, temperatureC, slots)) return 0;
+    const auto weights = charts::SlotWeights(table.slotSet);
+    return charts::InterpolateOverWeightSlots(weights, std::span<const double>(slots.data(), weights.size()), weightLb);
+}
+
+}  // namespace rv5

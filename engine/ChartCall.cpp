@@ -1,0 +1,24 @@
+#include "engine/ChartCall.h"
+
+#include <span>
+
+#include "charts/ChartRegistry.h"
+#include "engine/WeightInterpolators.h"
+
+namespace rv5 {
+
+void CallChart(ProgramState& state, std::string_view chartName, double rowFt) {
+    ChartWorkspace& ws = state.chartWorkspace;
+    ws.ChartResult = 0;
+    const ChartTable* table = FindChartTable(chartName);
+    if (table == nullptr) return;
+    std::span<double> slots(ws.ChartSlots.items.data(), ws.ChartSlots.items.size());
+    if (!charts::FillChartSlots(*table, rowFt, state.performanceCase.OutsideAirTemp, slots)) return;
+    switch (table->slotSet) {
+        case charts::WeightSlotSet::Takeoff12: InterpWeight12(state); break;
+        case charts::WeightSlotSet::Takeoff10: InterpWeight10(state); break;
+        case charts::WeightSlotSet::Takeoff8: InterpWeight8(state); break;
+    }
+}
+
+}  // namespace rv5

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/ProgramState.h"
+
+namespace rv5 {
+
+// Rounds slots 1..15 to a tenth (half up) and lowers each by 0.1: the boundary tables'
+// rounding, which turns the no-boundary mark 200 into 199.9.
+void RoundBoundaryTable(ProgramState& state);
+
+// Reads slots 1..15 as the altitude rows 0..14000 ft and leaves in ChartResult the value
+// at PerformanceCase.PressureAltitude; both end intervals are extended.
+void InterpolateAltitudeRows(ProgramState& state);
+
+// Leaves in ChartResult the value at PerformanceCase.HeadwindComponent of five values
+// given for 10 kt tailwind, calm, 10, 20 and 30 kt headwind; both end bands extended.
+void InterpolateWind5(ProgramState& state, double tail10, double calm, double head10, double head20, double head30);
+
+}  // namespace rv5
