@@ -40,7 +40,9 @@ TEST(Numbers, ReadsTypedNumbers) {
         EXPECT_DOUBLE_EQ(ReadLeadingNumber(c.text), c.leading);
         const auto whole = ReadWholeNumber(c.text);
         EXPECT_EQ(whole.has_value(), c.whole);
-        if (whole) EXPECT_DOUBLE_EQ(*whole, c.leading);
+        if (whole) {
+            EXPECT_DOUBLE_EQ(*whole, c.leading);
+        }
     }
 }
 
