@@ -1,0 +1,37 @@
+#pragma once
+
+// The "Go" of a takeoff panel as a plain function: the panel's controls in, the texts the
+// panel shows out. The form copies its controls into a TakeoffPanelState, calls
+// RunTakeoff, and copies the rows and the TakeoffPanelResult back.
+
+#include <string>
+
+#include "engine/OneBased.h"
+#include "engine/ProgramState.h"
+
+namespace rv5 {
+
+struct TakeoffPanelState {
+    OneBased<std::string, kInputRowCount> rows;  // texts of input rows 1 to 16, as the panel shows them
+    bool flaps15 = false;
+    bool antiIceOn = false;
+    bool sidChecked = false;
+    bool obstacleChecked = false;
+    bool useWeight = false;   // the "Use" box
+    int runwayCondition = 0;  // 0 to 6
+    int antiskidIndex = 0;    // 0 "Operative", 1 "Inoperative"
+    int attenuatorIndex = 0;  // 0 "Auto", 1 "Stowed"
+    std::string depthText;
+};
+
+struct TakeoffPanelResult {
+    std::string verdict;      // the verdict label's caption
+    long verdictColor = 0;    // blue-green-red
+    std::string textA;        // output box A; lines end in CR LF
+    std::string textB;        // output box B
+    long textAColor = 0;      // box A's text colour (a value with the top bit set is a system colour)
+};
+
+TakeoffPanelResult RunTakeoff(ProgramState& state, int panel, TakeoffPanelState& input);
+
+}  // namespace rv5
