@@ -44,4 +44,19 @@ void InterpolateWind5(ProgramState& state, double tail10, double calm, double he
     }
 }
 
+void InterpolateWind4(ProgramState& state, double tail10, double calm, double head10, double head30) {
+    const double h = state.performanceCase.HeadwindComponent;
+    double& result = state.chartWorkspace.ChartResult;
+    if (h < 0) {
+        const double w = -h / 10;
+        result = calm - (calm - tail10) * w;
+    } else if (h < 10) {
+        const double w = (10 - h) / 10;
+        result = head10 - (head10 - calm) * w;
+    } else {
+        const double w = (30 - h) / 20;
+        result = head30 - (head30 - head10) * w;
+    }
+}
+
 }  // namespace rv5

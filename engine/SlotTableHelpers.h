@@ -16,4 +16,9 @@ void InterpolateAltitudeRows(ProgramState& state);
 // given for 10 kt tailwind, calm, 10, 20 and 30 kt headwind; both end bands extended.
 void InterpolateWind5(ProgramState& state, double tail10, double calm, double head10, double head20, double head30);
 
+// The same over the four wind columns of the altitude-increment charts: 10 kt tailwind,
+// calm, 10 and 30 kt headwind. Below -10 kt the tailwind line continues; above 30 kt the
+// 10-to-30 kt line continues (the takeoff checks never pass such a wind).
+void InterpolateWind4(ProgramState& state, double tail10, double calm, double head10, double head30);
+
 }  // namespace rv5

@@ -1,18 +1,133 @@
 #include "charts/takeoff/tci/Tci.h"
 
-namespace rv5 {
+#include <array>
+#include <cmath>
+#include <string>
 
-// Configurations whose TCI rows are not held yet give no increment.
+#include "charts/ChartRegistry.h"
+#include "engine/SlotTableHelpers.h"
+
+namespace rv5 {
 namespace {
-void NoIncrement(ProgramState& state) {
-    state.takeoffResults.Tci = 0;
-    state.chartWorkspace.ChartResult = 0;
+
+constexpr std::array<std::string_view, 4> kWindColumns{"Tail10", "Calm", "Head10", "Head30"};
+constexpr std::array<double, 12> kChartWeights{12375, 12200, 12000, 11800, 11600, 11400,
+                                               11000, 10500, 10000, 9500,  9000,  8500};
+
+bool Complete(const TciColumnTables& tables) {
+    for (const ChartTable* t : tables) {
+        if (t == nullptr) return false;
+    }
+    return true;
 }
+
+// The band's first chart weight (zero-based into kChartWeights), tested as the chart does.
+std::size_t FirstWeightOfBand(double weightLb) {
+    if (weightLb > 11700) return 0;
+    if (weightLb > 10250) return 4;
+    return 8;
+}
+
+// Which of the band's four chart weights is the heavier of the bracketing pair (0, 1 or 2).
+std::size_t HeavierOfPair(std::size_t band, double weightLb) {
+    const double first = kChartWeights[band + 1];   // 12200, 11400 or 9500
+    const double second = kChartWeights[band + 2];  // 12000, 11000 or 9000
+    if (weightLb > first) return 0;
+    if (weightLb > second) return 1;
+    return 2;
+}
+
+void RunTciDriver(ProgramState& state, std::string_view baseName) {
+    const TciColumnTables tables = FindTciColumnTables(baseName);
+    if (!Complete(tables)) {
+        state.takeoffResults.Tci = 0;
+        state.chartWorkspace.ChartResult = 0;
+        return;
+    }
+    InterpolateTciRows(state, tables);
+}
+
 }  // namespace
 
-void CalcTciFlaps0(ProgramState& state) { NoIncrement(state); }
-void CalcTciFlaps0AntiIce(ProgramState& state) { NoIncrement(state); }
-void CalcTciFlaps15(ProgramState& state) { NoIncrement(state); }
-void CalcTciFlaps15AntiIce(ProgramState& state) { NoIncrement(state); }
+void InterpolateTciRows(ProgramState& state, const TciColumnTables& tables) {
+    const double pressureAltitude = state.performanceCase.PressureAltitude;
+    const double lower = std::floor(pressureAltitude / 1000) * 1000;
+    EvaluateTciRow(state, tables, lower);
+    const double a = state.takeoffResults.Tci;
+    const double upper = lower + 1000;
+    EvaluateTciRow(state, tables, upper);
+    const double b = state.takeoffResults.Tci;
+    const double f = ((pressureAltitude - upper) + 1000) / 1000;
+    state.chartWorkspace.ChartResult = a + f * (b - a);
+    state.takeoffResults.Tci = state.chartWorkspace.ChartResult;
+}
+
+TciColumnTables FindTciColumnTables(std::string_view tableBaseName) {
+    TciColumnTables tables{};
+    for (std::size_t c = 0; c < kWindColumns.size(); ++c) {
+        tables[c] = FindChartTable(std::string(tableBaseName) + std::string(kWindColumns[c]));
+    }
+    return tables;
+}
+
+bool EvaluateTciRow(ProgramState& state, const TciColumnTables& tables, double rowFt) {
+    if (!Complete(tables)) return false;
+    const charts::ChartRow* rows[4];
+    for (std::size_t c = 0; c < 4; ++c) {
+        rows[c] = charts::FindRow(*tables[c], rowFt);
+        if (rows[c] == nullptr) return false;
+    }
+
+    const double w = state.performanceCase.WorkingWeight;
+    const double t = state.performanceCase.OutsideAirTemp;
+    const std::size_t band = FirstWeightOfBand(w);
+
+    // All sixteen curves of the band, heaviest weight first, wind columns in order; the
+    // lightest weight's 30 kt headwind value does not fit the slot table and is kept here.
+    auto& slots = state.chartWorkspace.ChartSlots;
+    double lightestHead30 = 0;
+    for (std::size_t i = 0; i < 4; ++i) {
+        for (std::size_t c = 0; c < 4; ++c) {
+            const ChartTable& table = *tables[c];
+            const charts::SlotCurve& curve = table.curves[rows[c]->firstCurve + band + i];
+            const double value = charts::EvaluatePiece(charts::SelectPiece(table, curve, t), t);
+            const int slot = static_cast<int>(i * 4 + c + 1);
+            if (slot <= kSlotCount) {
+                slots[slot] = value;
+            } else {
+                lightestHead30 = value;
+            }
+        }
+    }
+    const auto column = [&](std::size_t i, std::size_t c) {
+        const int slot = static_cast<int>(i * 4 + c + 1);
+        return slot <= kSlotCount ? slots[slot] : lightestHead30;
+    };
+
+    const std::size_t heavy = HeavierOfPair(band, w);
+    const std::size_t light = heavy + 1;
+    InterpolateWind4(state, column(heavy, 0), column(heavy, 1), column(heavy, 2), column(heavy, 3));
+    const double vh = state.chartWorkspace.ChartResult;
+    InterpolateWind4(state, column(light, 0), column(light, 1), column(light, 2), column(light, 3));
+    const double vl = state.chartWorkspace.ChartResult;
+
+    const double wh = kChartWeights[band + heavy];
+    const double wl = kChartWeights[band + light];
+    const double f = (wh - w) / (wh - wl);
+    state.takeoffResults.Tci = vh - (vh - vl) * f;
+    return true;
+}
+
+void SelectTciRowFlaps0(ProgramState& state, double rowFt) {
+    EvaluateTciRow(state, FindTciColumnTables("ChartTciFlaps0"), rowFt);
+}
+void SelectTciRowFlaps0AntiIce(ProgramState& state, double rowFt) {
+    EvaluateTciRow(state, FindTciColumnTables("ChartTciFlaps0AntiIce"), rowFt);
+}
+
+void CalcTciFlaps0(ProgramState& state) { RunTciDriver(state, "ChartTciFlaps0"); }
+void CalcTciFlaps0AntiIce(ProgramState& state) { RunTciDriver(state, "ChartTciFlaps0AntiIce"); }
+void CalcTciFlaps15(ProgramState& state) { RunTciDriver(state, "ChartTciFlaps15"); }
+void CalcTciFlaps15AntiIce(ProgramState& state) { RunTciDriver(state, "ChartTciFlaps15AntiIce"); }
 
 }  // namespace rv5
