@@ -122,6 +122,40 @@ TEST(ContaminatedLanding, EveryCurveOfTheSurfaceFillsItsSlot) {
     }
 }
 
+// The depth interpolation in the exact form the charts define it, to the last bit: the
+// divisor is the difference of the two depth points in double precision.
+TEST(ContaminatedLanding, DepthInterpolationKeepsItsWrittenForm) {
+    struct Case {
+        const char* what;
+        int condition;
+        double depthIn;
+        int slotLo, slotHi;  // 0 for the anchor at depth 0
+        double depthLo, depthHi;
+    };
+    const Case cases[] = {
+        {"water in the top interval", kWater, 0.45, 4, 5, 0.4, 0.5},
+        {"water on a depth point takes the interval below", kWater, 0.4, 3, 4, 0.3, 0.4},
+        {"water above the top point", kWater, 0.6, 4, 5, 0.4, 0.5},
+        {"water below the lowest point", kWater, 0.05, 1, 2, 0.125, 0.2},
+        {"slush between 0.3 and 0.4 in.", kSlush, 0.33, 3, 4, 0.3, 0.4},
+        {"slush between 0.125 and 0.2 in.", kSlush, 0.17, 1, 2, 0.125, 0.2},
+        {"slush below 0.125 in.", kSlush, 0.11, 0, 1, 0, 0.125},
+        {"snow between 1 and 2 in.", kSnow, 1.3, 1, 2, 1.0, 2.0},
+        {"snow below 1 in.", kSnow, 0.7, 0, 1, 0, 1.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ProgramState s = LandingCase(c.condition, c.depthIn, 4321);
+        ChartContaminatedLandingDistanceVref(s);
+        const auto& slots = s.chartWorkspace.ChartSlots;
+        const double hi = slots[c.slotHi];
+        const double expected = c.slotLo == 0
+                                    ? hi - (hi - 4321) * (c.depthHi - c.depthIn) / c.depthHi
+                                    : hi - (hi - slots[c.slotLo]) * (c.depthHi - c.depthIn) / (c.depthHi - c.depthLo);
+        EXPECT_EQ(s.landingResults.LandingDistance, expected);
+    }
+}
+
 TEST(ContaminatedLanding, SingleCurveSurfacesLeaveTheChartResult) {
     for (int condition : {kWet, kCompactSnow, kWetIce}) {
         SCOPED_TRACE(condition);
