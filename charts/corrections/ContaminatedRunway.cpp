@@ -1,9 +1,24 @@
 #include "charts/corrections/ContaminatedRunway.h"
 
-namespace rv5 {
+#include "charts/corrections/ContaminatedCharts.h"
 
-// Placeholders until the contaminated-runway data land: no value on any contaminant.
-void ChartContaminatedFieldLengthFlaps0(ProgramState& state) { state.takeoffResults.FieldLength = 999999; }
-void ChartContaminatedFieldLengthFlaps15(ProgramState& state) { state.takeoffResults.FieldLength = 999999; }
+namespace rv5 {
+namespace {
+
+void MapFieldLength(ProgramState& state, const ContaminatedTakeoffChart& chart) {
+    if (const auto fieldLengthFt = MapOntoContaminatedSurface(state, chart, state.takeoffResults.DryFieldLength)) {
+        state.takeoffResults.FieldLength = *fieldLengthFt;
+    }
+}
+
+}  // namespace
+
+void ChartContaminatedFieldLengthFlaps0(ProgramState& state) {
+    MapFieldLength(state, ContaminatedTakeoffChartFlaps0());
+}
+
+void ChartContaminatedFieldLengthFlaps15(ProgramState& state) {
+    MapFieldLength(state, ContaminatedTakeoffChartFlaps15());
+}
 
 }  // namespace rv5

@@ -1,0 +1,17 @@
+#pragma once
+
+// Tailwind factors of wet and contaminated landings, one per approach speed. Any tailwind
+// applies the factor in full; the factor depends on the surface and, on water, slush and
+// snow, on the contaminant depth.
+
+#include "engine/ProgramState.h"
+
+namespace rv5 {
+
+// Multiply LandingResults.LandingDistance by the factor of PerformanceCase.RunwayCondition
+// 1 to 6 (and ContaminantDepth); on water, slush and snow the factor is first left in slot 1
+// of ChartWorkspace.ChartSlots. Any other runway condition changes nothing.
+void ApplyContaminantTailwindVref(ProgramState& state);
+void ApplyContaminantTailwindVref10(ProgramState& state);
+
+}  // namespace rv5
