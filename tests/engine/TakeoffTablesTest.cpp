@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <vector>
 
 #include "engine/ProgramState.h"
 #include "engine/TakeoffTables.h"
@@ -64,6 +66,31 @@ TEST(ClimbLimitedWeight, WritesEveryAltitudeRow) {
     EXPECT_DOUBLE_EQ(slots[15], -124 * 45.0 + 12850);  // 14000 ft: last piece
 }
 
+// The climb-limit rows start within 5 lb of 12375 lb at their first breakpoint and their
+// pieces meet within 5 lb: scanned in fine temperature steps over every row of every set,
+// no slot jumps by more than that.
+TEST(ClimbLimitedWeight, RowsHaveNoStepsAboveFivePounds) {
+    constexpr double stepC = 0.001;
+    for (int set = 0; set < 4; ++set) {
+        ProgramState s;
+        s.performanceCase.FlapsSetting = set % 2;
+        s.performanceCase.AntiIceOn = set / 2;
+        s.performanceCase.OutsideAirTemp = -35;
+        CalcClimbLimitedWeight(s);
+        auto previous = s.chartWorkspace.ChartSlots;
+        for (int i = 1; i <= 90000; ++i) {
+            s.performanceCase.OutsideAirTemp = -35 + i * stepC;
+            CalcClimbLimitedWeight(s);
+            for (int k = 1; k <= kSlotCount; ++k) {
+                ASSERT_NEAR(s.chartWorkspace.ChartSlots[k], previous[k], 5.0)
+                    << "flaps " << (set % 2 ? 15 : 0) << ", anti-ice " << set / 2 << ", row " << (k - 1) * 1000
+                    << " ft, " << s.performanceCase.OutsideAirTemp << " deg C";
+            }
+            previous = s.chartWorkspace.ChartSlots;
+        }
+    }
+}
+
 TEST(EnrouteClimbSpeed, ChartValuesAndBandEdges) {
     struct Case {
         const char* what;
@@ -98,20 +125,40 @@ TEST(EnrouteClimbSpeed, ChartValuesAndBandEdges) {
     }
 }
 
-TEST(EnrouteClimbSpeed, MaximumWeightRisesToTheTopRows) {
-    // At 12375 lb the rows run from 137.95 kt at 0 ft to 139.95 kt (anti-ice off) and
-    // 142.02 kt (anti-ice on) at the top.
-    ProgramState s;
-    s.performanceCase.WorkingWeight = 12375;
-    ChartVenr(s);
-    double highest = 0;
-    for (double v : s.chartWorkspace.ChartSlots) highest = std::max(highest, v);
-    EXPECT_NEAR(highest, 139.95, 0.005);
-    s.performanceCase.AntiIceOn = 1;
-    ChartVenr(s);
-    highest = 0;
-    for (double v : s.chartWorkspace.ChartSlots) highest = std::max(highest, v);
-    EXPECT_NEAR(highest, 142.02, 0.005);
+// Features the en-route climb speed data state of themselves, checked over all fifteen
+// rows through the slots the chart writes.
+TEST(EnrouteClimbSpeed, RowsKeepTheirStatedFeatures) {
+    for (int antiIce = 0; antiIce <= 1; ++antiIce) {
+        SCOPED_TRACE(antiIce ? "anti-ice on" : "anti-ice off");
+        ProgramState s;
+        s.performanceCase.AntiIceOn = antiIce;
+
+        s.performanceCase.WorkingWeight = 8500;
+        ChartVenr(s);
+        for (int k = 1; k <= kSlotCount; ++k) EXPECT_NEAR(s.chartWorkspace.ChartSlots[k], 115, kExact) << "row " << k;
+
+        // At 12375 lb the rows run from 137.95 kt at 0 ft up to 139.95 kt (anti-ice off) or
+        // 142.02 kt (anti-ice on).
+        s.performanceCase.WorkingWeight = 12375;
+        ChartVenr(s);
+        const auto& slots = s.chartWorkspace.ChartSlots;
+        EXPECT_NEAR(slots[1], 137.95, 0.005);
+        EXPECT_NEAR(*std::max_element(slots.begin(), slots.end()), antiIce ? 142.02 : 139.95, 0.005);
+
+        // Adjacent band polynomials meet at their edge within 0.12 kt.
+        const std::vector<double> edges = antiIce ? std::vector<double>{12200, 11500, 10000, 9000}
+                                                  : std::vector<double>{12200, 11800, 11400, 10500, 9500, 9000};
+        for (double edge : edges) {
+            s.performanceCase.WorkingWeight = edge;
+            ChartVenr(s);
+            const auto below = s.chartWorkspace.ChartSlots;
+            s.performanceCase.WorkingWeight = std::nextafter(edge, 1e9);
+            ChartVenr(s);
+            for (int k = 1; k <= kSlotCount; ++k) {
+                EXPECT_NEAR(s.chartWorkspace.ChartSlots[k], below[k], 0.12) << "edge " << edge << ", row " << k;
+            }
+        }
+    }
 }
 
 TEST(TakeoffThrust, ChartValuesAndLimitTemperatures) {
@@ -153,6 +200,67 @@ TEST(TakeoffThrust, ChartValuesAndLimitTemperatures) {
         s.performanceCase.OutsideAirTemp = c.temperatureC;
         CalcTakeoffThrust(s);
         EXPECT_NEAR(s.takeoffResults.ThrustSetting, c.expectedPercent, 5e-9);
+    }
+}
+
+// The thrust rows' pieces meet within 0.012 %: no slot jumps by more than that plus the
+// rise of a small temperature step. The cold rows are all written below the cold limit
+// at sea level, the hot rows above the hot limit at 14000 ft, the anti-ice rows always.
+TEST(TakeoffThrust, RowsHaveNoStepsAboveTheStatedTolerance) {
+    struct Scan {
+        const char* what;
+        int antiIce;
+        double altitudeFt;
+        double fromC;
+        double toC;
+        int slots;
+    };
+    const Scan scans[] = {
+        {"cold rows", 0, 0, -60, 21.39, 7},
+        {"hot rows", 0, 14000, 20.01, 60, 4},
+        {"anti-ice rows", 1, 9000, -60, 60, 2},
+    };
+    constexpr double stepC = 0.001;
+    for (const auto& scan : scans) {
+        ProgramState s;
+        s.performanceCase.AntiIceOn = scan.antiIce;
+        s.performanceCase.PressureAltitude = scan.altitudeFt;
+        s.performanceCase.OutsideAirTemp = scan.fromC;
+        CalcTakeoffThrust(s);
+        auto previous = s.chartWorkspace.ChartSlots;
+        for (double t = scan.fromC + stepC; t <= scan.toC; t += stepC) {
+            s.performanceCase.OutsideAirTemp = t;
+            CalcTakeoffThrust(s);
+            for (int k = 1; k <= scan.slots; ++k) {
+                ASSERT_NEAR(s.chartWorkspace.ChartSlots[k], previous[k], 0.012 + 0.3 * stepC)
+                    << scan.what << ", slot " << k << ", " << t << " deg C";
+            }
+            previous = s.chartWorkspace.ChartSlots;
+        }
+    }
+}
+
+// Each cold row reaches about 103 % at the cold limit of its own altitude, each hot row at
+// the hot limit of its own.
+TEST(TakeoffThrust, RowsReachTheCeilingAtTheirLimitTemperatures) {
+    struct Row {
+        int slot;
+        double limitC;
+    };
+    ProgramState s;
+    s.performanceCase.PressureAltitude = -1;  // the cold rows are written below 21.4048 deg C
+    const Row coldRows[] = {{1, 21.4}, {2, 11.8}, {3, 0.9}, {4, -10}, {5, -22}, {6, -31}, {7, -39}};
+    for (const auto& row : coldRows) {
+        s.performanceCase.OutsideAirTemp = row.limitC;
+        CalcTakeoffThrust(s);
+        EXPECT_NEAR(s.chartWorkspace.ChartSlots[row.slot], 103, 0.06) << "cold slot " << row.slot;
+    }
+    s.performanceCase.PressureAltitude = 14001;  // the hot rows are written above 19.99925 deg C
+    const Row hotRows[] = {{1, 28}, {2, 25.5}, {3, 23}, {4, 20}};
+    for (const auto& row : hotRows) {
+        s.performanceCase.OutsideAirTemp = row.limitC;
+        CalcTakeoffThrust(s);
+        EXPECT_NEAR(s.chartWorkspace.ChartSlots[row.slot], 103, 0.06) << "hot slot " << row.slot;
     }
 }
 
