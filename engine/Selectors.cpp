@@ -46,10 +46,14 @@ const WindDispatcher& SelectGradientDispatcher(const PerformanceCase& performanc
 
 const NamedRoutine& SelectTciRoutine(const PerformanceCase& performanceCase) {
     switch (ConfigurationOf(performanceCase, false)) {
-        case Configuration::Flaps0AntiIce: return kTciFlaps0AntiIce;
-        case Configuration::Flaps15: return kTciFlaps15;
-        case Configuration::Flaps15AntiIce: return kTciFlaps15AntiIce;
-        default: return kTciFlaps0;
+        case Configuration::Flaps0AntiIce:
+            return kTciFlaps0AntiIce;
+        case Configuration::Flaps15:
+            return kTciFlaps15;
+        case Configuration::Flaps15AntiIce:
+            return kTciFlaps15AntiIce;
+        default:
+            return kTciFlaps0;
     }
 }
 

@@ -15,22 +15,19 @@ Configuration ConfigurationOf(const PerformanceCase& performanceCase, bool wetDa
 
 Configuration WithoutWetData(Configuration configuration) {
     switch (configuration) {
-        case Configuration::Flaps0Wet: return Configuration::Flaps0;
-        case Configuration::Flaps0WetAntiIce: return Configuration::Flaps0AntiIce;
-        case Configuration::Flaps15Wet: return Configuration::Flaps15;
-        case Configuration::Flaps15WetAntiIce: return Configuration::Flaps15AntiIce;
-        default: return configuration;
+        case Configuration::Flaps0Wet:
+            return Configuration::Flaps0;
+        case Configuration::Flaps0WetAntiIce:
+            return Configuration::Flaps0AntiIce;
+        case Configuration::Flaps15Wet:
+            return Configuration::Flaps15;
+        case Configuration::Flaps15WetAntiIce:
+            return Configuration::Flaps15AntiIce;
+        default:
+            return configuration;
     }
 }
 
 bool IsWetData(Configuration configuration) { return WithoutWetData(configuration) != configuration; }
-
-bool IsFlaps15(Configuration configuration) {
-    switch (WithoutWetData(configuration)) {
-        case Configuration::Flaps15:
-        case Configuration::Flaps15AntiIce: return true;
-        default: return false;
-    }
-}
 
 }  // namespace rv5

@@ -42,7 +42,6 @@ Configuration ConfigurationOf(const PerformanceCase& performanceCase, bool wetDa
 Configuration WithoutWetData(Configuration configuration);
 
 bool IsWetData(Configuration configuration);
-bool IsFlaps15(Configuration configuration);
 
 // A routine of another subsystem named as the selectors name it, so a test can see which
 // one a selector chose.

@@ -79,9 +79,21 @@ void CalcNetGradient(ProgramState& state) {
 bool ShownResultsAreNumbers(const ProgramState& state) {
     const TakeoffResults& r = state.takeoffResults;
     const double shown[] = {
-        state.performanceCase.WorkingWeight, r.LimitWeights[1], r.LimitWeights[2], r.LimitWeights[4], r.FieldLength,
-        r.NetGradient, r.Tci, r.V1, r.VR, r.V2, r.Venr, r.DensityAltitude, r.ThrustSetting,
-        state.landingResults.Vapp, state.landingResults.Vref,
+        state.performanceCase.WorkingWeight,
+        r.LimitWeights[1],
+        r.LimitWeights[2],
+        r.LimitWeights[4],
+        r.FieldLength,
+        r.NetGradient,
+        r.Tci,
+        r.V1,
+        r.VR,
+        r.V2,
+        r.Venr,
+        r.DensityAltitude,
+        r.ThrustSetting,
+        state.landingResults.Vapp,
+        state.landingResults.Vref,
     };
     for (double value : shown) {
         if (!std::isfinite(value)) return false;
@@ -91,8 +103,7 @@ bool ShownResultsAreNumbers(const ProgramState& state) {
 
 }  // namespace
 
-double ChooseTakeoffWeight(const OneBased<double, 4>& limitWeights, double maxTakeoffWeightLb,
-                           double enteredWeightLb) {
+double ChooseTakeoffWeight(const OneBased<double, 4>& limitWeights, double maxTakeoffWeightLb, double enteredWeightLb) {
     double weight = limitWeights[kFieldLengthLimit];
     for (int limit : {kClimbLimit, kBrakeEnergyLimit, kObstacleLimit}) {
         if (limitWeights[limit] < weight) weight = limitWeights[limit];

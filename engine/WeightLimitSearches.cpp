@@ -40,8 +40,7 @@ void FindFieldLimitedWeight(ProgramState& state, FieldLengthSearch kind, const T
                           : kind == FieldLengthSearch::Wet ? r.WetFieldLength
                                                            : r.FieldLength;
     WeightSearch search;
-    search.firstTrialLb =
-        kind == FieldLengthSearch::Contaminated ? pc.ContaminatedMaxWeight : limits.MaxTakeoffWeight;
+    search.firstTrialLb = kind == FieldLengthSearch::Contaminated ? pc.ContaminatedMaxWeight : limits.MaxTakeoffWeight;
     search.passes = SearchPasses::AtMostReference;
     search.trial = [&](double weightLb) {
         pc.WorkingWeight = weightLb;
@@ -83,9 +82,8 @@ void FindObstacleLimitedWeight(ProgramState& state, const ObstacleTrialRoutines&
 
     r.GradientDistance = pc.ObstacleDistance;
     WeightSearch search;
-    search.firstTrialLb = accountUnusedRunway && r.LimitWeights[1] < limits.MaxTakeoffWeight
-                              ? r.LimitWeights[1]
-                              : limits.MaxTakeoffWeight;
+    search.firstTrialLb = accountUnusedRunway && r.LimitWeights[1] < limits.MaxTakeoffWeight ? r.LimitWeights[1]
+                                                                                             : limits.MaxTakeoffWeight;
     search.passes = SearchPasses::AtLeastReference;
     search.trial = [&](double weightLb) {
         pc.PressureAltitude = casePressureAltitude;

@@ -36,10 +36,10 @@ enum class FieldLengthSearch { Dry, Wet, Contaminated };
 void FindFieldLimitedWeight(ProgramState& state, FieldLengthSearch kind, const TakeoffRoutine& fieldLength);
 
 struct ObstacleTrialRoutines {
-    TakeoffRoutine fieldLength;        // CalcFieldLengthForObstacle
-    TakeoffRoutine requiredGradient;   // CalcObstacleGradient
-    TakeoffRoutine tci;                // CalcTci
-    TakeoffRoutine netGradient;        // CalcGradient
+    TakeoffRoutine fieldLength;       // CalcFieldLengthForObstacle
+    TakeoffRoutine requiredGradient;  // CalcObstacleGradient
+    TakeoffRoutine tci;               // CalcTci
+    TakeoffRoutine netGradient;       // CalcGradient
 };
 
 void FindObstacleLimitedWeight(ProgramState& state, const ObstacleTrialRoutines& routines);

@@ -35,8 +35,8 @@ struct WeightSearch {
 };
 
 struct WeightSearchResult {
-    double limitLb = 0;         // 0 when off the chart
-    bool offChart = false;      // the chart minimum failed, or leavesChart said so
+    double limitLb = 0;     // 0 when off the chart
+    bool offChart = false;  // the chart minimum failed, or leavesChart said so
     bool firstTrialPassed = false;
 };
 

@@ -27,8 +27,8 @@ constexpr WindDispatcher kDispatchers[] = {
     {"FieldLengthWindFlaps0WetAntiIce", Q::FieldLength, C::Flaps0WetAntiIce, ApplyFieldLengthSlopeFlaps0WetAntiIce,
      false, false},
     {"FieldLengthWindFlaps15Wet", Q::FieldLength, C::Flaps15Wet, ApplyFieldLengthSlopeFlaps15Wet, false, true},
-    {"FieldLengthWindFlaps15WetAntiIce", Q::FieldLength, C::Flaps15WetAntiIce,
-     ApplyFieldLengthSlopeFlaps15WetAntiIce, false, true},
+    {"FieldLengthWindFlaps15WetAntiIce", Q::FieldLength, C::Flaps15WetAntiIce, ApplyFieldLengthSlopeFlaps15WetAntiIce,
+     false, true},
     {"V1WindFlaps0", Q::V1, C::Flaps0},
     {"V1WindFlaps0AntiIce", Q::V1, C::Flaps0AntiIce},
     {"V1WindFlaps15", Q::V1, C::Flaps15},
@@ -66,17 +66,13 @@ void FinishFieldLength(ProgramState& state, const WindDispatcher& dispatcher, do
 
 PerWindBand<double>& BandValues(TakeoffResults& results, TakeoffQuantity quantity) {
     switch (quantity) {
-        case Q::FieldLength: return results.FieldLengthByWind;
-        case Q::V1: return results.V1ByWind;
-        default: return results.GradientByWind;
+        case Q::FieldLength:
+            return results.FieldLengthByWind;
+        case Q::V1:
+            return results.V1ByWind;
+        default:
+            return results.GradientByWind;
     }
-}
-
-void RunNamed(ProgramState& state, std::string_view name) {
-    for (const WindDispatcher& dispatcher : kDispatchers) {
-        if (dispatcher.name == name) return RunWindDispatcher(state, dispatcher);
-    }
-    assert(false && "unknown wind dispatcher");
 }
 
 }  // namespace
@@ -126,37 +122,67 @@ void RunWindDispatcher(ProgramState& state, const WindDispatcher& dispatcher, co
         InterpolateWindBands(state, BandValues(r, dispatcher.quantity), runBand ? runBand : altitudeInterpolators);
     if (!value) return;
     switch (dispatcher.quantity) {
-        case Q::FieldLength: FinishFieldLength(state, dispatcher, *value); break;
+        case Q::FieldLength:
+            FinishFieldLength(state, dispatcher, *value);
+            break;
         case Q::V1:
             r.V1 = *value;
             CalcBoundaryTemp(state);
             ApplyV1SlopeCorrection(state);
             break;
-        default: r.NetGradient = std::floor(*value * 100 + 0.5) / 100; break;
+        default:
+            r.NetGradient = std::floor(*value * 100 + 0.5) / 100;
+            break;
     }
 }
 
-void FieldLengthWindFlaps0(ProgramState& state) { RunNamed(state, "FieldLengthWindFlaps0"); }
-void FieldLengthWindFlaps0AntiIce(ProgramState& state) { RunNamed(state, "FieldLengthWindFlaps0AntiIce"); }
-void FieldLengthWindFlaps15(ProgramState& state) { RunNamed(state, "FieldLengthWindFlaps15"); }
-void FieldLengthWindFlaps15AntiIce(ProgramState& state) { RunNamed(state, "FieldLengthWindFlaps15AntiIce"); }
-void FieldLengthWindFlaps0Wet(ProgramState& state) { RunNamed(state, "FieldLengthWindFlaps0Wet"); }
-void FieldLengthWindFlaps0WetAntiIce(ProgramState& state) { RunNamed(state, "FieldLengthWindFlaps0WetAntiIce"); }
-void FieldLengthWindFlaps15Wet(ProgramState& state) { RunNamed(state, "FieldLengthWindFlaps15Wet"); }
-void FieldLengthWindFlaps15WetAntiIce(ProgramState& state) { RunNamed(state, "FieldLengthWindFlaps15WetAntiIce"); }
+void FieldLengthWindFlaps0(ProgramState& state) {
+    RunWindDispatcher(state, WindDispatcherFor(Q::FieldLength, C::Flaps0));
+}
+void FieldLengthWindFlaps0AntiIce(ProgramState& state) {
+    RunWindDispatcher(state, WindDispatcherFor(Q::FieldLength, C::Flaps0AntiIce));
+}
+void FieldLengthWindFlaps15(ProgramState& state) {
+    RunWindDispatcher(state, WindDispatcherFor(Q::FieldLength, C::Flaps15));
+}
+void FieldLengthWindFlaps15AntiIce(ProgramState& state) {
+    RunWindDispatcher(state, WindDispatcherFor(Q::FieldLength, C::Flaps15AntiIce));
+}
+void FieldLengthWindFlaps0Wet(ProgramState& state) {
+    RunWindDispatcher(state, WindDispatcherFor(Q::FieldLength, C::Flaps0Wet));
+}
+void FieldLengthWindFlaps0WetAntiIce(ProgramState& state) {
+    RunWindDispatcher(state, WindDispatcherFor(Q::FieldLength, C::Flaps0WetAntiIce));
+}
+void FieldLengthWindFlaps15Wet(ProgramState& state) {
+    RunWindDispatcher(state, WindDispatcherFor(Q::FieldLength, C::Flaps15Wet));
+}
+void FieldLengthWindFlaps15WetAntiIce(ProgramState& state) {
+    RunWindDispatcher(state, WindDispatcherFor(Q::FieldLength, C::Flaps15WetAntiIce));
+}
 
-void V1WindFlaps0(ProgramState& state) { RunNamed(state, "V1WindFlaps0"); }
-void V1WindFlaps0AntiIce(ProgramState& state) { RunNamed(state, "V1WindFlaps0AntiIce"); }
-void V1WindFlaps15(ProgramState& state) { RunNamed(state, "V1WindFlaps15"); }
-void V1WindFlaps15AntiIce(ProgramState& state) { RunNamed(state, "V1WindFlaps15AntiIce"); }
-void V1WindFlaps0Wet(ProgramState& state) { RunNamed(state, "V1WindFlaps0Wet"); }
-void V1WindFlaps0WetAntiIce(ProgramState& state) { RunNamed(state, "V1WindFlaps0WetAntiIce"); }
-void V1WindFlaps15Wet(ProgramState& state) { RunNamed(state, "V1WindFlaps15Wet"); }
-void V1WindFlaps15WetAntiIce(ProgramState& state) { RunNamed(state, "V1WindFlaps15WetAntiIce"); }
+void V1WindFlaps0(ProgramState& state) { RunWindDispatcher(state, WindDispatcherFor(Q::V1, C::Flaps0)); }
+void V1WindFlaps0AntiIce(ProgramState& state) { RunWindDispatcher(state, WindDispatcherFor(Q::V1, C::Flaps0AntiIce)); }
+void V1WindFlaps15(ProgramState& state) { RunWindDispatcher(state, WindDispatcherFor(Q::V1, C::Flaps15)); }
+void V1WindFlaps15AntiIce(ProgramState& state) {
+    RunWindDispatcher(state, WindDispatcherFor(Q::V1, C::Flaps15AntiIce));
+}
+void V1WindFlaps0Wet(ProgramState& state) { RunWindDispatcher(state, WindDispatcherFor(Q::V1, C::Flaps0Wet)); }
+void V1WindFlaps0WetAntiIce(ProgramState& state) {
+    RunWindDispatcher(state, WindDispatcherFor(Q::V1, C::Flaps0WetAntiIce));
+}
+void V1WindFlaps15Wet(ProgramState& state) { RunWindDispatcher(state, WindDispatcherFor(Q::V1, C::Flaps15Wet)); }
+void V1WindFlaps15WetAntiIce(ProgramState& state) {
+    RunWindDispatcher(state, WindDispatcherFor(Q::V1, C::Flaps15WetAntiIce));
+}
 
-void GradientWindFlaps0(ProgramState& state) { RunNamed(state, "GradientWindFlaps0"); }
-void GradientWindFlaps0AntiIce(ProgramState& state) { RunNamed(state, "GradientWindFlaps0AntiIce"); }
-void GradientWindFlaps15(ProgramState& state) { RunNamed(state, "GradientWindFlaps15"); }
-void GradientWindFlaps15AntiIce(ProgramState& state) { RunNamed(state, "GradientWindFlaps15AntiIce"); }
+void GradientWindFlaps0(ProgramState& state) { RunWindDispatcher(state, WindDispatcherFor(Q::Gradient, C::Flaps0)); }
+void GradientWindFlaps0AntiIce(ProgramState& state) {
+    RunWindDispatcher(state, WindDispatcherFor(Q::Gradient, C::Flaps0AntiIce));
+}
+void GradientWindFlaps15(ProgramState& state) { RunWindDispatcher(state, WindDispatcherFor(Q::Gradient, C::Flaps15)); }
+void GradientWindFlaps15AntiIce(ProgramState& state) {
+    RunWindDispatcher(state, WindDispatcherFor(Q::Gradient, C::Flaps15AntiIce));
+}
 
 }  // namespace rv5

@@ -28,7 +28,7 @@ std::optional<double> InterpolateWindBands(ProgramState& state, const PerWindBan
                                            const BandRunner& runBand);
 
 struct WindDispatcher {
-    std::string_view name;  // "FieldLengthWindFlaps0"
+    std::string_view name;     // "FieldLengthWindFlaps0"
     TakeoffQuantity quantity;  // FieldLength, V1 or Gradient
     Configuration configuration;
     // Field length only: the slope correction of the configuration, whether it leaves the

@@ -3,7 +3,9 @@
 #include <cmath>
 #include <limits>
 
+#include "charts/ChartRegistry.h"
 #include "engine/ProgramState.h"
+#include "engine/Selectors.h"
 #include "engine/TakeoffDriver.h"
 
 namespace rv5 {
@@ -130,6 +132,34 @@ TEST(TakeoffDriver, InputsOffEveryChartEndOffTheChartNeverInNumbersThatAreNot) {
         if (s.performanceCase.OffChart == 0) {
             EXPECT_TRUE(ShownValuesAreNumbers(s));
         }
+    }
+}
+
+// With the flaps 0 calm field length charts in the registry: a runway exactly as long as the
+// field length at 11000 lb makes the case field-length limited at about that weight, and the
+// field length shown is the runway length.
+TEST(TakeoffDriver, FieldLengthLimitedByTheRegisteredCharts) {
+    if (FindChartTable("ChartFieldLengthFlaps0CalmLow") == nullptr ||
+        FindChartTable("ChartFieldLengthFlaps0CalmHigh") == nullptr) {
+        GTEST_SKIP() << "the flaps 0 calm field length charts are not built yet";
+    }
+    for (double pressureAltitudeFt : {2000.0, 6500.0, 9000.0}) {
+        SCOPED_TRACE(pressureAltitudeFt);
+        ProgramState s = BenignCase();
+        s.performanceCase.PressureAltitude = pressureAltitudeFt;
+        s.performanceCase.WorkingWeight = 11000;
+        CalcDryFieldLength(s);
+        s.performanceCase.RunwayLength = s.takeoffResults.DryFieldLength;
+        ASSERT_GT(s.performanceCase.RunwayLength, 0);
+
+        CalcTakeoff(s);
+        ASSERT_EQ(s.performanceCase.OffChart, 0);
+        const TakeoffResults& r = s.takeoffResults;
+        if (r.LimitWeights[2] < 11010) GTEST_SKIP() << "climb limited here";
+        EXPECT_NEAR(r.LimitWeights[1], 11000, 3);  // whole feet make the crossing a few pounds wide
+        EXPECT_EQ(r.DryLimitWeight, r.LimitWeights[1]);
+        EXPECT_EQ(s.performanceCase.WorkingWeight, r.LimitWeights[1]);
+        EXPECT_EQ(r.FieldLength, s.performanceCase.RunwayLength);
     }
 }
 

@@ -63,7 +63,7 @@ TEST(WindBands, BandChoiceEdgesAndTailwindExtension) {
 }
 
 TEST(WindBands, V1BandValues) {
-    const std::pair<double, double> cases[] = {{-5, 110}, {0, 112}, {5, 113}, {10, 114},
+    const std::pair<double, double> cases[] = {{-5, 110}, {0, 112},    {5, 113}, {10, 114},
                                                {15, 115}, {25, 116.5}, {30, 117}};
     for (const auto& [headwind, expected] : cases) {
         ProgramState s;
@@ -84,10 +84,10 @@ TEST(FieldLengthDispatchers, AntiskidAndAttenuatorFactorsAndWhereTheDistanceLand
         bool antiskidCounts;
     };
     const Case cases[] = {
-        {"FieldLengthWindFlaps0", false, false},         {"FieldLengthWindFlaps0AntiIce", false, false},
-        {"FieldLengthWindFlaps15", false, true},         {"FieldLengthWindFlaps15AntiIce", false, true},
-        {"FieldLengthWindFlaps0Wet", true, false},       {"FieldLengthWindFlaps0WetAntiIce", true, false},
-        {"FieldLengthWindFlaps15Wet", true, true},       {"FieldLengthWindFlaps15WetAntiIce", true, true},
+        {"FieldLengthWindFlaps0", false, false},   {"FieldLengthWindFlaps0AntiIce", false, false},
+        {"FieldLengthWindFlaps15", false, true},   {"FieldLengthWindFlaps15AntiIce", false, true},
+        {"FieldLengthWindFlaps0Wet", true, false}, {"FieldLengthWindFlaps0WetAntiIce", true, false},
+        {"FieldLengthWindFlaps15Wet", true, true}, {"FieldLengthWindFlaps15WetAntiIce", true, true},
     };
     struct Setting {
         int antiskidOperative;
@@ -155,8 +155,9 @@ TEST(GradientDispatchers, RoundToAHundredthHalvesUp) {
 }
 
 TEST(WindDispatchers, EveryConfigurationHasOneOfEach) {
-    const Configuration all[] = {Configuration::Flaps0,    Configuration::Flaps0AntiIce,    Configuration::Flaps15,
-                                 Configuration::Flaps15AntiIce, Configuration::Flaps0Wet, Configuration::Flaps0WetAntiIce,
+    const Configuration all[] = {Configuration::Flaps0,     Configuration::Flaps0AntiIce,
+                                 Configuration::Flaps15,    Configuration::Flaps15AntiIce,
+                                 Configuration::Flaps0Wet,  Configuration::Flaps0WetAntiIce,
                                  Configuration::Flaps15Wet, Configuration::Flaps15WetAntiIce};
     for (Configuration c : all) {
         for (TakeoffQuantity q : {TakeoffQuantity::FieldLength, TakeoffQuantity::V1, TakeoffQuantity::Gradient}) {
