@@ -53,8 +53,7 @@ void FindFieldLimitedWeight(ProgramState& state, FieldLengthSearch kind, const T
         pc.OffChart = -1;
         return;
     }
-    double limit = found.limitLb;
-    if (!found.firstTrialPassed && limit > limits.MaxTakeoffWeight) limit = limits.MaxTakeoffWeight;
+    const double limit = found.limitLb > limits.MaxTakeoffWeight ? limits.MaxTakeoffWeight : found.limitLb;
     r.LimitWeights[1] = limit;
     if (kind == FieldLengthSearch::Contaminated) return;
     r.FieldLength = trialLength;

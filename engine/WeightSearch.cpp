@@ -11,15 +11,15 @@ WeightSearchResult BisectWeightLimit(const WeightLimits& limits, const WeightSea
         return atMost ? t.quantity < t.reference : t.quantity > t.reference;
     };
 
-    if (passes(search.trial(search.firstTrialLb))) return {search.firstTrialLb, false, true};
-    if (!passes(search.trial(limits.MinChartWeight))) return {0, true, false};
+    if (passes(search.trial(search.firstTrialLb))) return {search.firstTrialLb, false};
+    if (!passes(search.trial(limits.MinChartWeight))) return {0, true};
 
     double step = (limits.MaxTakeoffWeight - limits.MinChartWeight) / 2;
     double weight = limits.MaxTakeoffWeight - step;
     step = step / 2;
     while (true) {
         if (step < 0.5) break;
-        if (search.leavesChart && search.leavesChart()) return {0, true, false};
+        if (search.leavesChart && search.leavesChart()) return {0, true};
         const WeightSearchTrial t = search.trial(weight);
         if (t.quantity == t.reference) {
             if (search.endRound) search.endRound();
@@ -35,7 +35,7 @@ WeightSearchResult BisectWeightLimit(const WeightLimits& limits, const WeightSea
         step = step / 2;
         if (search.endRound) search.endRound();
     }
-    return {weight, false, false};
+    return {weight, false};
 }
 
 }  // namespace rv5

@@ -37,7 +37,6 @@ struct WeightSearch {
 struct WeightSearchResult {
     double limitLb = 0;     // 0 when off the chart
     bool offChart = false;  // the chart minimum failed, or leavesChart said so
-    bool firstTrialPassed = false;
 };
 
 // Runs the search. At most 13 trials; every round halves the step, so it always ends. A

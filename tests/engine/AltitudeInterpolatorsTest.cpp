@@ -157,6 +157,25 @@ TEST(AltitudeInterpolators, GradientRowsWidenAboveTheSwitchAltitude) {
     }
 }
 
+// A registered chart of field length, V-speeds or gradient that no interpolator calls is
+// a name that differs between the table and the charts: its data would never be read.
+TEST(AltitudeInterpolators, EveryRegisteredTakeoffChartIsCalled) {
+    std::set<std::string_view> called;
+    for (const AltitudeInterpolator& m : AllAltitudeInterpolators()) {
+        called.insert(m.chart);
+        if (!m.highChart.empty()) called.insert(m.highChart);
+    }
+    for (const ChartTable* table : charts::AllChartTables()) {
+        const std::string_view name = table->name;
+        const bool takeoffQuantity = name.starts_with("ChartFieldLength") || name.starts_with("ChartV1") ||
+                                     name.starts_with("ChartVr") || name.starts_with("ChartV2") ||
+                                     name.starts_with("ChartGradient");
+        if (takeoffQuantity) {
+            EXPECT_TRUE(called.contains(name)) << name;
+        }
+    }
+}
+
 TEST(AltitudeInterpolators, AChartNotYetBuiltYieldsZero) {
     ProgramState s;
     s.performanceCase.PressureAltitude = 3500;
