@@ -154,6 +154,29 @@ TEST(GradientDispatchers, RoundToAHundredthHalvesUp) {
     }
 }
 
+// The slope correction is added once to the freshly interpolated V1, never to the V1 of an
+// earlier call, and it leaves the data family set from the runway condition.
+TEST(V1Dispatchers, SlopeCorrectionAddsOnceAndSetsTheFamily) {
+    for (int runwayCondition : {0, 1, 3}) {
+        SCOPED_TRACE(runwayCondition);
+        ProgramState s;
+        s.performanceCase.HeadwindComponent = -5;
+        s.performanceCase.RunwayCondition = runwayCondition;
+        s.performanceCase.RunwaySlope = 1.5;
+        s.performanceCase.DryDataInUse = runwayCondition == 1 ? 1 : 0;  // the opposite of what it ends as
+        const WindDispatcher& dispatcher = WindDispatcherFor(TakeoffQuantity::V1, Configuration::Flaps0);
+        FakeBands bands{{108, 112, 114, 116, 117}, {}};
+        RunWindDispatcher(s, dispatcher, bands.Runner(&TakeoffResults::V1ByWind));
+        EXPECT_EQ(s.performanceCase.DryDataInUse, runwayCondition == 1 ? 0 : 1);
+        // From here on every call starts from the same family, so the same boundary chart.
+        RunWindDispatcher(s, dispatcher, bands.Runner(&TakeoffResults::V1ByWind));
+        const double once = s.takeoffResults.V1;
+        RunWindDispatcher(s, dispatcher, bands.Runner(&TakeoffResults::V1ByWind));
+        EXPECT_EQ(s.takeoffResults.V1, once);
+        EXPECT_EQ(bands.ran, (std::vector<int>{2, 1, 2, 1, 2, 1}));
+    }
+}
+
 TEST(WindDispatchers, EveryConfigurationHasOneOfEach) {
     const Configuration all[] = {Configuration::Flaps0,     Configuration::Flaps0AntiIce,
                                  Configuration::Flaps15,    Configuration::Flaps15AntiIce,
