@@ -1,0 +1,167 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "charts/ChartRegistry.h"
+#include "engine/ProgramState.h"
+#include "engine/Selectors.h"
+#include "engine/TakeoffDriver.h"
+
+namespace rv5 {
+namespace {
+
+TEST(TakeoffWeight, LowestLimitCappedAndTheEnteredWeightWhenLower) {
+    struct Case {
+        const char* what;
+        OneBased<double, 4> limits;
+        double enteredLb;
+        double expected;
+    };
+    const Case cases[] = {
+        {"field length limits", {{10000, 12000, 12375, 12375}}, 0, 10000},
+        {"climb limits", {{12375, 11000, 12375, 12375}}, 0, 11000},
+        {"obstacle limits", {{12375, 12375, 12375, 9000.5}}, 0, 9000.5},
+        {"a limit off the chart is 0 and wins", {{0, 12000, 12375, 12375}}, 0, 0},
+        {"entered weight 0 means none", {{12375, 12375, 12375, 12375}}, 0, 12375},
+        {"an entered weight above the lowest limit is ignored", {{11000, 12375, 12375, 12375}}, 11500, 11000},
+        {"an entered weight below it becomes the takeoff weight", {{11000, 12375, 12375, 12375}}, 9500, 9500},
+        {"never above the maximum", {{13000, 13000, 13000, 13000}}, 0, 12375},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ChooseTakeoffWeight(c.limits, 12375, c.enteredLb), c.expected) << c.what;
+    }
+}
+
+// A level, long, dry runway in standard conditions: whatever the charts hold, the case is
+// on them. The climb-limit table, when it is not built yet, leaves the preset limit.
+ProgramState BenignCase() {
+    ProgramState s;
+    PerformanceCase& pc = s.performanceCase;
+    pc.PressureAltitude = 1000;
+    pc.FieldElevation = 1000;
+    pc.AltimeterSetting = 29.92;
+    pc.OutsideAirTemp = 15;
+    pc.RunwayLength = 12000;
+    pc.AntiskidOperative = 1;
+    pc.AttenuatorsAuto = 1;
+    pc.ContaminatedMaxWeight = 12375;
+    s.takeoffResults.LimitWeights[2] = 20000;
+    return s;
+}
+
+bool ShownValuesAreNumbers(const ProgramState& s) {
+    const TakeoffResults& r = s.takeoffResults;
+    for (double v : {s.performanceCase.WorkingWeight, r.FieldLength, r.NetGradient, r.V1, r.VR, r.V2, r.Venr,
+                     r.DensityAltitude, r.ThrustSetting, r.Tci}) {
+        if (!std::isfinite(v)) return false;
+    }
+    return true;
+}
+
+TEST(TakeoffDriver, WithoutObstacleTheObstacleLimitIsTheMaximum) {
+    ProgramState s = BenignCase();
+    s.takeoffResults.SearchGradient = 5;
+    CalcTakeoff(s);
+    ASSERT_EQ(s.performanceCase.OffChart, 0);
+    EXPECT_EQ(s.takeoffResults.SearchGradient, -10);
+    EXPECT_EQ(s.takeoffResults.LimitWeights[3], 12375);
+    EXPECT_EQ(s.takeoffResults.LimitWeights[4], 12375);
+    EXPECT_EQ(s.takeoffResults.DryDataGoverns, 1.0);
+    EXPECT_LE(s.takeoffResults.V1, s.takeoffResults.VR);
+}
+
+TEST(TakeoffDriver, AnEnteredWeightBelowTheLimitsIsUsed) {
+    ProgramState s = BenignCase();
+    s.performanceCase.EnteredWeight = 10000;
+    CalcTakeoff(s);
+    ASSERT_EQ(s.performanceCase.OffChart, 0);
+    EXPECT_EQ(s.performanceCase.WorkingWeight, 10000);
+}
+
+TEST(TakeoffDriver, ClampsTemperatureAndAltitudeAndKeepsThem) {
+    ProgramState s = BenignCase();
+    s.performanceCase.OutsideAirTemp = -40;
+    s.performanceCase.PressureAltitude = -500;
+    CalcTakeoff(s);
+    EXPECT_EQ(s.performanceCase.OutsideAirTemp, -35);
+    EXPECT_EQ(s.performanceCase.PressureAltitude, 0);
+}
+
+TEST(TakeoffDriver, AnObstacleLeavesThePressureAltitudeAsItWas) {
+    for (int mode : {1, 2}) {
+        ProgramState s = BenignCase();
+        s.performanceCase.PressureAltitude = 4321;
+        s.performanceCase.ObstacleMode = mode;
+        s.performanceCase.ObstacleHeight = 500;
+        s.performanceCase.ObstacleDistance = 20000;
+        CalcTakeoff(s);
+        EXPECT_EQ(s.performanceCase.PressureAltitude, 4321) << mode;
+    }
+}
+
+TEST(TakeoffDriver, InputsOffEveryChartEndOffTheChartNeverInNumbersThatAreNot) {
+    struct Case {
+        const char* what;
+        void (*apply)(PerformanceCase&);
+        bool mustBeOffChart;
+    };
+    const Case cases[] = {
+        {"headwind above 30 kt", [](PerformanceCase& pc) { pc.HeadwindComponent = 31; }, true},
+        {"headwind that is no number", [](PerformanceCase& pc) { pc.HeadwindComponent = std::nan(""); }, true},
+        {"infinite pressure altitude", [](PerformanceCase& pc) { pc.PressureAltitude = HUGE_VAL; }, false},
+        {"temperature that is no number", [](PerformanceCase& pc) { pc.OutsideAirTemp = std::nan(""); }, false},
+        {"huge temperature", [](PerformanceCase& pc) { pc.OutsideAirTemp = 1e100; }, false},
+        {"infinite runway", [](PerformanceCase& pc) { pc.RunwayLength = HUGE_VAL; }, false},
+        {"infinite obstacle distance",
+         [](PerformanceCase& pc) {
+             pc.ObstacleMode = 2;
+             pc.ObstacleHeight = 500;
+             pc.ObstacleDistance = HUGE_VAL;
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ProgramState s = BenignCase();
+        c.apply(s.performanceCase);
+        CalcTakeoff(s);  // returns: no search runs without end
+        if (c.mustBeOffChart) {
+            EXPECT_EQ(s.performanceCase.OffChart, -1);
+        }
+        if (s.performanceCase.OffChart == 0) {
+            EXPECT_TRUE(ShownValuesAreNumbers(s));
+        }
+    }
+}
+
+// With the flaps 0 calm field length charts in the registry: a runway exactly as long as the
+// field length at 11000 lb makes the case field-length limited at about that weight, and the
+// field length shown is the runway length.
+TEST(TakeoffDriver, FieldLengthLimitedByTheRegisteredCharts) {
+    if (FindChartTable("ChartFieldLengthFlaps0CalmLow") == nullptr ||
+        FindChartTable("ChartFieldLengthFlaps0CalmHigh") == nullptr) {
+        GTEST_SKIP() << "the flaps 0 calm field length charts are not built yet";
+    }
+    for (double pressureAltitudeFt : {2000.0, 6500.0, 9000.0}) {
+        SCOPED_TRACE(pressureAltitudeFt);
+        ProgramState s = BenignCase();
+        s.performanceCase.PressureAltitude = pressureAltitudeFt;
+        s.performanceCase.WorkingWeight = 11000;
+        CalcDryFieldLength(s);
+        s.performanceCase.RunwayLength = s.takeoffResults.DryFieldLength;
+        ASSERT_GT(s.performanceCase.RunwayLength, 0);
+
+        CalcTakeoff(s);
+        ASSERT_EQ(s.performanceCase.OffChart, 0);
+        const TakeoffResults& r = s.takeoffResults;
+        if (r.LimitWeights[2] < 11010) GTEST_SKIP() << "climb limited here";
+        EXPECT_NEAR(r.LimitWeights[1], 11000, 3);  // whole feet make the crossing a few pounds wide
+        EXPECT_EQ(r.DryLimitWeight, r.LimitWeights[1]);
+        EXPECT_EQ(s.performanceCase.WorkingWeight, r.LimitWeights[1]);
+        EXPECT_EQ(r.FieldLength, s.performanceCase.RunwayLength);
+    }
+}
+
+}  // namespace
+}  // namespace rv5
