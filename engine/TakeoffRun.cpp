@@ -137,8 +137,9 @@ void FillEmptyRows(int rowCount, TakeoffPanelState& input) {
     }
 }
 
-// Field, altimeter, pressure altitude, wind, runway and temperature.
-void CheckAirfieldAndWeather(ProgramState& state, int p, TakeoffPanelState& input, MessageList& messages) {
+// Field, altimeter, pressure altitude, wind, runway and temperature. Returns whether the
+// pressure altitude is known, which it is not when a row it comes from is not a number.
+bool CheckAirfieldAndWeather(ProgramState& state, int p, TakeoffPanelState& input, MessageList& messages) {
     PanelInputs& in = state.panelInputs;
     PerformanceCase& c = state.performanceCase;
 
@@ -153,7 +154,10 @@ void CheckAirfieldAndWeather(ProgramState& state, int p, TakeoffPanelState& inpu
     // The charts begin at 0 ft. A field that lies a little below standard pressure (sea level
     // at 1013.25 hPa is -8 ft) is computed at 0 ft, as the driver would, not refused.
     c.PressureAltitude = std::max(CalcPressureAltitude(in.FieldElevation[p], in.AltimeterSetting[p]), 0.0);
-    if (c.PressureAltitude > 14000) {
+    // A row that is not a number has its own line; what would follow from reading it as 0
+    // would only mislead.
+    const bool altitudeKnown = elevation.isNumber && setting.isNumber;
+    if (altitudeKnown && c.PressureAltitude > 14000) {
         messages.Add("Pressure Altitude");
         messages.Add("Above 14,000 ft!");
     }
@@ -170,7 +174,8 @@ void CheckAirfieldAndWeather(ProgramState& state, int p, TakeoffPanelState& inpu
     in.RunwayHeading[p] = heading.value;
     in.WindDirection[p] = windDirection.value;
     c.HeadwindComponent = CalcHeadwindComponent(in.WindDirection[p], in.WindSpeed[p], in.RunwayHeading[p]);
-    if (c.HeadwindComponent < -10 || c.HeadwindComponent > 30) {
+    const bool windKnown = heading.isNumber && windDirection.isNumber && windSpeed.isNumber;
+    if (windKnown && (c.HeadwindComponent < -10 || c.HeadwindComponent > 30)) {
         messages.Add(c.HeadwindComponent > 0 ? "30 Kts of Headwind Exceeded!" : "10 Kts of Tailwind Exceeded!");
     }
 
@@ -189,7 +194,8 @@ void CheckAirfieldAndWeather(ProgramState& state, int p, TakeoffPanelState& inpu
     c.OutsideAirTemp = temperature.value;
 
     const double hotLimitC = 55 - 0.00214285714285714 * c.PressureAltitude + 0.3;
-    if (temperature.value > hotLimitC) messages.Add("Temperature Too High");
+    if (altitudeKnown && temperature.value > hotLimitC) messages.Add("Temperature Too High");
+    return altitudeKnown;
 }
 
 // The SID or obstacle of the case. Returns false when both are set at once, which stops
@@ -258,7 +264,7 @@ bool CheckObstacle(ProgramState& state, int p, const TakeoffPanelState& input, M
 }
 
 // The limits of the contaminated-runway data. The lines carry no heading of their own.
-std::string CheckContamination(PerformanceCase& c, bool depthIsNumber) {
+std::string CheckContamination(PerformanceCase& c, bool depthIsNumber, bool altitudeKnown) {
     MessageList lines;
     const int condition = c.RunwayCondition;
     const double depthIn = c.ContaminantDepth;
@@ -278,6 +284,7 @@ std::string CheckContamination(PerformanceCase& c, bool depthIsNumber) {
     }
 
     c.IsaTemp = 15 - 0.00198 * altitudeFt;
+    if (!altitudeKnown) return lines.text();
     const bool aboveIsa = depthAsked && temperatureC > c.IsaTemp;
     if (c.FlapsSetting == 0) {
         if (aboveIsa) lines.AddPlain("Temp. must not be greater than ISA!");
@@ -305,7 +312,8 @@ std::string CheckContamination(PerformanceCase& c, bool depthIsNumber) {
 }
 
 // Configuration, runway condition and the weight asked for.
-void CheckConfigurationAndWeight(ProgramState& state, int p, const TakeoffPanelState& input, MessageList& messages) {
+void CheckConfigurationAndWeight(ProgramState& state, int p, const TakeoffPanelState& input, bool altitudeKnown,
+                                 MessageList& messages) {
     PerformanceCase& c = state.performanceCase;
     PanelOptions& options = state.panelOptions;
 
@@ -318,7 +326,7 @@ void CheckConfigurationAndWeight(ProgramState& state, int p, const TakeoffPanelS
     c.FieldElevation = state.panelInputs.FieldElevation[p];
     c.AltimeterSetting = state.panelInputs.AltimeterSetting[p];
 
-    messages.AppendWhole(CheckContamination(c, ReadRow(input.depthText).isNumber));
+    messages.AppendWhole(CheckContamination(c, ReadRow(input.depthText).isNumber, altitudeKnown));
     if (c.FlapsSetting == 0 && c.AntiskidOperative == 0) {
         messages.AppendWhole("Takeoff with Flaps UP and Inoperative Antiskid is Prohibited!");
         messages.AppendWhole(kLineBreak);
@@ -353,8 +361,10 @@ TakeoffPanelResult RunTakeoff(ProgramState& state, int panel, TakeoffPanelState&
     FillEmptyRows(state.appState.TakeoffRowCount, input);
 
     MessageList messages;
-    CheckAirfieldAndWeather(state, panel, input, messages);
-    if (CheckObstacle(state, panel, input, messages)) CheckConfigurationAndWeight(state, panel, input, messages);
+    const bool altitudeKnown = CheckAirfieldAndWeather(state, panel, input, messages);
+    if (CheckObstacle(state, panel, input, messages)) {
+        CheckConfigurationAndWeight(state, panel, input, altitudeKnown, messages);
+    }
     if (!messages.empty()) return RefusedRun(state, panel, input, messages.text());
 
     PerformanceCase& c = state.performanceCase;
