@@ -34,9 +34,9 @@ void CalcDensityAltitude(ProgramState& state) {
 
     const double settingInHg = SettingInInchesOfMercury(c.AltimeterSetting);
     slots[1] = std::pow(std::pow(settingInHg, 0.1903) - c.FieldElevation * 0.00001313, 5.255);  // station pressure
-    slots[2] = slots[1] / kStandardSettingInHg;                                                  // delta
-    slots[3] = (c.OutsideAirTemp + 273.15) / 288.15;                                             // theta
-    slots[4] = slots[2] / slots[3];                                                              // sigma
+    slots[2] = slots[1] / kStandardSettingInHg;                                                 // delta
+    slots[3] = (c.OutsideAirTemp + 273.15) / 288.15;                                            // theta
+    slots[4] = slots[2] / slots[3];                                                             // sigma
     slots[5] = std::pow(slots[4], 0.235);
 
     double densityAltitudeFt = (1 - slots[5]) * 144745.11628 + 3;

@@ -42,9 +42,9 @@ std::string_view TakeoffWeightLabel(int panel, double weightLb) {
 bool ShownValuesAreFinite(const ProgramState& state) {
     const PerformanceCase& c = state.performanceCase;
     const TakeoffResults& r = state.takeoffResults;
-    for (double value : {c.WorkingWeight, c.PressureAltitude, c.HeadwindComponent, r.FieldLength, r.NetGradient,
-                         r.ThrustSetting, r.DensityAltitude, r.V1, r.VR, r.V2, r.Venr, state.landingResults.Vref,
-                         state.landingResults.Vapp}) {
+    for (double value :
+         {c.WorkingWeight, c.PressureAltitude, c.HeadwindComponent, r.FieldLength, r.NetGradient, r.ThrustSetting,
+          r.DensityAltitude, r.V1, r.VR, r.V2, r.Venr, state.landingResults.Vref, state.landingResults.Vapp}) {
         if (!std::isfinite(value)) return false;
     }
     return c.ObstacleMode != 2 || std::isfinite(r.Tci);

@@ -49,8 +49,12 @@ struct ContaminatedLimit {
 };
 
 constexpr ContaminatedLimit kContaminatedLimits[] = {
-    {0, kWaterCovered, 0.25, 10000}, {0, kSlushCovered, 0.3, 10500}, {0, kSnow, 1, 10000},
-    {1, kWaterCovered, 0.25, 10500}, {1, kSlushCovered, 0.2, 11000}, {1, kSlushCovered, 0.3, 10500},
+    {0, kWaterCovered, 0.25, 10000},
+    {0, kSlushCovered, 0.3, 10500},
+    {0, kSnow, 1, 10000},
+    {1, kWaterCovered, 0.25, 10500},
+    {1, kSlushCovered, 0.2, 11000},
+    {1, kSlushCovered, 0.3, 10500},
     {1, kSnow, 1, 10500},
 };
 
@@ -67,7 +71,7 @@ double ContaminatedMaxWeight(const PerformanceCase& c, double maxTakeoffWeightLb
 // The message list: the heading goes in before the first line added to an empty list;
 // text appended whole (the contamination and antiskid lines) brings no heading.
 class MessageList {
-public:
+  public:
     void Add(std::string_view line) {
         if (text_.empty()) {
             text_ += "Please check the following:";
@@ -84,7 +88,7 @@ public:
     bool empty() const { return text_.empty(); }
     const std::string& text() const { return text_; }
 
-private:
+  private:
     std::string text_;
 };
 
@@ -242,7 +246,8 @@ bool CheckObstacle(ProgramState& state, int p, const TakeoffPanelState& input, M
         messages.Add("SID Altitude");
     }
     if (rules.sidAltitudeCeiling && sidMode && sidAltitude.value > 18000) messages.Add("SID Altitude");
-    if ((obstacleSet && (obstacleDistance.value > 75990 || obstacleDistance.value < 0)) ||
+    // An obstacle behind the start of the runway has no gradient to clear it.
+    if ((obstacleSet && obstacleDistance.value > 75990) || (obstacleMode && obstacleDistance.value < 0) ||
         (input.obstacleChecked && !obstacleDistance.isNumber)) {
         messages.Add("Obstacle Distance");
     }
@@ -255,6 +260,7 @@ bool CheckObstacle(ProgramState& state, int p, const TakeoffPanelState& input, M
         c.ObstacleDistance = obstacleDistance.value;
     }
 
+    // Checked in obstacle mode, so also with both boxes ticked and no SID gradient.
     if ((input.obstacleChecked && !obstacleHeight.isNumber) ||
         (obstacleMode && (obstacleHeight.value > 1500 || obstacleHeight.value < kLowestObstacleHeightFt))) {
         messages.Add("Obstacle Height");
@@ -288,7 +294,8 @@ std::string CheckContamination(PerformanceCase& c, bool depthIsNumber, bool alti
     const bool aboveIsa = depthAsked && temperatureC > c.IsaTemp;
     if (c.FlapsSetting == 0) {
         if (aboveIsa) lines.AddPlain("Temp. must not be greater than ISA!");
-        if (condition == kSlushCovered && altitudeFt > 6000) lines.AddPlain("Altitude must not be greater than 6000 ft!");
+        if (condition == kSlushCovered && altitudeFt > 6000)
+            lines.AddPlain("Altitude must not be greater than 6000 ft!");
         if (condition == kSnow && altitudeFt > 5000) lines.AddPlain("Altitude must not be greater than 5000 ft!");
     } else {
         if (aboveIsa) {

@@ -26,11 +26,11 @@ struct TakeoffPanelState {
 };
 
 struct TakeoffPanelResult {
-    std::string verdict;      // the verdict label's caption
-    long verdictColor = 0;    // blue-green-red
-    std::string textA;        // output box A; lines end in CR LF
-    std::string textB;        // output box B
-    long textAColor = 0;      // box A's text colour (a value with the top bit set is a system colour)
+    std::string verdict;    // the verdict label's caption
+    long verdictColor = 0;  // blue-green-red
+    std::string textA;      // output box A; lines end in CR LF
+    std::string textB;      // output box B
+    long textAColor = 0;    // box A's text colour (a value with the top bit set is a system colour)
 };
 
 // The "Go" of takeoff panel 1 to 3: checks the rows, and when every check passes fills the

@@ -145,11 +145,10 @@ TEST(TakeoffOutput, NamesTheLimit) {
         {"climb", 10500, 12375, 10500, 12375, "Climb Limited!", kColorRed},
         {"obstacle or SID", 9800.7, 12375, 12375, 9800.7, "Obstacle/SID Limited!", kColorRed},
         {"field length and climb at once: climb", 10500, 10500, 10500, 12375, "Climb Limited!", kColorRed},
-        {"field length and obstacle at once: obstacle", 10500, 10500, 12375, 10500, "Obstacle/SID Limited!",
-         kColorRed},
+        {"field length and obstacle at once: obstacle", 10500, 10500, 12375, 10500, "Obstacle/SID Limited!", kColorRed},
         {"entered weight below every limit", 9000, 11000, 12000, 12375, "Weight Not Limited!", kColorGreen},
-        {"unrounded weights compared: 0.1 lb apart is not equal", 11000.4, 11000.3, 12375, 12375,
-         "Weight Not Limited!", kColorGreen},
+        {"unrounded weights compared: 0.1 lb apart is not equal", 11000.4, 11000.3, 12375, 12375, "Weight Not Limited!",
+         kColorGreen},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -250,7 +249,8 @@ TEST(TakeoffOutput, ANumberThatIsNotFiniteIsNeverShown) {
         {"field length", [](ProgramState& s, double, double i) { s.takeoffResults.FieldLength = i; }},
         {"weight", [](ProgramState& s, double, double i) { s.performanceCase.WorkingWeight = -i; }},
         {"return speed", [](ProgramState& s, double n, double) { s.landingResults.Vapp = n; }},
-        {"TCI of an obstacle", [](ProgramState& s, double n, double) {
+        {"TCI of an obstacle",
+         [](ProgramState& s, double n, double) {
              s.performanceCase.ObstacleMode = 2;
              s.takeoffResults.Tci = n;
          }},

@@ -14,7 +14,8 @@ namespace {
 // headwind, no obstacle, weight not used.
 TakeoffPanelState ValidPanel() {
     TakeoffPanelState panel;
-    const char* rows[] = {"1000", "360", "6000", "0", "0", "0", "29.92", "15", "360", "10", "0", "0", "0", "0", "0", ""};
+    const char* rows[] = {"1000", "360", "6000", "0", "0", "0", "29.92", "15",
+                          "360",  "10",  "0",    "0", "0", "0", "0",     ""};
     for (int n = 1; n <= kInputRowCount; ++n) panel.rows[n] = rows[n - 1];
     panel.depthText = "Depth";
     return panel;
@@ -157,7 +158,7 @@ TEST(TakeoffRun, ChecksTheSidAndTheObstacle) {
              p.sidChecked = p.obstacleChecked = true;
              p.rows[11] = "500";
              p.rows[13] = "200";
-             p.rows[3] = "100";   // checked before: reported
+             p.rows[3] = "100";    // checked before: reported
              p.antiskidIndex = 1;  // checked after: not reported
              p.useWeight = true;
              p.rows[15] = "20000";
@@ -469,12 +470,9 @@ TEST(TakeoffRun, KeepsTheContaminatedMaximumAndTheWeight) {
         double expectedLb;
     };
     const Case cases[] = {
-        {"flaps 0, water 0.25 in", false, 2, "0.25", 10000},
-        {"flaps 0, water 0.2 in", false, 2, "0.2", 12375},
-        {"flaps 0, slush 0.3 in", false, 3, "0.3", 10500},
-        {"flaps 15, slush 0.2 in", true, 3, "0.2", 11000},
-        {"flaps 15, snow 1 in", true, 4, "1", 10500},
-        {"dry runway", false, 0, "0.25", 12375},
+        {"flaps 0, water 0.25 in", false, 2, "0.25", 10000}, {"flaps 0, water 0.2 in", false, 2, "0.2", 12375},
+        {"flaps 0, slush 0.3 in", false, 3, "0.3", 10500},   {"flaps 15, slush 0.2 in", true, 3, "0.2", 11000},
+        {"flaps 15, snow 1 in", true, 4, "1", 10500},        {"dry runway", false, 0, "0.25", 12375},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
