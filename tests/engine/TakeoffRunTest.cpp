@@ -347,6 +347,12 @@ TEST(TakeoffRun, RefusesWhatCannotBeComputed) {
              p.rows[14] = "-1E308";
          },
          Lines({kHeading, "Obstacle Distance"})},
+        {"hidden obstacle rows behind the runway are not the case's obstacle", 1,
+         [](TakeoffPanelState& p) {
+             p.rows[13] = "200";
+             p.rows[14] = "-100";
+         },
+         ""},
         {"huge obstacle with both boxes ticked and no SID gradient", 1,
          [](TakeoffPanelState& p) {
              p.sidChecked = p.obstacleChecked = true;
