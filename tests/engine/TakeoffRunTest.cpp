@@ -442,8 +442,24 @@ TEST(TakeoffRun, FillsTheCase) {
     panel.sidChecked = true;
     panel.rows[11] = "500";
     panel.rows[12] = "5000";
-    RunTakeoff(state, 2, panel);
+    panel.flaps15 = true;
+    panel.antiIceOn = true;
+    panel.rows[8] = "5";
+    panel.antiskidIndex = 1;
+    panel.attenuatorIndex = 1;
+    panel.runwayCondition = 1;
+    panel.depthText = "0.3";
+    const TakeoffPanelResult result = RunTakeoff(state, 2, panel);
+    EXPECT_EQ(MessagesOf(result), "");
     const PerformanceCase& c = state.performanceCase;
+    EXPECT_EQ(c.FlapsSetting, 1);
+    EXPECT_EQ(c.AntiIceOn, 1);
+    EXPECT_EQ(c.AntiskidOperative, 0);
+    EXPECT_EQ(c.AttenuatorsAuto, 0);
+    EXPECT_EQ(c.RunwayCondition, 1);
+    EXPECT_EQ(c.ContaminantDepth, 0.3);
+    EXPECT_EQ(state.panelOptions.TakeoffDepth[2], 0.3);
+    EXPECT_EQ(state.panelOptions.AttenuatorsIndex[2], 1);
     EXPECT_EQ(c.ObstacleMode, 1);
     EXPECT_EQ(c.ObstacleHeight, 4000);
     EXPECT_NEAR(c.ObstacleDistance, 48608.92, 1e-9);
@@ -503,6 +519,7 @@ TEST(TakeoffRun, KeepsTheContaminatedMaximumAndTheWeight) {
 
 TEST(TakeoffRun, ARefusedRunShowsItsListAndKeepsIt) {
     ProgramState state;
+    state.performanceCase.RunwayLength = 1234;
     state.panelOutputs.TakeoffTextB[2] = "an earlier run's speeds";
     state.panelOptions.UseEnteredWeight[2] = 1;
     TakeoffPanelState panel = ValidPanel();
@@ -523,6 +540,7 @@ TEST(TakeoffRun, ARefusedRunShowsItsListAndKeepsIt) {
     EXPECT_EQ(state.panelOutputs.TakeoffTextB[2], "");
     EXPECT_EQ(state.panelOptions.UseEnteredWeight[2], 1);  // the SID/obstacle stop comes first
     EXPECT_EQ(state.panelInputs.SidGradient[2], 500);      // written while the checks ran
+    EXPECT_EQ(state.performanceCase.RunwayLength, 1234);   // written only for a computed run
 }
 
 }  // namespace
