@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <initializer_list>
 #include <string>
@@ -541,6 +542,44 @@ TEST(TakeoffRun, ARefusedRunShowsItsListAndKeepsIt) {
     EXPECT_EQ(state.panelOptions.UseEnteredWeight[2], 1);  // the SID/obstacle stop comes first
     EXPECT_EQ(state.panelInputs.SidGradient[2], 500);      // written while the checks ran
     EXPECT_EQ(state.performanceCase.RunwayLength, 1234);   // written only for a computed run
+}
+
+// Whatever number is typed into whichever row, a run either refuses it or hands the driver
+// a case it can compute: finite values, and an obstacle the gradient rows can be read at.
+TEST(TakeoffRun, HandsTheDriverOnlyComputableCases) {
+    const char* extremes[] = {"1E308", "-1E308", "1E-320", "-1E-320", "38.9", "-38.9"};
+    for (int row = 1; row <= 15; ++row) {
+        for (const char* text : extremes) {
+            for (int boxes = 0; boxes < 4; ++boxes) {
+                SCOPED_TRACE(std::string("row ") + std::to_string(row) + " = " + text + ", boxes " +
+                             std::to_string(boxes));
+                ProgramState state;
+                TakeoffPanelState panel = ValidPanel();
+                panel.sidChecked = (boxes & 1) != 0;
+                panel.obstacleChecked = (boxes & 2) != 0;
+                panel.useWeight = true;
+                panel.rows[11] = "500";
+                panel.rows[12] = "5000";
+                panel.rows[13] = panel.sidChecked ? "0" : "200";
+                panel.rows[14] = "3000";
+                panel.rows[15] = "10000";
+                panel.rows[row] = text;
+                const TakeoffPanelResult result = RunTakeoff(state, 1 + row % 3, panel);
+                if (!MessagesOf(result).empty()) continue;
+
+                const PerformanceCase& c = state.performanceCase;
+                for (double value : {c.PressureAltitude, c.OutsideAirTemp, c.WorkingWeight, c.HeadwindComponent,
+                                     c.RunwayLength, c.RunwaySlope, c.FieldElevation, c.AltimeterSetting,
+                                     c.ObstacleHeight, c.ObstacleDistance, c.EnteredWeight}) {
+                    EXPECT_TRUE(std::isfinite(value));
+                }
+                if (c.ObstacleMode != 0) {
+                    EXPECT_GE(c.ObstacleHeight, 39);
+                    EXPECT_GE(c.ObstacleDistance, 0);
+                }
+            }
+        }
+    }
 }
 
 }  // namespace
