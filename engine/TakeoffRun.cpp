@@ -1,8 +1,387 @@
 #include "engine/TakeoffRun.h"
 
-namespace rv5 {
+#include <algorithm>
+#include <cassert>
+#include <cmath>
+#include <string>
+#include <string_view>
 
-// Placeholder until the takeoff run lands: computes nothing.
-TakeoffPanelResult RunTakeoff(ProgramState&, int, TakeoffPanelState&) { return {}; }
+#include "engine/Atmosphere.h"
+#include "engine/Numbers.h"
+#include "engine/PanelColors.h"
+#include "engine/TakeoffDriver.h"
+#include "engine/TakeoffOutput.h"
+
+namespace rv5 {
+namespace {
+
+constexpr std::string_view kLineBreak = "\r\n";
+
+constexpr int kWaterCovered = 2;
+constexpr int kSlushCovered = 3;
+constexpr int kSnow = 4;
+
+constexpr double kFeetPerNauticalMile = 6076.115;
+
+// Below this height the obstacle gradient rows cross one another, so no gradient can be
+// read from them.
+constexpr double kLowestObstacleHeightFt = 39;
+
+// The checks that differ between the panels.
+struct PanelRules {
+    double maxSidGradientFtPerNm;
+    bool sidAltitudeCeiling;  // SID altitude above 18000 ft refused
+    bool sidHeightCeiling;    // SID height above the field above 8000 ft refused
+};
+
+PanelRules RulesOf(int panel) {
+    if (panel == 1) return {1094, true, false};
+    return {1000, false, true};
+}
+
+// The heaviest weight allowed on a contaminated runway, where flaps, contaminant and depth
+// match a row exactly; otherwise the maximum takeoff weight.
+struct ContaminatedLimit {
+    int flapsSetting;
+    int runwayCondition;
+    double depthIn;
+    double maxWeightLb;
+};
+
+constexpr ContaminatedLimit kContaminatedLimits[] = {
+    {0, kWaterCovered, 0.25, 10000},
+    {0, kSlushCovered, 0.3, 10500},
+    {0, kSnow, 1, 10000},
+    {1, kWaterCovered, 0.25, 10500},
+    {1, kSlushCovered, 0.2, 11000},
+    {1, kSlushCovered, 0.3, 10500},
+    {1, kSnow, 1, 10500},
+};
+
+double ContaminatedMaxWeight(const PerformanceCase& c, double maxTakeoffWeightLb) {
+    for (const ContaminatedLimit& limit : kContaminatedLimits) {
+        if (limit.flapsSetting == c.FlapsSetting && limit.runwayCondition == c.RunwayCondition &&
+            limit.depthIn == c.ContaminantDepth) {
+            return limit.maxWeightLb;
+        }
+    }
+    return maxTakeoffWeightLb;
+}
+
+// The message list: the heading goes in before the first line added to an empty list;
+// text appended whole (the contamination and antiskid lines) brings no heading.
+class MessageList {
+  public:
+    void Add(std::string_view line) {
+        if (text_.empty()) {
+            text_ += "Please check the following:";
+            text_ += kLineBreak;
+        }
+        AddPlain(line);
+    }
+    void AddPlain(std::string_view line) {
+        text_ += line;
+        text_ += kLineBreak;
+    }
+    void AppendWhole(std::string_view lines) { text_ += lines; }
+
+    bool empty() const { return text_.empty(); }
+    const std::string& text() const { return text_; }
+
+  private:
+    std::string text_;
+};
+
+bool IsBlankOnly(std::string_view text) {
+    return std::all_of(text.begin(), text.end(), [](char ch) { return ch == ' ' || ch == '\t' || ch == '\n'; });
+}
+
+// A row's number. A row whose text is not wholly a number is not read at all: "29,92" is not
+// 29 inHg. Its value is 0 and the row's check refuses it. A row of blanks reads as 0.
+struct RowValue {
+    double value = 0;
+    bool isNumber = true;
+};
+
+RowValue ReadRow(std::string_view text) {
+    if (const auto number = ReadWholeNumber(text)) return {*number, true};
+    return {0, IsBlankOnly(text)};
+}
+
+// "2992" typed without its point means 29.92 inHg: the text keeps its first two characters,
+// a point and the next two ("29921" also becomes "29.92").
+bool RewriteAltimeterTypedWithoutPoint(std::string& text) {
+    const RowValue setting = ReadRow(text);
+    if (!setting.isNumber || setting.value <= 1700 || text.find('.') != std::string::npos) return false;
+    text = text.substr(0, 2) + "." + text.substr(2, 2);
+    return true;
+}
+
+int ObstacleModeOf(bool sidChecked, bool obstacleChecked, bool sidSet, bool obstacleSet) {
+    const bool sid = sidChecked && sidSet;
+    const bool obstacle = obstacleChecked && obstacleSet;
+    if (sid && !obstacle) return 1;
+    if (obstacle && !sid) return 2;
+    return 0;
+}
+
+// The lists and the depth box store their choices as soon as they change; a run from the
+// panel's record does the same, so that PanelOptions always matches what the panel shows.
+void StoreListChoices(ProgramState& state, int p, const TakeoffPanelState& input) {
+    PanelOptions& options = state.panelOptions;
+    options.RunwayCondition[p][1] = input.runwayCondition;
+    options.TakeoffAntiskidIndex[p] = input.antiskidIndex;
+    options.AttenuatorsIndex[p] = input.attenuatorIndex;
+    options.TakeoffDepth[p] = ReadLeadingNumber(input.depthText);
+}
+
+void FillEmptyRows(int rowCount, TakeoffPanelState& input) {
+    for (int n = 1; n <= std::min(rowCount, kInputRowCount); ++n) {
+        if (input.rows[n].empty()) input.rows[n] = "0";
+    }
+}
+
+// Field, altimeter, pressure altitude, wind, runway and temperature. Returns whether the
+// pressure altitude is known, which it is not when a row it comes from is not a number.
+bool CheckAirfieldAndWeather(ProgramState& state, int p, TakeoffPanelState& input, MessageList& messages) {
+    PanelInputs& in = state.panelInputs;
+    PerformanceCase& c = state.performanceCase;
+
+    const RowValue elevation = ReadRow(input.rows[1]);
+    if (!elevation.isNumber || elevation.value < 0) messages.Add("Field Elevation");
+    in.FieldElevation[p] = elevation.value;
+    in.AltimeterSetting[p] = ReadRow(input.rows[7]).value;
+    if (RewriteAltimeterTypedWithoutPoint(input.rows[7])) in.AltimeterSetting[p] = ReadRow(input.rows[7]).value;
+    const RowValue setting = ReadRow(input.rows[7]);
+    if (!setting.isNumber || setting.value < 18 || setting.value > 1700) messages.Add("Barometric Pressure");
+
+    // The charts begin at 0 ft. A field that lies a little below standard pressure (sea level
+    // at 1013.25 hPa is -8 ft) is computed at 0 ft, as the driver would, not refused.
+    c.PressureAltitude = std::max(CalcPressureAltitude(in.FieldElevation[p], in.AltimeterSetting[p]), 0.0);
+    // A row that is not a number has its own line; what would follow from reading it as 0
+    // would only mislead.
+    const bool altitudeKnown = elevation.isNumber && setting.isNumber;
+    if (altitudeKnown && c.PressureAltitude > 14000) {
+        messages.Add("Pressure Altitude");
+        messages.Add("Above 14,000 ft!");
+    }
+
+    const RowValue heading = ReadRow(input.rows[2]);
+    if (!heading.isNumber || heading.value < 0 || heading.value > 360) messages.Add("Runway Heading");
+    const RowValue windDirection = ReadRow(input.rows[9]);
+    if (!windDirection.isNumber || windDirection.value < 0 || windDirection.value > 360) {
+        messages.Add("Wind Direction");
+    }
+    const RowValue windSpeed = ReadRow(input.rows[10]);
+    if (!windSpeed.isNumber) messages.Add("Wind Speed");
+    in.WindSpeed[p] = windSpeed.value;
+    in.RunwayHeading[p] = heading.value;
+    in.WindDirection[p] = windDirection.value;
+    c.HeadwindComponent = CalcHeadwindComponent(in.WindDirection[p], in.WindSpeed[p], in.RunwayHeading[p]);
+    const bool windKnown = heading.isNumber && windDirection.isNumber && windSpeed.isNumber;
+    if (windKnown && (c.HeadwindComponent < -10 || c.HeadwindComponent > 30)) {
+        messages.Add(c.HeadwindComponent > 0 ? "30 Kts of Headwind Exceeded!" : "10 Kts of Tailwind Exceeded!");
+    }
+
+    const RowValue length = ReadRow(input.rows[3]);
+    in.RunwayLength[p] = length.value;
+    if (!length.isNumber || length.value < 1200 || length.value > 18000) messages.Add("Runway Length");
+    const RowValue slope = ReadRow(input.rows[6]);
+    if (!slope.isNumber || slope.value < -2 || slope.value > 2) messages.Add("Runway Slope");
+    in.RunwaySlope[p] = slope.value;
+
+    c.AntiIceOn = input.antiIceOn ? 1 : 0;
+    const RowValue temperature = ReadRow(input.rows[8]);
+    if (!temperature.isNumber || temperature.value < -45 || temperature.value > 55) messages.Add("Temperature");
+    if (c.AntiIceOn == 1 && temperature.value > 10) messages.Add("Temp > 10 Deg. With Anti-Ice On!");
+    in.OutsideAirTemp[p] = temperature.value;
+    c.OutsideAirTemp = temperature.value;
+
+    const double hotLimitC = 55 - 0.00214285714285714 * c.PressureAltitude + 0.3;
+    if (altitudeKnown && temperature.value > hotLimitC) messages.Add("Temperature Too High");
+    return altitudeKnown;
+}
+
+// The SID or obstacle of the case. Returns false when both are set at once, which stops
+// every further check.
+bool CheckObstacle(ProgramState& state, int p, const TakeoffPanelState& input, MessageList& messages) {
+    PanelInputs& in = state.panelInputs;
+    PerformanceCase& c = state.performanceCase;
+    const PanelRules rules = RulesOf(p);
+
+    const RowValue elevation = ReadRow(input.rows[1]);
+    const RowValue sidGradient = ReadRow(input.rows[11]);
+    const RowValue sidAltitude = ReadRow(input.rows[12]);
+    const RowValue obstacleHeight = ReadRow(input.rows[13]);
+    const RowValue obstacleDistance = ReadRow(input.rows[14]);
+    in.SidGradient[p] = sidGradient.value;
+    in.SidAltitude[p] = sidAltitude.value;
+    in.ObstacleHeight[p] = obstacleHeight.value;
+    in.ObstacleDistance[p] = obstacleDistance.value;
+
+    const bool sidSet = sidGradient.value != 0;
+    const bool obstacleSet = obstacleHeight.value != 0;
+    c.ObstacleMode = ObstacleModeOf(input.sidChecked, input.obstacleChecked, sidSet, obstacleSet);
+    if (input.sidChecked && input.obstacleChecked && sidSet && obstacleSet) {
+        messages.Add("SID/Obstacle");
+        return false;
+    }
+    const bool sidMode = c.ObstacleMode == 1;
+    const bool obstacleMode = c.ObstacleMode == 2;
+
+    // The SID as an obstacle: its height above the field, at the distance where the SID
+    // gradient (ft/NM) reaches that height.
+    const double sidHeightFt = sidMode ? sidAltitude.value - elevation.value : 0;
+    const double sidDistanceFt = sidMode ? sidHeightFt * kFeetPerNauticalMile / sidGradient.value : 0;
+    // A gradient so close to zero that its distance leaves the range of numbers. (A height
+    // that does so is refused by the altitude checks.)
+    const bool sidDistanceOverflows =
+        sidMode && std::isfinite(sidHeightFt * kFeetPerNauticalMile) && !std::isfinite(sidDistanceFt);
+
+    if (sidGradient.value > rules.maxSidGradientFtPerNm || (input.sidChecked && !sidGradient.isNumber) ||
+        (sidMode && (sidGradient.value < 0 || sidDistanceOverflows))) {
+        messages.Add("SID Gradient");
+    }
+    if ((input.sidChecked && !sidAltitude.isNumber) || (sidMode && sidHeightFt < kLowestObstacleHeightFt)) {
+        messages.Add("SID Altitude");
+    }
+    if (rules.sidAltitudeCeiling && sidMode && sidAltitude.value > 18000) messages.Add("SID Altitude");
+    // An obstacle behind the start of the runway has no gradient to clear it.
+    if ((obstacleSet && obstacleDistance.value > 75990) || (obstacleMode && obstacleDistance.value < 0) ||
+        (input.obstacleChecked && !obstacleDistance.isNumber)) {
+        messages.Add("Obstacle Distance");
+    }
+
+    if (sidMode && std::isfinite(sidDistanceFt)) {
+        c.ObstacleHeight = sidHeightFt;
+        c.ObstacleDistance = sidDistanceFt;
+    } else if (obstacleMode) {
+        c.ObstacleHeight = obstacleHeight.value;
+        c.ObstacleDistance = obstacleDistance.value;
+    }
+
+    // Checked in obstacle mode, so also with both boxes ticked and no SID gradient.
+    if ((input.obstacleChecked && !obstacleHeight.isNumber) ||
+        (obstacleMode && (obstacleHeight.value > 1500 || obstacleHeight.value < kLowestObstacleHeightFt))) {
+        messages.Add("Obstacle Height");
+    }
+    if (rules.sidHeightCeiling && sidMode && sidHeightFt > 8000) messages.Add("SID Altitude");
+    return true;
+}
+
+// The limits of the contaminated-runway data. The lines carry no heading of their own.
+std::string CheckContamination(PerformanceCase& c, bool depthIsNumber, bool altitudeKnown) {
+    MessageList lines;
+    const int condition = c.RunwayCondition;
+    const double depthIn = c.ContaminantDepth;
+    const double altitudeFt = c.PressureAltitude;
+    const double temperatureC = c.OutsideAirTemp;
+    const bool depthAsked = condition == kWaterCovered || condition == kSlushCovered || condition == kSnow;
+
+    if (depthAsked && !depthIsNumber) {
+        // "1,5" is not 1 inch of snow.
+        lines.AddPlain("Contaminant Depth");
+    } else {
+        if (depthAsked && depthIn < 0.125) lines.AddPlain("Contaminant Depth Too Low");
+        if ((condition == kWaterCovered && depthIn > 0.25) || (condition == kSlushCovered && depthIn > 0.3) ||
+            (condition == kSnow && depthIn > 1)) {
+            lines.AddPlain("Contaminant Depth Too High");
+        }
+    }
+
+    c.IsaTemp = 15 - 0.00198 * altitudeFt;
+    if (!altitudeKnown) return lines.text();
+    const bool aboveIsa = depthAsked && temperatureC > c.IsaTemp;
+    if (c.FlapsSetting == 0) {
+        if (aboveIsa) lines.AddPlain("Temp. must not be greater than ISA!");
+        if (condition == kSlushCovered && altitudeFt > 6000)
+            lines.AddPlain("Altitude must not be greater than 6000 ft!");
+        if (condition == kSnow && altitudeFt > 5000) lines.AddPlain("Altitude must not be greater than 5000 ft!");
+    } else {
+        if (aboveIsa) {
+            lines.AddPlain("Temp. must not be greater than ISA!");
+            if (condition == kSlushCovered && depthIn == 0.2 && temperatureC > c.IsaTemp + 15) {
+                lines.AddPlain("Temp. must not be greater than ISA+15 Deg. C!");
+            }
+        }
+        if (condition == kWaterCovered && altitudeFt > 12000) {
+            lines.AddPlain("Altitude must not be greater than 12000 ft!");
+        }
+        if (condition == kSlushCovered && depthIn == 0.2 && altitudeFt > 10000) {
+            lines.AddPlain("Altitude must not be greater than 10000 ft!");
+        }
+        if (condition == kSlushCovered && depthIn == 0.3 && altitudeFt > 4000) {
+            lines.AddPlain("Altitude must not be greater than 4000 ft!");
+        }
+        if (condition == kSnow && altitudeFt > 4000) lines.AddPlain("Altitude must not be greater than 4000 ft!");
+    }
+    return lines.text();
+}
+
+// Configuration, runway condition and the weight asked for.
+void CheckConfigurationAndWeight(ProgramState& state, int p, const TakeoffPanelState& input, bool altitudeKnown,
+                                 MessageList& messages) {
+    PerformanceCase& c = state.performanceCase;
+    PanelOptions& options = state.panelOptions;
+
+    c.FlapsSetting = input.flaps15 ? 1 : 0;
+    c.AntiIceOn = input.antiIceOn ? 1 : 0;
+    c.RunwayCondition = options.RunwayCondition[p][1];
+    c.ContaminantDepth = options.TakeoffDepth[p];
+    c.AntiskidOperative = options.TakeoffAntiskidIndex[p] == 0 ? 1 : 0;
+    c.AttenuatorsAuto = options.AttenuatorsIndex[p] == 0 ? 1 : 0;
+    c.FieldElevation = state.panelInputs.FieldElevation[p];
+    c.AltimeterSetting = state.panelInputs.AltimeterSetting[p];
+
+    messages.AppendWhole(CheckContamination(c, ReadRow(input.depthText).isNumber, altitudeKnown));
+    if (c.FlapsSetting == 0 && c.AntiskidOperative == 0) {
+        messages.AppendWhole("Takeoff with Flaps UP and Inoperative Antiskid is Prohibited!");
+        messages.AppendWhole(kLineBreak);
+    }
+
+    options.UseEnteredWeight[p] = input.useWeight ? 1 : 0;
+    const RowValue weight = ReadRow(input.rows[15]);
+    const WeightLimits& limits = state.weightLimits;
+    if (options.UseEnteredWeight[p] == 1 &&
+        (!weight.isNumber || weight.value < limits.MinChartWeight || weight.value > limits.MaxTakeoffWeight)) {
+        messages.Add("Weight");
+    }
+    c.ContaminatedMaxWeight = ContaminatedMaxWeight(c, limits.MaxTakeoffWeight);
+    c.EnteredWeight = options.UseEnteredWeight[p] == 1 ? weight.value : 0;
+}
+
+TakeoffPanelResult RefusedRun(ProgramState& state, int p, const TakeoffPanelState& input, const std::string& messages) {
+    TakeoffPanelResult result;
+    result.verdictColor = input.verdictColor;
+    result.textA = messages;
+    result.textAColor = kColorRed;
+    state.panelOutputs.TakeoffTextA[p] = messages;
+    state.panelOutputs.TakeoffTextB[p].clear();
+    return result;
+}
+
+}  // namespace
+
+TakeoffPanelResult RunTakeoff(ProgramState& state, int panel, TakeoffPanelState& input) {
+    assert(panel >= 1 && panel <= kPanelCount);
+    StoreListChoices(state, panel, input);
+    FillEmptyRows(state.appState.TakeoffRowCount, input);
+
+    MessageList messages;
+    const bool altitudeKnown = CheckAirfieldAndWeather(state, panel, input, messages);
+    if (CheckObstacle(state, panel, input, messages)) {
+        CheckConfigurationAndWeight(state, panel, input, altitudeKnown, messages);
+    }
+    if (!messages.empty()) return RefusedRun(state, panel, input, messages.text());
+
+    PerformanceCase& c = state.performanceCase;
+    c.RunwayLength = state.panelInputs.RunwayLength[panel];
+    c.RunwaySlope = state.panelInputs.RunwaySlope[panel];
+    c.WorkingWeight = c.EnteredWeight;
+    c.OffChart = 0;
+    state.takeoffResults.DryDataGoverns = 1.0;
+    CalcTakeoff(state);
+    return ShowTakeoffResults(state, panel);
+}
 
 }  // namespace rv5

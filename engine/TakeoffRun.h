@@ -21,17 +21,24 @@ struct TakeoffPanelState {
     int runwayCondition = 0;  // 0 to 6
     int antiskidIndex = 0;    // 0 "Operative", 1 "Inoperative"
     int attenuatorIndex = 0;  // 0 "Auto", 1 "Stowed"
-    std::string depthText;
+    std::string depthText;    // the contaminant depth box, in inches
+    long verdictColor = 0;    // the verdict label's colour before the run (a refused run leaves it)
 };
 
 struct TakeoffPanelResult {
-    std::string verdict;      // the verdict label's caption
-    long verdictColor = 0;    // blue-green-red
-    std::string textA;        // output box A; lines end in CR LF
-    std::string textB;        // output box B
-    long textAColor = 0;      // box A's text colour (a value with the top bit set is a system colour)
+    std::string verdict;    // the verdict label's caption
+    long verdictColor = 0;  // blue-green-red
+    std::string textA;      // output box A; lines end in CR LF
+    std::string textB;      // output box B
+    long textAColor = 0;    // box A's text colour (a value with the top bit set is a system colour)
 };
 
+// The "Go" of takeoff panel 1 to 3: checks the rows, and when every check passes fills the
+// performance case, runs the takeoff driver and shows its results. The panel's runway
+// condition, antiskid, attenuator and depth choices are stored in PanelOptions first, as the
+// panel's lists and depth box store them. Rows 1 to TakeoffRowCount left empty come back as
+// "0", an altimeter setting typed without its point comes back with it. Afterwards the form
+// gives the focus to row 1.
 TakeoffPanelResult RunTakeoff(ProgramState& state, int panel, TakeoffPanelState& input);
 
 }  // namespace rv5
