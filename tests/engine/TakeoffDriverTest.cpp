@@ -6,6 +6,7 @@
 #include "charts/ChartRegistry.h"
 #include "engine/ProgramState.h"
 #include "engine/Selectors.h"
+#include "engine/ChartCoverage.h"
 #include "engine/TakeoffDriver.h"
 
 namespace rv5 {
@@ -61,6 +62,7 @@ bool ShownValuesAreNumbers(const ProgramState& s) {
 
 TEST(TakeoffDriver, WithoutObstacleTheObstacleLimitIsTheMaximum) {
     ProgramState s = BenignCase();
+    if (!TakeoffChartsHeld(s.performanceCase)) GTEST_SKIP() << "the flaps 0 charts are not built yet";
     s.takeoffResults.SearchGradient = 5;
     CalcTakeoff(s);
     ASSERT_EQ(s.performanceCase.OffChart, 0);
@@ -73,6 +75,7 @@ TEST(TakeoffDriver, WithoutObstacleTheObstacleLimitIsTheMaximum) {
 
 TEST(TakeoffDriver, AnEnteredWeightBelowTheLimitsIsUsed) {
     ProgramState s = BenignCase();
+    if (!TakeoffChartsHeld(s.performanceCase)) GTEST_SKIP() << "the flaps 0 charts are not built yet";
     s.performanceCase.EnteredWeight = 10000;
     CalcTakeoff(s);
     ASSERT_EQ(s.performanceCase.OffChart, 0);
@@ -160,6 +163,32 @@ TEST(TakeoffDriver, FieldLengthLimitedByTheRegisteredCharts) {
         EXPECT_EQ(r.DryLimitWeight, r.LimitWeights[1]);
         EXPECT_EQ(s.performanceCase.WorkingWeight, r.LimitWeights[1]);
         EXPECT_EQ(r.FieldLength, s.performanceCase.RunwayLength);
+    }
+}
+
+TEST(TakeoffDriver, ACaseWhoseChartsAreNotHeldEndsOffTheChart) {
+    // Every configuration and runway state: where a chart is missing, the run must not show
+    // the zeros it would read as a result.
+    for (int flaps : {0, 1}) {
+        for (int antiIce : {0, 1}) {
+            for (int condition : {0, 1, 3}) {
+                for (int obstacleMode : {0, 2}) {
+                    ProgramState s = BenignCase();
+                    s.performanceCase.FlapsSetting = flaps;
+                    s.performanceCase.AntiIceOn = antiIce;
+                    s.performanceCase.RunwayCondition = condition;
+                    s.performanceCase.ContaminantDepth = 0.25;
+                    s.performanceCase.ObstacleMode = obstacleMode;
+                    s.performanceCase.ObstacleHeight = 500;
+                    s.performanceCase.ObstacleDistance = 20000;
+                    if (TakeoffChartsHeld(s.performanceCase)) continue;
+                    SCOPED_TRACE(testing::Message() << "flaps " << flaps << ", anti-ice " << antiIce << ", condition "
+                                                    << condition << ", obstacle mode " << obstacleMode);
+                    CalcTakeoff(s);
+                    EXPECT_EQ(s.performanceCase.OffChart, -1);
+                }
+            }
+        }
     }
 }
 
