@@ -322,8 +322,14 @@ const SlopeLines& SlopeLineData() {
 
 void ChartBoundaryTempFlaps15AntiIce(ProgramState& state) { RunBoundaryChart(state, BoundaryChartData()); }
 
+// The corrected length goes both into the dry-data field length, in place, and into the
+// takeoff field length, where the flaps-15 wind dispatchers take it from before they apply
+// their factors. Either way the dispatcher reads, it finds the corrected length and never
+// the level one.
 void ApplyFieldLengthSlopeFlaps15AntiIce(ProgramState& state) {
-    state.takeoffResults.DryFieldLength = ApplySlopeLines(state, SlopeLineData(), state.takeoffResults.DryFieldLength);
+    const double corrected = ApplySlopeLines(state, SlopeLineData(), state.takeoffResults.DryFieldLength);
+    state.takeoffResults.DryFieldLength = corrected;
+    state.takeoffResults.FieldLength = corrected;
 }
 
 }  // namespace rv5

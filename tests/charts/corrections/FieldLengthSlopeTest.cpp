@@ -270,7 +270,8 @@ TEST(FieldLengthSlope, BoundaryTemperatureTie) {
 
 // Each configuration reads and writes only its own length: the wet-data members leave
 // the dry-data and takeoff lengths alone, flaps 15 with anti-ice off leaves its level
-// length in place and puts the corrected one in the takeoff field length.
+// length in place and puts the corrected one in the takeoff field length, and flaps 15
+// with anti-ice on corrects in place and hands the result to the takeoff field length.
 TEST(FieldLengthSlope, EachConfigurationWritesItsOwnLength) {
     for (const Member* m : kMembers) {
         SCOPED_TRACE(m->name);
@@ -288,12 +289,17 @@ TEST(FieldLengthSlope, EachConfigurationWritesItsOwnLength) {
         EXPECT_GT(corrected, 5000);
         EXPECT_EQ(state.chartWorkspace.ChartSlots[1], corrected);  // +2 % line at s = +2
         if (m->reads != m->writes) {
-            EXPECT_EQ(state.takeoffResults.*m->reads, 5000);
+            EXPECT_EQ(state.takeoffResults.*m->reads, 5000);  // the level length stays
         }
         const double TakeoffResults::* all[] = {&TakeoffResults::DryFieldLength, &TakeoffResults::WetFieldLength,
                                                 &TakeoffResults::FieldLength};
         const double before[] = {1, 2, 3};
         for (int i = 0; i < 3; ++i) {
+            if (m == &kFlaps15AntiIce && all[i] == &TakeoffResults::FieldLength) {
+                // Corrected in place and handed to the takeoff field length as well.
+                EXPECT_EQ(state.takeoffResults.FieldLength, corrected);
+                continue;
+            }
             if (all[i] != m->reads && all[i] != m->writes) {
                 EXPECT_EQ(state.takeoffResults.*all[i], before[i]);
             }
