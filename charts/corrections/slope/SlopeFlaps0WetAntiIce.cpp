@@ -1,5 +1,5 @@
-// Runway slope data of flaps 0, anti-ice on, wet-runway data: the boundary temperature chart and the
-// field-length slope lines.
+// Runway slope data of flaps 0, anti-ice on, wet-runway data:
+// the boundary temperature chart and the field-length slope lines.
 //
 // Both the boundary cells and the slope lines are the chart's own literals, piece for piece.
 
@@ -16,75 +16,90 @@ const BoundaryChart& BoundaryChartData() {
     static const BoundaryChart chart{{
         // tailwind 10 kt
         Charted({{
-            /*     0 ft */ NoBoundary(),
-            /*  1000 ft */ NoBoundary(),
-            /*  2000 ft */ Cell({{12200, Power({-1.08571428571429, 13445.7})}}),
-            /*  3000 ft */ Cell({
+            // 0 ft
+            NoBoundary(),
+            // 1000 ft
+            NoBoundary(),
+            // 2000 ft
+            Cell({{12200, Power({-1.08571428571429, 13445.7})}}),
+            // 3000 ft
+            Cell({
                 {12000, Power({-0.95, 11600})},
                 {12200, Power({-0.0285714285714286, 358.6})},
             }),
-            /*  4000 ft */ Cell({
+            // 4000 ft
+            Cell({
                 {11500, Power({-0.38, 4570})},
                 {12000, Power({-0.025, 310})},
                 {12200, Constant(5)},
             }),
-            /*  5000 ft */ Cell({
+            // 5000 ft
+            Cell({
                 {11500, Power({-0.39, 4685})},
                 {12000, Power({-0.025, 305})},
                 {12200, Constant(0)},
             }),
-            /*  6000 ft */ Cell({
+            // 6000 ft
+            Cell({
                 {11000, Power({-0.38, 4380})},
                 {11500, Power({-0.02, 240})},
                 {12000, Power({-0.025, 300})},
                 {12200, Constant(-5)},
             }),
-            /*  7000 ft */ Cell({
+            // 7000 ft
+            Cell({
                 {10000, Power({-0.19, 2100})},
                 {11000, Power({-0.01, 120})},
                 {11500, Power({-0.02, 235})},
                 {12000, Power({-0.025, 295})},
                 {12200, Power({-0.0285714285714286, 338.6})},
             }),
-            /*  8000 ft */ Cell({
+            // 8000 ft
+            Cell({
                 {10000, Power({-0.19, 2100})},
                 {11000, Power({-0.02, 230})},
                 {12000, Power({-0.025, 290})},
                 {12200, Power({-0.0285714285714286, 333.6})},
             }),
-            /*  9000 ft */ Cell({
+            // 9000 ft
+            Cell({
                 {10000, Power({-0.2, 2200})},
                 {11000, Power({-0.02, 220})},
                 {12000, Power({-0.025, 280})},
                 {12200, Power({-0.0285714285714286, 323.6})},
             }),
-            /* 10000 ft */ Cell({
+            // 10000 ft
+            Cell({
                 {10000, Power({-0.205, 2250})},
                 {11000, Power({-0.02, 215})},
                 {12000, Power({-0.05, 575})},
                 {12200, Power({-0.0285714285714286, 313.6})},
             }),
-            /* 11000 ft */ Cell({
+            // 11000 ft
+            Cell({
                 {10000, Power({-0.21, 2300})},
                 {11000, Power({-0.02, 210})},
                 {11500, Power({-0.03, 325})},
                 {12000, Power({-0.075, 865})},
                 {12200, Constant(-50)},
             }),
-            /* 12000 ft */ Cell({
+            // 12000 ft
+            Cell({
                 {9000, Power({-0.198, 1982})},
                 {10000, Power({-8.66666666672893e-6, 0.165000000001331, -781.3})},
                 {11500, Power({-0.01, 85})},
                 {12000, Power({-0.075, 865})},
                 {12200, Constant(-50)},
             }),
-            /* 13000 ft */ Cell({
+            // 13000 ft
+            Cell({
                 {9000, Power({-0.2, 2000})},
                 {10000, Power({-0.02, 200})},
                 {11000, Power({-0.03, 310})},
                 {12000, Constant(-50)},
             }),
-            /* 14000 ft */ Cell({
+            // 14000 ft
+            Cell({
                 {9000, Power({-0.205, 2045})},
                 {10000, Power({-0.025, 245})},
                 {11000, Power({-0.01, 80})},
@@ -94,51 +109,66 @@ const BoundaryChart& BoundaryChartData() {
         }}),
         // calm
         Charted({{
-            /*     0 ft */ NoBoundary(),
-            /*  1000 ft */ NoBoundary(),
-            /*  2000 ft */ NoBoundary(),
-            /*  3000 ft */ NoBoundary(),
-            /*  4000 ft */ NoBoundary(),
-            /*  5000 ft */ NoBoundary(),
-            /*  6000 ft */ Cell({{12200, Power({-1.08571428571429, 13445.7})}}),
-            /*  7000 ft */ Cell({
+            // 0 ft
+            NoBoundary(),
+            // 1000 ft
+            NoBoundary(),
+            // 2000 ft
+            NoBoundary(),
+            // 3000 ft
+            NoBoundary(),
+            // 4000 ft
+            NoBoundary(),
+            // 5000 ft
+            NoBoundary(),
+            // 6000 ft
+            Cell({{12200, Power({-1.08571428571429, 13445.7})}}),
+            // 7000 ft
+            Cell({
                 {12000, Power({-0.96, 11720})},
                 {12200, Power({-0.0171428571428571, 217.1})},
             }),
-            /*  8000 ft */ Cell({
+            // 8000 ft
+            Cell({
                 {11500, Power({-0.39, 4685})},
                 {12000, Constant(5)},
                 {12200, Power({-0.0285714285714286, 353.6})},
             }),
-            /*  9000 ft */ Cell({
+            // 9000 ft
+            Cell({
                 {11500, Power({-0.4, 4800})},
                 {12000, Power({-0.025, 300})},
                 {12200, Constant(-5)},
             }),
-            /* 10000 ft */ Cell({
+            // 10000 ft
+            Cell({
                 {11500, Power({-0.42, 5030})},
                 {12000, Constant(-10)},
                 {12200, Power({-0.0285714285714286, 338.6})},
             }),
-            /* 11000 ft */ Cell({
+            // 11000 ft
+            Cell({
                 {11000, Power({-0.41, 4710})},
                 {11500, Power({-0.01, 110})},
                 {12000, Power({-0.025, 290})},
                 {12200, Power({-0.0285714285714286, 333.6})},
             }),
-            /* 12000 ft */ Cell({
+            // 12000 ft
+            Cell({
                 {11000, Power({-0.42, 4820})},
                 {11500, Power({-0.01, 105})},
                 {12000, Power({-0.025, 285})},
                 {12200, Power({-0.0285714285714286, 328.6})},
             }),
-            /* 13000 ft */ Cell({
+            // 13000 ft
+            Cell({
                 {11000, Power({-0.43, 4930})},
                 {11500, Power({-0.02, 215})},
                 {12000, Power({-0.025, 275})},
                 {12200, Power({-0.0285714285714286, 318.6})},
             }),
-            /* 14000 ft */ Cell({
+            // 14000 ft
+            Cell({
                 {10000, Power({-0.21, 2300})},
                 {11000, Power({-0.02, 210})},
                 {11500, Power({-0.03, 325})},
@@ -148,41 +178,56 @@ const BoundaryChart& BoundaryChartData() {
         }}),
         // headwind 10 kt
         Charted({{
-            /*     0 ft */ NoBoundary(),
-            /*  1000 ft */ NoBoundary(),
-            /*  2000 ft */ NoBoundary(),
-            /*  3000 ft */ NoBoundary(),
-            /*  4000 ft */ NoBoundary(),
-            /*  5000 ft */ NoBoundary(),
-            /*  6000 ft */ NoBoundary(),
-            /*  7000 ft */ NoBoundary(),
-            /*  8000 ft */ Cell({{12200, Power({-1.12, 13864})}}),
-            /*  9000 ft */ Cell({
+            // 0 ft
+            NoBoundary(),
+            // 1000 ft
+            NoBoundary(),
+            // 2000 ft
+            NoBoundary(),
+            // 3000 ft
+            NoBoundary(),
+            // 4000 ft
+            NoBoundary(),
+            // 5000 ft
+            NoBoundary(),
+            // 6000 ft
+            NoBoundary(),
+            // 7000 ft
+            NoBoundary(),
+            // 8000 ft
+            Cell({{12200, Power({-1.12, 13864})}}),
+            // 9000 ft
+            Cell({
                 {12000, Power({-1, 12200})},
                 {12200, Power({-0.0285714285714286, 348.6})},
             }),
-            /* 10000 ft */ Cell({
+            // 10000 ft
+            Cell({
                 {11500, Power({-0.412, 4938})},
                 {12000, Power({-0.005, 54})},
                 {12200, Power({-0.0171428571428571, 202.1})},
             }),
-            /* 11000 ft */ Cell({
+            // 11000 ft
+            Cell({
                 {11500, Power({-0.42, 5030})},
                 {12000, Constant(-10)},
                 {12200, Power({-0.0285714285714286, 338.6})},
             }),
-            /* 12000 ft */ Cell({
+            // 12000 ft
+            Cell({
                 {11500, Power({-0.43, 5145})},
                 {12000, Constant(-15)},
                 {12200, Power({-0.0285714285714286, 333.6})},
             }),
-            /* 13000 ft */ Cell({
+            // 13000 ft
+            Cell({
                 {11000, Power({-0.422, 4842})},
                 {11500, Power({-0.018, 196})},
                 {12000, Power({-0.025, 280})},
                 {12200, Constant(-25)},
             }),
-            /* 14000 ft */ Cell({
+            // 14000 ft
+            Cell({
                 {11000, Power({-0.43, 4930})},
                 {11500, Power({-0.02, 215})},
                 {12000, Power({-0.025, 275})},
@@ -191,32 +236,47 @@ const BoundaryChart& BoundaryChartData() {
         }}),
         // headwind 20 kt
         Charted({{
-            /*     0 ft */ NoBoundary(),
-            /*  1000 ft */ NoBoundary(),
-            /*  2000 ft */ NoBoundary(),
-            /*  3000 ft */ NoBoundary(),
-            /*  4000 ft */ NoBoundary(),
-            /*  5000 ft */ NoBoundary(),
-            /*  6000 ft */ NoBoundary(),
-            /*  7000 ft */ NoBoundary(),
-            /*  8000 ft */ NoBoundary(),
-            /*  9000 ft */ NoBoundary(),
-            /* 10000 ft */ NoBoundary(),
-            /* 11000 ft */ Cell({
+            // 0 ft
+            NoBoundary(),
+            // 1000 ft
+            NoBoundary(),
+            // 2000 ft
+            NoBoundary(),
+            // 3000 ft
+            NoBoundary(),
+            // 4000 ft
+            NoBoundary(),
+            // 5000 ft
+            NoBoundary(),
+            // 6000 ft
+            NoBoundary(),
+            // 7000 ft
+            NoBoundary(),
+            // 8000 ft
+            NoBoundary(),
+            // 9000 ft
+            NoBoundary(),
+            // 10000 ft
+            NoBoundary(),
+            // 11000 ft
+            Cell({
                 {12000, Power({-1.045, 12740})},
                 {12200, Power({-0.00571428571428571, 60.7})},
             }),
-            /* 12000 ft */ Cell({
+            // 12000 ft
+            Cell({
                 {11500, Power({-0.422, 5053})},
                 {12000, Power({-0.005, 49})},
                 {12200, Power({-0.0171428571428571, 197.1})},
             }),
-            /* 13000 ft */ Cell({
+            // 13000 ft
+            Cell({
                 {11500, Power({-0.43, 5145})},
                 {12000, Constant(-15)},
                 {12200, Power({-0.0285714285714286, 333.6})},
             }),
-            /* 14000 ft */ Cell({
+            // 14000 ft
+            Cell({
                 {11500, Power({-0.44, 5260})},
                 {12000, Power({-0.025, 280})},
                 {12200, Power({-0.0285714285714286, 323.6})},
@@ -224,24 +284,39 @@ const BoundaryChart& BoundaryChartData() {
         }}),
         // headwind 30 kt
         Charted({{
-            /*     0 ft */ NoBoundary(),
-            /*  1000 ft */ NoBoundary(),
-            /*  2000 ft */ NoBoundary(),
-            /*  3000 ft */ NoBoundary(),
-            /*  4000 ft */ NoBoundary(),
-            /*  5000 ft */ NoBoundary(),
-            /*  6000 ft */ NoBoundary(),
-            /*  7000 ft */ NoBoundary(),
-            /*  8000 ft */ NoBoundary(),
-            /*  9000 ft */ NoBoundary(),
-            /* 10000 ft */ NoBoundary(),
-            /* 11000 ft */ NoBoundary(),
-            /* 12000 ft */ Cell({{12200, Power({-1.21714285714286, 15049.1})}}),
-            /* 13000 ft */ Cell({
+            // 0 ft
+            NoBoundary(),
+            // 1000 ft
+            NoBoundary(),
+            // 2000 ft
+            NoBoundary(),
+            // 3000 ft
+            NoBoundary(),
+            // 4000 ft
+            NoBoundary(),
+            // 5000 ft
+            NoBoundary(),
+            // 6000 ft
+            NoBoundary(),
+            // 7000 ft
+            NoBoundary(),
+            // 8000 ft
+            NoBoundary(),
+            // 9000 ft
+            NoBoundary(),
+            // 10000 ft
+            NoBoundary(),
+            // 11000 ft
+            NoBoundary(),
+            // 12000 ft
+            Cell({{12200, Power({-1.21714285714286, 15049.1})}}),
+            // 13000 ft
+            Cell({
                 {12000, Power({-1.075, 13100})},
                 {12200, Constant(-15)},
             }),
-            /* 14000 ft */ Cell({
+            // 14000 ft
+            Cell({
                 {11500, Power({-0.432, 5168})},
                 {12000, Power({-0.02, 224})},
                 {12200, Constant(-20)},

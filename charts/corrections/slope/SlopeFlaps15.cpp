@@ -1,5 +1,5 @@
-// Runway slope data of flaps 15, anti-ice off, dry-runway data: the boundary temperature chart and the
-// field-length slope lines.
+// Runway slope data of flaps 15, anti-ice off, dry-runway data:
+// the boundary temperature chart and the field-length slope lines.
 //
 // Only the 10 kt tailwind, calm and 10 kt headwind columns are charted; the stronger
 // headwinds enter the wind interpolation as an exact 200. The slope lines from 8800 to
@@ -18,48 +18,57 @@ const BoundaryChart& BoundaryChartData() {
     static const BoundaryChart chart{{
         // tailwind 10 kt
         Charted({{
-            /*     0 ft */ Cell({{12200, Power({-0.891428571428571, 11075.429})}}),
-            /*  1000 ft */ Cell({
+            // 0 ft
+            Cell({{12200, Power({-0.891428571428571, 11075.429})}}),
+            // 1000 ft
+            Cell({
                 {12000, Through({{12000, 200}, {12200, 40}})},
                 {12200, Power({-0.0285714285714286, 388.571})},
             }),
-            /*  2000 ft */ Cell({
+            // 2000 ft
+            Cell({
                 {11800, Through({{11800, 200}, {12000, 40}})},
                 {12000, Through({{12000, 40}, {12200, 35}})},
                 {12200, Power({-0.0571428571428571, 732.143})},
             }),
-            /*  3000 ft */ Cell({
+            // 3000 ft
+            Cell({
                 {11600, Through({{11600, 200}, {11800, 38}})},
                 {11800, Through({{11800, 38}, {12000, 30}})},
                 {12000, Through({{12000, 30}, {12200, 25}})},
                 {12200, Power({-0.0571428571428571, 722.143})},
             }),
-            /*  4000 ft */ Cell({
+            // 4000 ft
+            Cell({
                 {11400, Power({-0.815, 9491})},
                 {11600, Through({{11600, 37}, {11800, 30}})},
                 {11800, Through({{11800, 30}, {12000, 20}})},
                 {12000, Through({{12000, 20}, {12200, 15}})},
                 {12200, Power({-0.0571428571428571, 712.143})},
             }),
-            /*  5000 ft */ Cell({
+            // 5000 ft
+            Cell({
                 {11400, Through({{11400, 200}, {11600, 30}})},
                 {11600, Through({{11600, 30}, {12000, 10}})},
                 {12000, Through({{12000, 10}, {12200, 5}})},
                 {12200, Power({-0.0571428571428571, 702.143})},
             }),
-            /*  6000 ft */ Cell({
+            // 6000 ft
+            Cell({
                 {11000, Through({{11000, 200}, {11400, 30}})},
                 {11400, Through({{11400, 30}, {12000, 0}})},
                 {12000, Through({{12000, 0}, {12200, -5}})},
                 {12200, Power({-0.0571428571428571, 692.143})},
             }),
-            /*  7000 ft */ Cell({
+            // 7000 ft
+            Cell({
                 {11000, Through({{11000, 200}, {11400, 20}})},
                 {11400, Through({{11400, 20}, {12000, -10}})},
                 {12000, Through({{12000, -10}, {12200, -15}})},
                 {12200, Power({-0.0571428571428571, 682.143})},
             }),
-            /*  8000 ft */ Cell({
+            // 8000 ft
+            Cell({
                 {10500, Through({{10500, 200}, {11000, 27}})},
                 {11000, Power({-0.0425, 494.5})},
                 {11400, Through({{11400, 10}, {11800, -10}})},
@@ -67,14 +76,16 @@ const BoundaryChart& BoundaryChartData() {
                 {12000, Through({{12000, -15}, {12200, -25}})},
                 {12200, Power({-0.0571428571428571, 672.143})},
             }),
-            /*  9000 ft */ Cell({
+            // 9000 ft
+            Cell({
                 {10500, Through({{10500, 200}, {11000, 20}})},
                 {11000, Through({{11000, 20}, {11800, -20}})},
                 {11800, Through({{11800, -20}, {12000, -25}})},
                 {12000, Through({{12000, -25}, {12200, -35}})},
                 {12200, Power({-0.0285714285714286, 313.571})},
             }),
-            /* 10000 ft */ Cell({
+            // 10000 ft
+            Cell({
                 {10500, Through({{10500, 200}, {11000, 10}})},
                 {11000, Through({{11000, 10}, {11400, -10}})},
                 {11400, Power({6.24999996869039e-05, -1.48749999273617, 8825})},
@@ -82,7 +93,8 @@ const BoundaryChart& BoundaryChartData() {
                 {12000, Through({{12000, -35}, {12200, -50}})},
                 {12200, Constant(-50)},
             }),
-            /* 11000 ft */ Cell({
+            // 11000 ft
+            Cell({
                 {10000, Through({{10000, 200}, {10500, 19}})},
                 {10500, Through({{10500, 19}, {11000, 0}})},
                 {11000, Power({-0.0499999999999949, 550})},
@@ -91,21 +103,24 @@ const BoundaryChart& BoundaryChartData() {
                 {12000, Through({{12000, -35}, {12200, -50}})},
                 {12200, Constant(-50)},
             }),
-            /* 12000 ft */ Cell({
+            // 12000 ft
+            Cell({
                 {10000, Through({{10000, 200}, {10500, 10}})},
                 {10500, Power({-1.11111111083313e-05, 0.198888888828052, -853.333})},
                 {11400, Through({{11400, -30}, {11600, -35}})},
                 {11600, Through({{11600, -35}, {11800, -50}})},
                 {11800, Constant(-50)},
             }),
-            /* 13000 ft */ Cell({
+            // 13000 ft
+            Cell({
                 {10000, Through({{10000, 200}, {10500, 0}})},
                 {10500, Through({{10500, 0}, {11000, -20}})},
                 {11000, Through({{11000, -20}, {11400, -35}})},
                 {11400, Through({{11400, -35}, {11600, -50}})},
                 {11600, Constant(-50)},
             }),
-            /* 14000 ft */ Cell({
+            // 14000 ft
+            Cell({
                 {10000, Through({{10000, 200}, {10500, -10}})},
                 {10500, Through({{10500, -10}, {11000, -30}})},
                 {11000, Through({{11000, -30}, {11400, -35}})},
@@ -115,40 +130,55 @@ const BoundaryChart& BoundaryChartData() {
         }}),
         // calm
         Charted({{
-            /*     0 ft */ NoBoundary(),
-            /*  1000 ft */ NoBoundary(),
-            /*  2000 ft */ NoBoundary(),
-            /*  3000 ft */ NoBoundary(),
-            /*  4000 ft */ NoBoundary(),
-            /*  5000 ft */ NoBoundary(),
-            /*  6000 ft */ NoBoundary(),
-            /*  7000 ft */ NoBoundary(),
-            /*  8000 ft */ NoBoundary(),
-            /*  9000 ft */ Cell({
+            // 0 ft
+            NoBoundary(),
+            // 1000 ft
+            NoBoundary(),
+            // 2000 ft
+            NoBoundary(),
+            // 3000 ft
+            NoBoundary(),
+            // 4000 ft
+            NoBoundary(),
+            // 5000 ft
+            NoBoundary(),
+            // 6000 ft
+            NoBoundary(),
+            // 7000 ft
+            NoBoundary(),
+            // 8000 ft
+            NoBoundary(),
+            // 9000 ft
+            Cell({
                 {12000, Through({{12000, 200}, {12200, 9}})},
                 {12200, Power({-0.0228571428571429, 287.857})},
             }),
-            /* 10000 ft */ Cell({
+            // 10000 ft
+            Cell({
                 {12000, Through({{12000, 200}, {12200, 0}})},
                 {12200, Power({-0.0285714285714286, 348.571})},
             }),
-            /* 11000 ft */ Cell({
+            // 11000 ft
+            Cell({
                 {11800, Through({{11800, 200}, {12000, 0}})},
                 {12000, Through({{12000, 0}, {12200, -10}})},
                 {12200, Power({-0.0285714285714286, 338.571})},
             }),
-            /* 12000 ft */ Cell({
+            // 12000 ft
+            Cell({
                 {11600, Through({{11600, 200}, {11800, -5}})},
                 {11800, Through({{11800, -5}, {12200, -15}})},
                 {12200, Power({-0.0285714285714286, 333.571})},
             }),
-            /* 13000 ft */ Cell({
+            // 13000 ft
+            Cell({
                 {11400, Through({{11400, 200}, {11600, -7}})},
                 {11600, Power({-8.74999995618038e-05, 2.03249998965857, -11810})},
                 {12000, Through({{12000, -20}, {12200, -25}})},
                 {12200, Power({-0.0285714285714286, 323.571})},
             }),
-            /* 14000 ft */ Cell({
+            // 14000 ft
+            Cell({
                 {11400, Through({{11400, 200}, {11600, -15}})},
                 {11600, Through({{11600, -15}, {11800, -20}})},
                 {11800, Through({{11800, -20}, {12000, -30}})},
@@ -158,24 +188,39 @@ const BoundaryChart& BoundaryChartData() {
         }}),
         // headwind 10 kt
         Charted({{
-            /*     0 ft */ NoBoundary(),
-            /*  1000 ft */ NoBoundary(),
-            /*  2000 ft */ NoBoundary(),
-            /*  3000 ft */ NoBoundary(),
-            /*  4000 ft */ NoBoundary(),
-            /*  5000 ft */ NoBoundary(),
-            /*  6000 ft */ NoBoundary(),
-            /*  7000 ft */ NoBoundary(),
-            /*  8000 ft */ NoBoundary(),
-            /*  9000 ft */ NoBoundary(),
-            /* 10000 ft */ NoBoundary(),
-            /* 11000 ft */ NoBoundary(),
-            /* 12000 ft */ Cell({{12200, Power({-1.20571428571429, 14909.714})}}),
-            /* 13000 ft */ Cell({
+            // 0 ft
+            NoBoundary(),
+            // 1000 ft
+            NoBoundary(),
+            // 2000 ft
+            NoBoundary(),
+            // 3000 ft
+            NoBoundary(),
+            // 4000 ft
+            NoBoundary(),
+            // 5000 ft
+            NoBoundary(),
+            // 6000 ft
+            NoBoundary(),
+            // 7000 ft
+            NoBoundary(),
+            // 8000 ft
+            NoBoundary(),
+            // 9000 ft
+            NoBoundary(),
+            // 10000 ft
+            NoBoundary(),
+            // 11000 ft
+            NoBoundary(),
+            // 12000 ft
+            Cell({{12200, Power({-1.20571428571429, 14909.714})}}),
+            // 13000 ft
+            Cell({
                 {12000, Through({{12000, 200}, {12200, -15}})},
                 {12200, Power({-0.0285714285714286, 333.571})},
             }),
-            /* 14000 ft */ Cell({
+            // 14000 ft
+            Cell({
                 {12000, Through({{12000, 200}, {12200, -25}})},
                 {12200, Power({-0.0285714285714286, 323.571})},
             }),

@@ -1,5 +1,5 @@
-// Runway slope data of flaps 15, anti-ice on, dry-runway data: the boundary temperature chart and the
-// field-length slope lines.
+// Runway slope data of flaps 15, anti-ice on, dry-runway data:
+// the boundary temperature chart and the field-length slope lines.
 //
 // Only the 10 kt tailwind, calm and 10 kt headwind columns are charted; the stronger
 // headwinds enter the wind interpolation as an exact 200. The slope lines from 8800 to
@@ -18,93 +18,123 @@ const BoundaryChart& BoundaryChartData() {
     static const BoundaryChart chart{{
         // tailwind 10 kt
         Charted({{
-            /*     0 ft */ NoBoundary(),
-            /*  1000 ft */ NoBoundary(),
-            /*  2000 ft */ NoBoundary(),
-            /*  3000 ft */ Cell({{12200, Power({-1.08571428571429, 13445.714})}}),
-            /*  4000 ft */ Cell({
+            // 0 ft
+            NoBoundary(),
+            // 1000 ft
+            NoBoundary(),
+            // 2000 ft
+            NoBoundary(),
+            // 3000 ft
+            Cell({{12200, Power({-1.08571428571429, 13445.714})}}),
+            // 4000 ft
+            Cell({
                 {12000, Power({-0.955, 11660})},
                 {12200, Power({-0.0228571428571429, 287.857})},
             }),
-            /*  5000 ft */ Cell({
+            // 5000 ft
+            Cell({
                 {11500, Power({-0.386, 4639})},
                 {12000, Power({-0.035, 427})},
                 {12200, Power({-0.0285714285714286, 348.571})},
             }),
-            /*  6000 ft */ Cell({
+            // 6000 ft
+            Cell({
                 {11500, Power({-0.4, 4800})},
                 {12000, Power({-0.05, 600})},
                 {12200, Power({-0.0285714285714286, 338.571})},
             }),
-            /*  7000 ft */ Cell({
+            // 7000 ft
+            Cell({
                 {11500, Power({-0.42, 5030})},
                 {12000, Power({-0.025, 290})},
                 {12200, Power({-0.0571428571428571, 682.143})},
             }),
-            /*  8000 ft */ Cell({
+            // 8000 ft
+            Cell({
                 {11000, Power({-0.4, 4600})},
                 {11500, Power({-0.04, 460})},
                 {12000, Power({-0.025, 280})},
                 {12200, Power({-0.0285714285714286, 323.571})},
             }),
-            /*  9000 ft */ Cell({
+            // 9000 ft
+            Cell({
                 {11000, Power({-0.41, 4710})},
                 {11500, Power({-0.04, 455})},
                 {12000, Power({-0.025, 275})},
                 {12200, Power({-0.0571428571428571, 667.143})},
             }),
-            /* 10000 ft */ Cell({
+            // 10000 ft
+            Cell({
                 {11000, Power({-0.43, 4930})},
                 {11500, Power({-0.03, 330})},
                 {12000, Power({-0.025, 270})},
                 {12200, Power({-0.0285714285714286, 313.571})},
             }),
-            /* 11000 ft */ Cell({
+            // 11000 ft
+            Cell({
                 {11000, Power({-0.45, 5150})},
                 {11500, Power({-0.05, 550})},
                 {12000, Constant(-50)},
             }),
-            /* 12000 ft */ Cell({
+            // 12000 ft
+            Cell({
                 {10000, Power({-0.215, 2350})},
                 {11000, Power({-0.04, 425})},
                 {11500, Power({-0.03, 310})},
                 {12000, Constant(-50)},
             }),
-            /* 13000 ft */ Cell({
+            // 13000 ft
+            Cell({
                 {10000, Power({-0.22, 2400})},
                 {11000, Power({-0.04, 420})},
                 {11500, Power({-0.02, 190})},
                 {12000, Constant(-50)},
             }),
-            /* 14000 ft */ Cell({
+            // 14000 ft
+            Cell({
                 {10000, Power({-0.25, 2700})},
                 {11000, Constant(-50)},
             }),
         }}),
         // calm
         Charted({{
-            /*     0 ft */ NoBoundary(),
-            /*  1000 ft */ NoBoundary(),
-            /*  2000 ft */ NoBoundary(),
-            /*  3000 ft */ NoBoundary(),
-            /*  4000 ft */ NoBoundary(),
-            /*  5000 ft */ NoBoundary(),
-            /*  6000 ft */ NoBoundary(),
-            /*  7000 ft */ NoBoundary(),
-            /*  8000 ft */ NoBoundary(),
-            /*  9000 ft */ NoBoundary(),
-            /* 10000 ft */ NoBoundary(),
-            /* 11000 ft */ Cell({{12200, Power({-1.24, 15328})}}),
-            /* 12000 ft */ Cell({
+            // 0 ft
+            NoBoundary(),
+            // 1000 ft
+            NoBoundary(),
+            // 2000 ft
+            NoBoundary(),
+            // 3000 ft
+            NoBoundary(),
+            // 4000 ft
+            NoBoundary(),
+            // 5000 ft
+            NoBoundary(),
+            // 6000 ft
+            NoBoundary(),
+            // 7000 ft
+            NoBoundary(),
+            // 8000 ft
+            NoBoundary(),
+            // 9000 ft
+            NoBoundary(),
+            // 10000 ft
+            NoBoundary(),
+            // 11000 ft
+            Cell({{12200, Power({-1.24, 15328})}}),
+            // 12000 ft
+            Cell({
                 {12000, Power({-1.1, 13400})},
                 {12200, Power({-0.0285714285714286, 328.571})},
             }),
-            /* 13000 ft */ Cell({
+            // 13000 ft
+            Cell({
                 {11500, Power({-0.442, 5283})},
                 {12000, Power({-0.045, 519})},
                 {12200, Power({-0.0571428571428571, 667.143})},
             }),
-            /* 14000 ft */ Cell({
+            // 14000 ft
+            Cell({
                 {11500, Power({-0.46, 5490})},
                 {12000, Constant(-30)},
                 {12200, Power({-0.0571428571428571, 667.143})},
@@ -112,21 +142,36 @@ const BoundaryChart& BoundaryChartData() {
         }}),
         // headwind 10 kt
         Charted({{
-            /*     0 ft */ NoBoundary(),
-            /*  1000 ft */ NoBoundary(),
-            /*  2000 ft */ NoBoundary(),
-            /*  3000 ft */ NoBoundary(),
-            /*  4000 ft */ NoBoundary(),
-            /*  5000 ft */ NoBoundary(),
-            /*  6000 ft */ NoBoundary(),
-            /*  7000 ft */ NoBoundary(),
-            /*  8000 ft */ NoBoundary(),
-            /*  9000 ft */ NoBoundary(),
-            /* 10000 ft */ NoBoundary(),
-            /* 11000 ft */ NoBoundary(),
-            /* 12000 ft */ NoBoundary(),
-            /* 13000 ft */ Cell({{12200, Power({-1.28, 15816})}}),
-            /* 14000 ft */ Cell({{12200, Power({-1.31428571428571, 16234.286})}}),
+            // 0 ft
+            NoBoundary(),
+            // 1000 ft
+            NoBoundary(),
+            // 2000 ft
+            NoBoundary(),
+            // 3000 ft
+            NoBoundary(),
+            // 4000 ft
+            NoBoundary(),
+            // 5000 ft
+            NoBoundary(),
+            // 6000 ft
+            NoBoundary(),
+            // 7000 ft
+            NoBoundary(),
+            // 8000 ft
+            NoBoundary(),
+            // 9000 ft
+            NoBoundary(),
+            // 10000 ft
+            NoBoundary(),
+            // 11000 ft
+            NoBoundary(),
+            // 12000 ft
+            NoBoundary(),
+            // 13000 ft
+            Cell({{12200, Power({-1.28, 15816})}}),
+            // 14000 ft
+            Cell({{12200, Power({-1.31428571428571, 16234.286})}}),
         }}),
         Uncharted(),  // headwind 20 kt
         Uncharted(),  // headwind 30 kt

@@ -1,5 +1,5 @@
-// Runway slope data of flaps 15, anti-ice off, wet-runway data: the boundary temperature chart and the
-// field-length slope lines.
+// Runway slope data of flaps 15, anti-ice off, wet-runway data:
+// the boundary temperature chart and the field-length slope lines.
 //
 // Only the 10 kt tailwind column is charted: with calm or any headwind the boundary is an
 // exact 200, so only a tailwind brings the at-or-above-boundary lines in.
@@ -17,66 +17,81 @@ const BoundaryChart& BoundaryChartData() {
     static const BoundaryChart chart{{
         // tailwind 10 kt
         Charted({{
-            /*     0 ft */ NoBoundary(),
-            /*  1000 ft */ NoBoundary(),
-            /*  2000 ft */ NoBoundary(),
-            /*  3000 ft */ Cell({{12200, Power({-0.942857142857143, 11702.857})}}),
-            /*  4000 ft */ Cell({
+            // 0 ft
+            NoBoundary(),
+            // 1000 ft
+            NoBoundary(),
+            // 2000 ft
+            NoBoundary(),
+            // 3000 ft
+            Cell({{12200, Power({-0.942857142857143, 11702.857})}}),
+            // 4000 ft
+            Cell({
                 {12000, Power({-0.835, 10220})},
                 {12200, Power({-0.0171428571428571, 242.143})},
             }),
-            /*  5000 ft */ Cell({
+            // 5000 ft
+            Cell({
                 {11800, Power({-0.845, 10171})},
                 {12000, Power({-0.01, 151})},
                 {12200, Power({-0.0228571428571429, 307.857})},
             }),
-            /*  6000 ft */ Cell({
+            // 6000 ft
+            Cell({
                 {11800, Power({-0.875, 10525})},
                 {12000, Power({-0.025, 325})},
                 {12200, Power({-0.0285714285714286, 368.571})},
             }),
-            /*  7000 ft */ Cell({
+            // 7000 ft
+            Cell({
                 {11600, Power({-0.88, 10408})},
                 {11800, Power({-0.02, 260})},
                 {12000, Power({-0.025, 320})},
                 {12200, Power({-0.0285714285714286, 363.571})},
             }),
-            /*  8000 ft */ Cell({
+            // 8000 ft
+            Cell({
                 {11400, Power({-0.89, 10346})},
                 {11600, Power({-0.035, 428})},
                 {11800, Power({-0.025, 310})},
                 {12200, Power({-0.0285714285714286, 353.571})},
             }),
-            /*  9000 ft */ Cell({
+            // 9000 ft
+            Cell({
                 {11000, Power({-0.4525, 5177.5})},
                 {11400, Power({-0.02, 247})},
                 {11600, Power({-0.025, 305})},
                 {12200, Power({-0.0285714285714286, 348.571})},
             }),
-            /* 10000 ft */ Cell({
+            // 10000 ft
+            Cell({
                 {11000, Power({-0.465, 5315})},
                 {11400, Power({-0.045, 527})},
                 {11600, Power({-0.025, 295})},
                 {12200, Power({-0.0285714285714286, 338.571})},
             }),
-            /* 11000 ft */ Cell({
+            // 11000 ft
+            Cell({
                 {11000, Power({-0.4875, 5562.5})},
                 {11400, Power({-0.025, 290})},
                 {12200, Power({-0.0285714285714286, 333.571})},
             }),
-            /* 12000 ft */ Cell({
+            // 12000 ft
+            Cell({
                 {10500, Power({-0.386, 4253})},
                 {11000, Power({-0.03, 337})},
                 {11400, Power({-0.025, 280})},
                 {12200, Power({-0.0285714285714286, 323.571})},
             }),
-            /* 13000 ft */ Cell({
+            // 13000 ft
+            Cell({
                 {10500, Power({-0.4, 4400})},
                 {11000, Power({-0.025, 275})},
                 {11600, Power({-1.04165366746385e-07, 0.00368745359285077, -43.5327811949085, 171372.811})},
                 {12200, Power({-0.0571428571428571, 662.143})},
             }),
-            /* 14000 ft */ Cell({
+            // 14000 ft
+            Cell({
                 {10500, Power({-0.41, 4505})},
                 {11000, Power({-0.0375, 407.5})},
                 {11400, Power({-0.025, 265})},

@@ -1,5 +1,5 @@
-// Runway slope data of flaps 15, anti-ice on, wet-runway data: the boundary temperature chart and the
-// field-length slope lines.
+// Runway slope data of flaps 15, anti-ice on, wet-runway data:
+// the boundary temperature chart and the field-length slope lines.
 //
 // Only the 10 kt tailwind column is charted: with calm or any headwind the boundary is an
 // exact 200, so only a tailwind brings the at-or-above-boundary lines in.
@@ -17,47 +17,62 @@ const BoundaryChart& BoundaryChartData() {
     static const BoundaryChart chart{{
         // tailwind 10 kt
         Charted({{
-            /*     0 ft */ NoBoundary(),
-            /*  1000 ft */ NoBoundary(),
-            /*  2000 ft */ NoBoundary(),
-            /*  3000 ft */ NoBoundary(),
-            /*  4000 ft */ NoBoundary(),
-            /*  5000 ft */ NoBoundary(),
-            /*  6000 ft */ Cell({{12200, Power({-1.13142857142857, 14003.429})}}),
-            /*  7000 ft */ Cell({{12200, Power({-1.14285714285714, 14142.857})}}),
-            /*  8000 ft */ Cell({
+            // 0 ft
+            NoBoundary(),
+            // 1000 ft
+            NoBoundary(),
+            // 2000 ft
+            NoBoundary(),
+            // 3000 ft
+            NoBoundary(),
+            // 4000 ft
+            NoBoundary(),
+            // 5000 ft
+            NoBoundary(),
+            // 6000 ft
+            Cell({{12200, Power({-1.13142857142857, 14003.429})}}),
+            // 7000 ft
+            Cell({{12200, Power({-1.14285714285714, 14142.857})}}),
+            // 8000 ft
+            Cell({
                 {11500, Power({-0.4, 4800})},
                 {12000, Power({-0.01, 120})},
                 {12200, Power({-0.0171428571428571, 207.143})},
             }),
-            /*  9000 ft */ Cell({
+            // 9000 ft
+            Cell({
                 {11500, Power({-0.414, 4961})},
                 {12000, Power({-0.015, 173})},
                 {12200, Constant(-10)},
             }),
-            /* 10000 ft */ Cell({
+            // 10000 ft
+            Cell({
                 {11500, Power({-0.424, 5076})},
                 {12000, Power({-0.015, 168})},
                 {12200, Power({-0.0285714285714286, 333.571})},
             }),
-            /* 11000 ft */ Cell({
+            // 11000 ft
+            Cell({
                 {11500, Power({-0.43, 5145})},
                 {12000, Power({-0.025, 285})},
                 {12200, Power({-0.0285714285714286, 328.571})},
             }),
-            /* 12000 ft */ Cell({
+            // 12000 ft
+            Cell({
                 {11000, Power({-0.43, 4930})},
                 {11500, Power({-0.02, 215})},
                 {12000, Power({-0.025, 275})},
                 {12200, Power({-0.0285714285714286, 318.571})},
             }),
-            /* 13000 ft */ Cell({
+            // 13000 ft
+            Cell({
                 {11000, Power({-0.44, 5040})},
                 {11500, Power({-0.02, 210})},
                 {12000, Power({-0.025, 270})},
                 {12200, Power({-0.0285714285714286, 313.571})},
             }),
-            /* 14000 ft */ Cell({
+            // 14000 ft
+            Cell({
                 {11000, Power({-0.45, 5150})},
                 {11500, Power({-7.14285713633385e-06, 0.147857142702791, -780.714})},
                 {12200, Constant(-40)},

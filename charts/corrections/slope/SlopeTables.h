@@ -36,7 +36,7 @@ struct Node {
 };
 
 class Curve {
-public:
+  public:
     // c_n x^n + ... + c_1 x + c_0, coefficients from the highest power down.
     static Curve Power(std::initializer_list<double> highestFirst);
     // The polynomial of degree n - 1 through n points (2 to 5).
@@ -44,7 +44,7 @@ public:
 
     double operator()(double x) const;
 
-private:
+  private:
     enum class Form { Power, Through };
     Form form_ = Form::Power;
     int count_ = 0;
@@ -75,7 +75,7 @@ BoundaryCell NoBoundary();
 double EvaluateCell(const BoundaryCell& cell, double weightLb);
 
 struct BoundaryColumn {
-    bool charted = false;  // an uncharted column is the exact value 200, never rounded
+    bool charted = false;                       // an uncharted column is the exact value 200, never rounded
     std::array<BoundaryCell, kSlotCount> rows;  // 0, 1000, ..., 14000 ft
 };
 
@@ -107,7 +107,7 @@ double EvaluateLine(const SlopeLine& line, double levelFt);
 using SlopeLineSet = std::array<SlopeLine, 6>;
 
 struct SlopeLines {
-    SlopeLineSet belowBoundary;     // outside air temperature below the boundary
+    SlopeLineSet belowBoundary;      // outside air temperature below the boundary
     SlopeLineSet atOrAboveBoundary;  // at or above it
 };
 

@@ -168,7 +168,8 @@ TEST(BoundaryTempCharts, SlotsHoldTheRoundedRowsOfTheLastChartedColumn) {
 // breakpoint takes the lighter piece even where the two pieces differ.
 TEST(BoundaryTempCharts, CellPieceSelection) {
     using namespace slope;
-    const BoundaryCell cell = Cell(Power({-1, 10000}), {{9000, Constant(50)}, {11000, Through({{11000, 20}, {12000, 10}})}});
+    const BoundaryCell cell =
+        Cell(Power({-1, 10000}), {{9000, Constant(50)}, {11000, Through({{11000, 20}, {12000, 10}})}});
     const struct {
         const char* what;
         double weightLb;

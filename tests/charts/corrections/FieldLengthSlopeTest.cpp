@@ -15,8 +15,8 @@ using SlopeFn = void (*)(ProgramState&);
 struct Member {
     const char* name;
     SlopeFn apply;
-    double TakeoffResults::* reads;
-    double TakeoffResults::* writes;
+    double TakeoffResults::*reads;
+    double TakeoffResults::*writes;
 };
 
 const Member kFlaps0{"F0", ApplyFieldLengthSlopeFlaps0, &TakeoffResults::DryFieldLength,
@@ -291,8 +291,8 @@ TEST(FieldLengthSlope, EachConfigurationWritesItsOwnLength) {
         if (m->reads != m->writes) {
             EXPECT_EQ(state.takeoffResults.*m->reads, 5000);  // the level length stays
         }
-        const double TakeoffResults::* all[] = {&TakeoffResults::DryFieldLength, &TakeoffResults::WetFieldLength,
-                                                &TakeoffResults::FieldLength};
+        const double TakeoffResults::*all[] = {&TakeoffResults::DryFieldLength, &TakeoffResults::WetFieldLength,
+                                               &TakeoffResults::FieldLength};
         const double before[] = {1, 2, 3};
         for (int i = 0; i < 3; ++i) {
             if (m == &kFlaps15AntiIce && all[i] == &TakeoffResults::FieldLength) {
@@ -335,10 +335,8 @@ TEST(FieldLengthSlope, LinePieceSelection) {
         double levelFt;
         double expected;
     } cases[] = {
-        {"below the first breakpoint, without limit", -500, -400},
-        {"just below a breakpoint", 1999.5, 2099.5},
-        {"on a breakpoint: the piece that starts there", 2000, 2200},
-        {"on the last breakpoint", 3000, 0},
+        {"below the first breakpoint, without limit", -500, -400},    {"just below a breakpoint", 1999.5, 2099.5},
+        {"on a breakpoint: the piece that starts there", 2000, 2200}, {"on the last breakpoint", 3000, 0},
         {"above the last breakpoint, without limit", 50000, 0},
     };
     for (const auto& c : cases) {

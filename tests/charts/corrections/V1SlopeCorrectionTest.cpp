@@ -24,7 +24,7 @@ constexpr Config kF15AntiIceDry{"flaps 15, anti-ice, dry", 1, 1, 0};
 constexpr Config kF15Wet{"flaps 15, wet", 1, 0, 1};
 constexpr Config kF15AntiIceWet{"flaps 15, anti-ice, wet", 1, 1, 1};
 
-constexpr Config kAll[] = {kF0Dry, kF0AntiIceDry, kF0Wet, kF0AntiIceWet,
+constexpr Config kAll[] = {kF0Dry,  kF0AntiIceDry,  kF0Wet,  kF0AntiIceWet,
                            kF15Dry, kF15AntiIceDry, kF15Wet, kF15AntiIceWet};
 
 // V1 after the correction of a level-runway V1 of 110 kt. Below the boundary: boundary
