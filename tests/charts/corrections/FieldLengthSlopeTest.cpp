@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
+#include <vector>
 
 #include "charts/corrections/SlopeCorrections.h"
 #include "charts/corrections/slope/SlopeTables.h"
@@ -321,6 +324,50 @@ TEST(FieldLengthSlope, SlopeOnATabulatedValueGivesThatLine) {
         for (int k = 1; k <= 6; ++k) {
             SCOPED_TRACE(std::string(m->name) + " line " + std::to_string(k));
             EXPECT_EQ(Correct(*m, 4321, slopes[k - 1], Below), lines[k]);
+        }
+    }
+}
+
+// Scans every line of every configuration for steps: the lines are continuous except
+// where the chart's own rounded coefficients make them step, at known lengths and by no
+// more than the chart's own pieces do.
+TEST(FieldLengthSlope, LinesStepOnlyWhereTheChartsDo) {
+    const struct {
+        const Member& member;
+        std::vector<double> stepsAtFt;
+        double largestStepFt;
+    } cases[] = {
+        {kFlaps0, {8800, 9500}, 39},
+        {kFlaps0AntiIce, {2000, 2460, 2800, 8800, 9500}, 39},
+        {kFlaps0Wet, {}, 0},
+        {kFlaps0WetAntiIce, {}, 0},
+        {kFlaps15, {8800, 9500}, 3.26},
+        {kFlaps15AntiIce, {}, 0},
+        {kFlaps15Wet, {}, 0},
+        {kFlaps15WetAntiIce, {}, 0},
+    };
+    const auto lineValues = [](const Member& m, Side side, double x) {
+        ProgramState state;
+        state.takeoffResults.BoundaryTemp = side == Below ? 200 : 0;
+        state.performanceCase.RunwaySlope = 0.25;
+        state.takeoffResults.*m.reads = x;
+        m.apply(state);
+        return state.chartWorkspace.ChartSlots;
+    };
+    for (const auto& c : cases) {
+        for (Side side : {Below, AtOrAbove}) {
+            SCOPED_TRACE(std::string(c.member.name) + (side == Below ? " below" : " at or above"));
+            for (double x = 1000; x <= 13000; x += 1) {
+                const auto before = lineValues(c.member, side, x - 0.001);
+                const auto at = lineValues(c.member, side, x);
+                for (int k = 1; k <= 6; ++k) {
+                    const double step = std::abs(at[k] - before[k]);
+                    if (step <= 0.1) continue;  // within the chart's own rounding
+                    const bool known = std::find(c.stepsAtFt.begin(), c.stepsAtFt.end(), x) != c.stepsAtFt.end();
+                    EXPECT_TRUE(known) << "line " << k << " steps by " << step << " ft at " << x;
+                    EXPECT_LE(step, c.largestStepFt) << "line " << k << " at " << x;
+                }
+            }
         }
     }
 }
