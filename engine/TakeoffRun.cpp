@@ -39,8 +39,11 @@ PanelRules RulesOf(int panel) {
     return {1000, false, true};
 }
 
-// The heaviest weight allowed on a contaminated runway, where flaps, contaminant and depth
-// match a row exactly; otherwise the maximum takeoff weight.
+// The heaviest weight allowed on a contaminated runway: the limit of the deepest listed depth
+// of that flaps setting and contaminant that the depth reaches; the maximum takeoff weight
+// below the shallowest listed depth. A listed depth gives its own limit exactly; a depth
+// between two listed ones (flaps 15 slush, 0.2 to 0.3 in.) keeps the shallower one's limit,
+// so a deeper contaminant never allows more weight than a shallower one.
 struct ContaminatedLimit {
     int flapsSetting;
     int runwayCondition;
@@ -59,13 +62,16 @@ constexpr ContaminatedLimit kContaminatedLimits[] = {
 };
 
 double ContaminatedMaxWeight(const PerformanceCase& c, double maxTakeoffWeightLb) {
+    double weightLb = maxTakeoffWeightLb;
+    double deepestReachedIn = -1;
     for (const ContaminatedLimit& limit : kContaminatedLimits) {
         if (limit.flapsSetting == c.FlapsSetting && limit.runwayCondition == c.RunwayCondition &&
-            limit.depthIn == c.ContaminantDepth) {
-            return limit.maxWeightLb;
+            limit.depthIn <= c.ContaminantDepth && limit.depthIn > deepestReachedIn) {
+            deepestReachedIn = limit.depthIn;
+            weightLb = limit.maxWeightLb;
         }
     }
-    return maxTakeoffWeightLb;
+    return weightLb;
 }
 
 // The message list: the heading goes in before the first line added to an empty list;

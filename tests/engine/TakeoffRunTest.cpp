@@ -496,6 +496,10 @@ TEST(TakeoffRun, KeepsTheContaminatedMaximumAndTheWeight) {
         {"flaps 0, water 0.25 in", false, 2, "0.25", 10000}, {"flaps 0, water 0.2 in", false, 2, "0.2", 12375},
         {"flaps 0, slush 0.3 in", false, 3, "0.3", 10500},   {"flaps 15, slush 0.2 in", true, 3, "0.2", 11000},
         {"flaps 15, snow 1 in", true, 4, "1", 10500},        {"dry runway", false, 0, "0.25", 12375},
+        {"flaps 15, slush 0.3 in", true, 3, "0.3", 10500},
+        {"flaps 15, slush between the listed depths keeps the shallower limit", true, 3, "0.25", 11000},
+        {"flaps 15, slush below the shallowest listed depth", true, 3, "0.15", 12375},
+        {"flaps 0, snow 0.5 in", false, 4, "0.5", 12375},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
