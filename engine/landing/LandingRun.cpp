@@ -103,7 +103,9 @@ LandingPanelResult RunLanding(ProgramState& state, int n, LandingPanelState& inp
     in.RunwayHeading[n] = heading.value;
     in.WindDirection[n] = direction.value;
     double headwind = CalcHeadwindComponent(in.WindDirection[n], in.WindSpeed[n], in.RunwayHeading[n]);
-    if (std::fabs(headwind) <= kCalmComponentKt) headwind = 0;
+    // A heading or direction so far out of range that no angle comes out (it has its own
+    // check line) leaves no component at all.
+    if (std::fabs(headwind) <= kCalmComponentKt || !std::isfinite(headwind)) headwind = 0;
     c.HeadwindComponent = headwind;
     if (headwind < -10 || headwind > 30) {
         AddCheckLine(checks, headwind > 0 ? "30 Kts of Headwind Exceeded!" : "10 Kts of Tailwind Exceeded!");
