@@ -73,8 +73,9 @@ LandingPanelResult RunLanding(ProgramState& state, int n, LandingPanelState& inp
     if (!elevation.wellFormed || elevation.value < 0) AddCheckLine(checks, "Field Elevation");
     in.FieldElevation[n] = elevation.value;
 
-    in.AltimeterSetting[n] = ReadRow(rows[7]).value;
-    if (in.AltimeterSetting[n] > 1700 && rows[7].find('.') == std::string::npos && ReadRow(rows[7]).wellFormed) {
+    const RowValue typedSetting = ReadRow(rows[7]);
+    in.AltimeterSetting[n] = typedSetting.value;
+    if (typedSetting.value > 1700 && typedSetting.wellFormed && rows[7].find('.') == std::string::npos) {
         InsertAltimeterPoint(rows[7]);
         in.AltimeterSetting[n] = ReadRow(rows[7]).value;
     }
@@ -135,7 +136,10 @@ LandingPanelResult RunLanding(ProgramState& state, int n, LandingPanelState& inp
     PanelOptions& options = state.panelOptions;
     options.RunwayCondition[n][2] = input.runwayCondition;
     options.LandingAntiskidIndex[n] = input.antiskidIndex;
-    options.LandingDepth[n] = ReadRow(input.depthText).wellFormed ? ReadRow(input.depthText).value : 0;
+    // A depth that is not wholly a number ("0,5") counts as none, so a contaminated runway
+    // that needs a depth is refused rather than computed at the number's first digits.
+    const RowValue typedDepth = ReadRow(input.depthText);
+    options.LandingDepth[n] = typedDepth.wellFormed ? typedDepth.value : 0;
     c.RunwayCondition = options.RunwayCondition[n][2];
     c.ContaminantDepth = options.LandingDepth[n];
     c.AntiskidOperative = options.LandingAntiskidIndex[n] == 0 ? 1 : 0;

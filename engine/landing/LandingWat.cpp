@@ -1,6 +1,5 @@
 #include "engine/landing/LandingWat.h"
 
-#include <array>
 #include <string_view>
 
 #include "charts/landing/LandingWatAntiIce.h"
@@ -18,30 +17,30 @@ constexpr SlopeCharts kSlopeCharts{"ChartLandingWatSlopeDown2", "ChartLandingWat
 constexpr SlopeCharts kAMHighCharts{"ChartLandingWatAMHighSlopeDown2", "ChartLandingWatAMHighSlope0",
                                     "ChartLandingWatAMHighSlopeUp1", "ChartLandingWatAMHighSlopeUp2"};
 
+// The limit at the runway slope: the two charts whose slopes bracket it, interpolated
+// linearly from the upper one (B, slot 7) towards the lower one (A, slot 6); a level runway
+// reads the level chart alone. Slopes beyond +-2 % extend the outer pair.
 void BlendOverSlopes(ProgramState& state, ChartCaller callChart, const SlopeCharts& charts) {
     const double s = state.performanceCase.RunwaySlope;
     auto& slots = state.chartWorkspace.ChartSlots;
+    // A chart writes only slots 1 to 5, so the first chart's value waits in slot 6 while the
+    // second one runs.
+    const auto pair = [&](std::string_view lower, std::string_view upper) {
+        slots[6] = ChartValueAtAltitude(state, callChart, lower);
+        slots[7] = ChartValueAtAltitude(state, callChart, upper);
+    };
     double result = 0;
     if (s == 0) {
         result = ChartValueAtAltitude(state, callChart, charts.level);
+    } else if (s < 0) {
+        pair(charts.down2, charts.level);
+        result = slots[7] - (-s / 2) * (slots[7] - slots[6]);
+    } else if (s < 1) {
+        pair(charts.level, charts.up1);
+        result = slots[7] - (1 - s) * (slots[7] - slots[6]);
     } else {
-        // The pair of charts around the slope; the lower one's value waits in slot 6 while
-        // the upper one runs, since a chart writes only slots 1 to 5.
-        const bool downhill = s < 0;
-        const bool belowOne = !downhill && s < 1;
-        const std::string_view first = downhill ? charts.down2 : belowOne ? charts.level : charts.up1;
-        const std::string_view second = downhill ? charts.level : belowOne ? charts.up1 : charts.up2;
-        slots[6] = ChartValueAtAltitude(state, callChart, first);
-        slots[7] = ChartValueAtAltitude(state, callChart, second);
-        const double a = slots[6];
-        const double b = slots[7];
-        if (downhill) {
-            result = b - (-s / 2) * (b - a);
-        } else if (belowOne) {
-            result = b - (1 - s) * (b - a);
-        } else {
-            result = b - (2 - s) * (b - a);
-        }
+        pair(charts.up1, charts.up2);
+        result = slots[7] - (2 - s) * (slots[7] - slots[6]);
     }
     state.chartWorkspace.ChartResult = result;
     state.landingResults.WatLimitWeight = result;

@@ -132,6 +132,12 @@ TEST(LandingRun, MessageLists) {
          List({"Runway Length", "Contaminant Depth Too Low"})},
         {"water with no depth", [](LandingPanelState& p) { p.runwayCondition = 2; },
          List({"Contaminant Depth Too Low"}, false)},
+        {"a snow depth with a comma is refused, not read as 1 in",
+         [](LandingPanelState& p) {
+             p.runwayCondition = 4;
+             p.depthText = "1,5";
+         },
+         List({"Contaminant Depth Too Low"}, false)},
         {"compact snow at any depth",
          [](LandingPanelState& p) {
              p.runwayCondition = 5;
