@@ -129,7 +129,8 @@ LandingPanelResult RunLanding(ProgramState& state, int n, LandingPanelState& inp
     if (temperature.value > 10 && c.AntiIceOn == 1) AddCheckLine(checks, "Temp > 10 Deg. With Anti-Ice On!");
     in.OutsideAirTemp[n] = temperature.value;
     c.OutsideAirTemp = temperature.value;
-    const double highestTemperature = c.PressureAltitude >= 0 ? 55 - 0.00214285714285714 * c.PressureAltitude + 0.3 : 55;
+    const double highestTemperature =
+        c.PressureAltitude >= 0 ? 55 - 0.00214285714285714 * c.PressureAltitude + 0.3 : 55;
     if (temperature.value > highestTemperature) AddCheckLine(checks, "Temperature Too High");
 
     // The panel's runway condition, antiskid and depth, as its lists and depth box hold them.

@@ -16,20 +16,20 @@ namespace rv5 {
 struct LandingPanelState {
     OneBased<std::string, kInputRowCount> rows;  // texts of input rows 1 to 16, as the panel shows them
     bool antiIceOn = false;
-    int runwayCondition = 0;  // 0 to 6
-    int antiskidIndex = 0;    // 0 "Operative", 1 "Inoperative"
-    std::string depthText;    // contaminant depth, inches
+    int runwayCondition = 0;        // 0 to 6
+    int antiskidIndex = 0;          // 0 "Operative", 1 "Inoperative"
+    std::string depthText;          // contaminant depth, inches
     bool warningLabelBold = false;  // the warning label's bold setting before the run
 };
 
 struct LandingPanelResult {
-    std::string verdict;         // the warning label's caption
-    long verdictColor = 0;       // blue-green-red
-    double verdictFontSize = 0;  // points; 0 leaves the label's size as it is
-    bool verdictBold = false;    // the label's bold setting after the run
-    std::string textA;           // output box A; lines end in CR LF
-    std::string textB;           // output box B
-    long textAColor = 0;         // box A's text colour (a value with the top bit set is a system colour)
+    std::string verdict;                    // the warning label's caption
+    long verdictColor = 0;                  // blue-green-red
+    double verdictFontSize = 0;             // points; 0 leaves the label's size as it is
+    bool verdictBold = false;               // the label's bold setting after the run
+    std::string textA;                      // output box A; lines end in CR LF
+    std::string textB;                      // output box B
+    long textAColor = 0;                    // box A's text colour (a value with the top bit set is a system colour)
     std::vector<std::string> messageBoxes;  // cautions to show, in order, each with an OK button
 };
 

@@ -12,7 +12,7 @@ namespace {
 using testing::FakeCharts;
 
 class ApproachGradient : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         FakeCharts::Reset();
         FakeCharts::Constant("ChartApproachGradientCalm", 2.5);
@@ -37,14 +37,27 @@ TEST_F(ApproachGradient, WindColumns) {
     const Case cases[] = {
         {"calm: the calm chart alone", 0, 0, 2.5, {"ChartApproachGradientCalm"}},
         {"4 kt tailwind", 0, -4, 2.3, {"ChartApproachGradientCalm", "ChartApproachGradientTail10"}},
-        {"10 kt tailwind: the tailwind column", 0, -10, 2.0, {"ChartApproachGradientCalm", "ChartApproachGradientTail10"}},
-        {"10 kt headwind: a third of the way to 30 kt", 0, 10, 2.8,
+        {"10 kt tailwind: the tailwind column",
+         0,
+         -10,
+         2.0,
+         {"ChartApproachGradientCalm", "ChartApproachGradientTail10"}},
+        {"10 kt headwind: a third of the way to 30 kt",
+         0,
+         10,
+         2.8,
          {"ChartApproachGradientCalm", "ChartApproachGradientHead30"}},
-        {"15 kt headwind: mean of calm and 30 kt", 0, 15, 2.95,
+        {"15 kt headwind: mean of calm and 30 kt",
+         0,
+         15,
+         2.95,
          {"ChartApproachGradientCalm", "ChartApproachGradientHead30"}},
         {"30 kt headwind: the 30 kt column", 0, 30, 3.4, {"ChartApproachGradientCalm", "ChartApproachGradientHead30"}},
         {"above 30 kt: the calm value", 0, 31, 2.5, {"ChartApproachGradientCalm"}},
-        {"anti-ice on: the anti-ice charts", 1, -5, 1.25,
+        {"anti-ice on: the anti-ice charts",
+         1,
+         -5,
+         1.25,
          {"ChartApproachGradientAntiIceCalm", "ChartApproachGradientAntiIceTail10"}},
     };
     for (const auto& c : cases) {

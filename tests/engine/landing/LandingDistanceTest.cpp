@@ -12,7 +12,7 @@ namespace {
 using testing::FakeCharts;
 
 class LandingDistance : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         FakeCharts::Reset();
         FakeCharts::Constant("ChartLandingDistanceTail10", 3400);
@@ -49,16 +49,25 @@ TEST_F(LandingDistance, WindBands) {
          3200,
          {"ChartLandingDistanceCalm", "ChartLandingDistanceTail10"},
          {{3400, 3000, -1, -1, -1}}},
-        {"10 kt tailwind: the tailwind band", -10, 3400, {"ChartLandingDistanceCalm", "ChartLandingDistanceTail10"},
+        {"10 kt tailwind: the tailwind band",
+         -10,
+         3400,
+         {"ChartLandingDistanceCalm", "ChartLandingDistanceTail10"},
          {{3400, 3000, -1, -1, -1}}},
-        {"10 kt headwind: the 10 kt band", 10, 2800, {"ChartLandingDistanceCalm", "ChartLandingDistanceHead10"},
+        {"10 kt headwind: the 10 kt band",
+         10,
+         2800,
+         {"ChartLandingDistanceCalm", "ChartLandingDistanceHead10"},
          {{-1, 3000, 2800, -1, -1}}},
         {"15 kt headwind: between 10 and 20 kt, calm left alone",
          15,
          2750,
          {"ChartLandingDistanceHead10", "ChartLandingDistanceHead20"},
          {{-1, -1, 2800, 2700, -1}}},
-        {"30 kt headwind: the 30 kt band", 30, 2600, {"ChartLandingDistanceHead20", "ChartLandingDistanceHead30"},
+        {"30 kt headwind: the 30 kt band",
+         30,
+         2600,
+         {"ChartLandingDistanceHead20", "ChartLandingDistanceHead30"},
          {{-1, -1, -1, 2700, 2600}}},
         {"above 30 kt: nothing computed, the distance kept", 31, 1234, {}, {{-1, -1, -1, -1, -1}}},
     };

@@ -13,7 +13,7 @@ using testing::FakeCharts;
 
 // A calm landing whose distance is a quarter of the weight, and WAT charts with one value.
 class LandingDriver : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         FakeCharts::Reset();
         FakeCharts::charts["ChartLandingDistanceCalm"] = [](ProgramState& st, double row) -> std::optional<double> {

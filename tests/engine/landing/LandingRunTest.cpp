@@ -34,9 +34,7 @@ std::string List(std::initializer_list<const char*> lines, bool heading = true) 
 }
 
 // The tests that need real pressure altitudes and wind components.
-bool AtmosphereIsIn() {
-    return CalcPressureAltitude(1000, 29.92) == 1000 && CalcHeadwindComponent(0, 10, 0) > 9.99;
-}
+bool AtmosphereIsIn() { return CalcPressureAltitude(1000, 29.92) == 1000 && CalcHeadwindComponent(0, 10, 0) > 9.99; }
 
 struct MessageCase {
     const char* what;
@@ -165,7 +163,8 @@ TEST(LandingRun, AltimeterWithoutItsPoint) {
         const char* typed;
         const char* shown;
     };
-    for (const Case& c : {Case{"2992", "29.92"}, Case{"30125", "30.12"}, Case{"29.92", "29.92"}, Case{"1013", "1013"}}) {
+    for (const Case& c :
+         {Case{"2992", "29.92"}, Case{"30125", "30.12"}, Case{"29.92", "29.92"}, Case{"1013", "1013"}}) {
         ProgramState s;
         LandingPanelState panel = GoodPanel();
         panel.rows[7] = c.typed;
@@ -202,7 +201,7 @@ TEST(LandingRun, ComputedRunStoresTheCase) {
     panel.runwayCondition = 1;
     const LandingPanelResult result = RunLanding(s, 2, panel);
     EXPECT_EQ(result.textAColor, kSystemWindowBackground);
-    EXPECT_EQ(panel.rows[4], "0");   // empty rows up to 15 become "0"
+    EXPECT_EQ(panel.rows[4], "0");  // empty rows up to 15 become "0"
     EXPECT_EQ(panel.rows[16], "");  // row 16 is not a landing row
     const PerformanceCase& c = s.performanceCase;
     EXPECT_EQ(c.RunwayLength, 16500);
@@ -243,7 +242,7 @@ TEST(LandingRun, NoInputLeavesANonFiniteNumber) {
 }
 
 class LandingRunWithAtmosphere : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         if (!AtmosphereIsIn()) GTEST_SKIP() << "needs the pressure altitude and wind component routines";
     }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <optional>
 #include <string>
 #include <utility>
@@ -17,7 +18,7 @@ namespace {
 using testing::FakeCharts;
 
 class LandingWat : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { FakeCharts::Reset(); }
     ProgramState s;
 };
@@ -51,6 +52,28 @@ TEST_F(LandingWat, AntiIceChartsAsPrinted) {
         c.chart(s);
         EXPECT_NEAR(s.landingResults.AntiIceWatLimitWeight, c.expectedLb, 0.005);
         EXPECT_EQ(s.landingResults.AntiIceWatLimitWeight, s.chartWorkspace.ChartResult);
+    }
+}
+
+TEST_F(LandingWat, AntiIceRowsMeetAtTheirBreakpoints) {
+    // Neighbouring pieces of a row meet to within 0.04 lb; a slip in a typed coefficient
+    // would show as a step. The steepest piece falls 720 lb per degree.
+    constexpr double stepC = 0.0005;
+    for (auto chart : {ChartLandingWatAntiIceAL, ChartLandingWatAntiIceAM}) {
+        for (double altitude = 0; altitude <= 14000; altitude += 1000) {
+            s.performanceCase.PressureAltitude = altitude;
+            s.performanceCase.OutsideAirTemp = -60;
+            chart(s);
+            double previous = s.landingResults.AntiIceWatLimitWeight;
+            for (int i = 1; i <= 160000; ++i) {
+                s.performanceCase.OutsideAirTemp = -60 + i * stepC;
+                chart(s);
+                const double value = s.landingResults.AntiIceWatLimitWeight;
+                ASSERT_LE(std::abs(value - previous), 720 * stepC + 0.05)
+                    << "row " << altitude << " at " << s.performanceCase.OutsideAirTemp << " deg C";
+                previous = value;
+            }
+        }
     }
 }
 
@@ -219,9 +242,9 @@ TEST_F(LandingWat, AMHighAltitudeValues) {
         double altitudeFt, temperatureC, headwindKt, slopePct, expectedLb;
     };
     const Case cases[] = {
-        {11000, 20, 0, 0, 10930.00},  {11800, -10, -5, 0, 11046.00}, {12500, 0, 5, -1, 11210.00},
+        {11000, 20, 0, 0, 10930.00},   {11800, -10, -5, 0, 11046.00},  {12500, 0, 5, -1, 11210.00},
         {12500, 10, 0, 0.5, 11056.25}, {13000, 15, 15, 1.5, 10500.00}, {13500, 5, 25, -0.5, 11009.26},
-        {14000, 0, 20, 0, 11150.00},  {14000, 25, -10, 2, 9170.00},   {13000, -45, 0, -2, 11740.00},
+        {14000, 0, 20, 0, 11150.00},   {14000, 25, -10, 2, 9170.00},   {13000, -45, 0, -2, 11740.00},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.altitudeFt);
