@@ -89,7 +89,9 @@ LandingPanelResult RunLanding(ProgramState& state, int n, LandingPanelState& inp
         AddCheckLine(checks, "Pressure Altitude");
         AddCheckLine(checks, "Above 14,000 ft!");
     }
-    if (pressureAltitude < 0) pressureAltitude = 0;
+    // A setting so wild that no altitude comes out has failed its own check already; the
+    // shared case still never holds a non-number.
+    if (!(pressureAltitude >= 0) || std::isinf(pressureAltitude)) pressureAltitude = 0;
     c.PressureAltitude = pressureAltitude;
 
     const RowValue heading = ReadRow(rows[2]);

@@ -217,7 +217,7 @@ TEST(LandingRun, ComputedRunStoresTheCase) {
 }
 
 TEST(LandingRun, NoInputLeavesANonFiniteNumber) {
-    const char* wild[] = {"1e999", "-1e999", "1e308", "nan", "inf", "", " ", "\t", "--5", "1e", ".", "+"};
+    const char* wild[] = {"1e999", "-1e999", "1e308", "-1e308", "1.7e308", "nan", "inf", "", " ", "\t", "--5", "1e", ".", "+"};
     for (const char* text : wild) {
         for (int row : {1, 2, 3, 6, 7, 8, 9, 10, 15}) {
             ProgramState s;
