@@ -39,8 +39,8 @@ const ChartTable* FindChartTable(std::string_view name) {
 double EvaluateChartTable(const ChartTable& table, double row, double temperatureC, double weightLb) {
     std::array<double, 15> slots{};
     if (!charts::FillChartSlots(table, row, temperatureC, slots)) return 0;
-    const auto weights = charts::SlotWeights(table.slotSet);
-    return charts::InterpolateOverWeightSlots(weights, std::span<const double>(slots.data(), weights.size()), weightLb);
+    const std::size_t slotCount = charts::SlotWeights(table.slotSet).size();
+    return charts::InterpolateSlotSet(table.slotSet, std::span<const double>(slots.data(), slotCount), weightLb);
 }
 
 }  // namespace rv5

@@ -22,6 +22,8 @@ const ChartTable* FindChartTable(std::string_view name);
 
 // What the chart leaves as its result for that row, temperature and working weight:
 // the slot values of the row at T, interpolated at the weight; 0 for a row it does not hold.
+// A landing WAT chart (wind slots) is interpolated at a headwind component instead: pass it
+// in kt as the last argument.
 double EvaluateChartTable(const ChartTable& table, double row, double temperatureC, double weightLb);
 
 }  // namespace rv5

@@ -18,6 +18,9 @@ void CallChart(ProgramState& state, std::string_view chartName, double rowFt) {
         case charts::WeightSlotSet::Takeoff12: InterpWeight12(state); break;
         case charts::WeightSlotSet::Takeoff10: InterpWeight10(state); break;
         case charts::WeightSlotSet::Takeoff8: InterpWeight8(state); break;
+        case charts::WeightSlotSet::Landing12: InterpLandingWeight12(state); break;
+        case charts::WeightSlotSet::Landing10: InterpLandingWeight10(state); break;
+        case charts::WeightSlotSet::LandingWind5: InterpLandingWind5(state); break;
     }
 }
 

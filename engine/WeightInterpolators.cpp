@@ -7,12 +7,15 @@
 namespace rv5 {
 namespace {
 
-void Interpolate(ProgramState& state, charts::WeightSlotSet set) {
-    const auto weights = charts::SlotWeights(set);
+void Interpolate(ProgramState& state, charts::WeightSlotSet set, double at) {
+    const std::size_t slotCount = charts::SlotWeights(set).size();
     ChartWorkspace& ws = state.chartWorkspace;
-    ws.ChartResult = charts::InterpolateOverWeightSlots(
-        weights, std::span<const double>(ws.ChartSlots.items.data(), weights.size()),
-        state.performanceCase.WorkingWeight);
+    ws.ChartResult =
+        charts::InterpolateSlotSet(set, std::span<const double>(ws.ChartSlots.items.data(), slotCount), at);
+}
+
+void Interpolate(ProgramState& state, charts::WeightSlotSet set) {
+    Interpolate(state, set, state.performanceCase.WorkingWeight);
 }
 
 }  // namespace
@@ -20,5 +23,10 @@ void Interpolate(ProgramState& state, charts::WeightSlotSet set) {
 void InterpWeight12(ProgramState& state) { Interpolate(state, charts::WeightSlotSet::Takeoff12); }
 void InterpWeight10(ProgramState& state) { Interpolate(state, charts::WeightSlotSet::Takeoff10); }
 void InterpWeight8(ProgramState& state) { Interpolate(state, charts::WeightSlotSet::Takeoff8); }
+void InterpLandingWeight12(ProgramState& state) { Interpolate(state, charts::WeightSlotSet::Landing12); }
+void InterpLandingWeight10(ProgramState& state) { Interpolate(state, charts::WeightSlotSet::Landing10); }
+void InterpLandingWind5(ProgramState& state) {
+    Interpolate(state, charts::WeightSlotSet::LandingWind5, state.performanceCase.HeadwindComponent);
+}
 
 }  // namespace rv5

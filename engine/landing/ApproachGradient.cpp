@@ -1,0 +1,74 @@
+#include "engine/landing/ApproachGradient.h"
+
+namespace rv5 {
+namespace {
+
+constexpr int kCalm = 1;
+constexpr int kTail10 = 2;
+constexpr int kHead30 = 3;
+
+void ColumnAtAltitude(ProgramState& state, ChartCaller callChart, std::string_view chartName, int column) {
+    state.landingResults.ApproachGradientByWind[column] = ChartValueAtAltitude(state, callChart, chartName);
+}
+
+using ColumnRoutine = void (*)(ProgramState&, ChartCaller);
+
+// Calm always; a tailwind extends the calm-to-tailwind line, a headwind up to 30 kt lies on
+// the calm-to-30-kt line, and a headwind above 30 kt keeps the calm value.
+void InterpolateColumns(ProgramState& state, ChartCaller callChart, ColumnRoutine calm, ColumnRoutine tail10,
+                        ColumnRoutine head30) {
+    const double h = state.performanceCase.HeadwindComponent;
+    LandingResults& r = state.landingResults;
+    const auto& g = r.ApproachGradientByWind;
+    calm(state, callChart);
+    r.ApproachGradient = g[kCalm];
+    if (h == 0) return;
+    if (h < 0) {
+        tail10(state, callChart);
+        r.ApproachGradient = g[kCalm] - (g[kCalm] - g[kTail10]) * (-h / 10);
+    }
+    if (h > 0 && h <= 30) {
+        head30(state, callChart);
+        r.ApproachGradient = g[kHead30] - (g[kHead30] - g[kCalm]) * (30 - h) / 30;
+    }
+}
+
+}  // namespace
+
+void ApproachGradientAltCalm(ProgramState& state, ChartCaller callChart) {
+    ColumnAtAltitude(state, callChart, "ChartApproachGradientCalm", kCalm);
+}
+void ApproachGradientAltTail10(ProgramState& state, ChartCaller callChart) {
+    ColumnAtAltitude(state, callChart, "ChartApproachGradientTail10", kTail10);
+}
+void ApproachGradientAltHead30(ProgramState& state, ChartCaller callChart) {
+    ColumnAtAltitude(state, callChart, "ChartApproachGradientHead30", kHead30);
+}
+void ApproachGradientAltAntiIceCalm(ProgramState& state, ChartCaller callChart) {
+    ColumnAtAltitude(state, callChart, "ChartApproachGradientAntiIceCalm", kCalm);
+}
+void ApproachGradientAltAntiIceTail10(ProgramState& state, ChartCaller callChart) {
+    ColumnAtAltitude(state, callChart, "ChartApproachGradientAntiIceTail10", kTail10);
+}
+void ApproachGradientAltAntiIceHead30(ProgramState& state, ChartCaller callChart) {
+    ColumnAtAltitude(state, callChart, "ChartApproachGradientAntiIceHead30", kHead30);
+}
+
+void ApproachGradientWind(ProgramState& state, ChartCaller callChart) {
+    InterpolateColumns(state, callChart, ApproachGradientAltCalm, ApproachGradientAltTail10, ApproachGradientAltHead30);
+}
+
+void ApproachGradientWindAntiIce(ProgramState& state, ChartCaller callChart) {
+    InterpolateColumns(state, callChart, ApproachGradientAltAntiIceCalm, ApproachGradientAltAntiIceTail10,
+                       ApproachGradientAltAntiIceHead30);
+}
+
+void CalcApproachGradient(ProgramState& state, ChartCaller callChart) {
+    if (state.performanceCase.AntiIceOn != 0) {
+        ApproachGradientWindAntiIce(state, callChart);
+    } else {
+        ApproachGradientWind(state, callChart);
+    }
+}
+
+}  // namespace rv5
