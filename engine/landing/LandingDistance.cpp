@@ -1,6 +1,6 @@
 #include "engine/landing/LandingDistance.h"
 
-#include "engine/landing/ContaminatedLandingHooks.h"
+#include "charts/corrections/ContaminatedLanding.h"
 
 namespace rv5 {
 namespace {
@@ -76,7 +76,7 @@ void ApplyLandingDistanceCorrections(ProgramState& state) {
         distance = distance * k;
     }
     if (c.AntiskidOperative == 0) distance = distance * 1.4;
-    if (c.RunwayCondition > 0) ContaminatedLandingDistance(state);
+    if (c.RunwayCondition > 0) CalcContaminatedLandingDistance(state);
 }
 
 }  // namespace rv5
