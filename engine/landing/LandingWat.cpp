@@ -20,7 +20,7 @@ constexpr SlopeCharts kAMHighCharts{"ChartLandingWatAMHighSlopeDown2", "ChartLan
 // The limit at the runway slope: the two charts whose slopes bracket it, interpolated
 // linearly from the upper one (B, slot 7) towards the lower one (A, slot 6); a level runway
 // reads the level chart alone. Slopes beyond +-2 % extend the outer pair.
-void BlendOverSlopes(ProgramState& state, ChartCaller callChart, const SlopeCharts& charts) {
+void BlendOverSlopes(ProgramState& state, LandingChartCaller callChart, const SlopeCharts& charts) {
     const double s = state.performanceCase.RunwaySlope;
     auto& slots = state.chartWorkspace.ChartSlots;
     // A chart writes only slots 1 to 5, so the first chart's value waits in slot 6 while the
@@ -48,13 +48,13 @@ void BlendOverSlopes(ProgramState& state, ChartCaller callChart, const SlopeChar
 
 }  // namespace
 
-void LandingWatSlope(ProgramState& state, ChartCaller callChart) { BlendOverSlopes(state, callChart, kSlopeCharts); }
+void LandingWatSlope(ProgramState& state, LandingChartCaller callChart) { BlendOverSlopes(state, callChart, kSlopeCharts); }
 
-void LandingWatSlopeAMHigh(ProgramState& state, ChartCaller callChart) {
+void LandingWatSlopeAMHigh(ProgramState& state, LandingChartCaller callChart) {
     BlendOverSlopes(state, callChart, kAMHighCharts);
 }
 
-void SelectLandingWatCharts(ProgramState& state, ChartCaller callChart) {
+void SelectLandingWatCharts(ProgramState& state, LandingChartCaller callChart) {
     if (state.performanceOptions.LandingConfigCode == "AL" || state.performanceCase.PressureAltitude < 11000) {
         LandingWatSlope(state, callChart);
     } else {
@@ -62,7 +62,7 @@ void SelectLandingWatCharts(ProgramState& state, ChartCaller callChart) {
     }
 }
 
-void CalcLandingWat(ProgramState& state, ChartCaller callChart) {
+void CalcLandingWat(ProgramState& state, LandingChartCaller callChart) {
     SelectLandingWatCharts(state, callChart);
     if (state.performanceCase.AntiIceOn != 1) return;
     if (state.performanceOptions.LandingConfigCode == "AL") {
