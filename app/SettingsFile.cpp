@@ -208,6 +208,11 @@ bool SaveSettingsFile(const std::filesystem::path& programFolder, const Settings
 }
 
 SettingsRecord LoadSettingsFile(const std::filesystem::path& programFolder, const SettingsRecord& defaults) {
+    // 170 short lines; a file many times that size is not a settings file.
+    constexpr std::uintmax_t kLargestSettingsFile = 1024 * 1024;
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(programFolder / kSettingsFileName, error);
+    if (error || size > kLargestSettingsFile) return defaults;
     std::ifstream in(programFolder / kSettingsFileName, std::ios::binary);
     if (!in) return defaults;
     std::ostringstream text;

@@ -105,14 +105,14 @@ private:
         }
         if (c == '\'') {
             ++pos_;
-            if (pos_ + 2 <= rtf_.size()) {
-                const int high = HexValue(rtf_[pos_]);
-                const int low = HexValue(rtf_[pos_ + 1]);
-                if (high >= 0 && low >= 0) {
-                    pos_ += 2;
-                    AppendCodePoint(FromWindows1252(static_cast<unsigned>(high * 16 + low)));
-                }
+            // Two hexadecimal digits; a character cut short by the end of the text is dropped.
+            int value = 0;
+            int digits = 0;
+            while (digits < 2 && pos_ < rtf_.size() && HexValue(rtf_[pos_]) >= 0) {
+                value = value * 16 + HexValue(rtf_[pos_++]);
+                ++digits;
             }
+            if (digits == 2) AppendCodePoint(FromWindows1252(static_cast<unsigned>(value)));
             return;
         }
         if (c == '*') {
