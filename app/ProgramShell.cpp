@@ -55,6 +55,13 @@ void ProgramShell::Main(const std::filesystem::path& programFolder) {
     }
     splash_ = std::make_unique<FormSplash>(state_, [this] { ShowMainForm(); });
     about_ = std::make_unique<FormSplash2>(state_);
+    // A main form closed while the About window showed left the program running; closing
+    // the About window then ends it, through the exit routine so the settings are kept.
+    about_->onClosed = [this] {
+        if (!form1T_->isVisible() && !form1L_->isVisible() && !splash_->isVisible() && !licence_->isVisible()) {
+            ExitProgram();
+        }
+    };
     licence_ = std::make_unique<FormLicence2>(state_);
     help_ = std::make_unique<FormHelp1>(state_);
 
@@ -225,11 +232,13 @@ void ProgramShell::SwitchForms(PerformanceForm& from, PerformanceForm& to, const
     AppState& app = state_.appState;
     app.MainFormTop = PixelsToTwips(from.y());
     app.MainFormLeft = PixelsToTwips(from.x());
-    SaveSettings();
+    const bool saved = SaveSettings();
     to.SameAsFormLoad();
     to.show();
     from.hide();
-    LoadSettings();
+    // Reading back a file that could not be written would bring back older values over
+    // what the pilot has entered since; the forms already hold the current state.
+    if (saved) LoadSettings();
     app.MainMode = mode;
 }
 

@@ -89,6 +89,11 @@ FormSplash2::FormSplash2(const ProgramState& state) : QWidget(nullptr, Qt::Dialo
     connect(CommandOK, &QPushButton::clicked, this, &QWidget::close);
 }
 
+void FormSplash2::closeEvent(QCloseEvent* event) {
+    event->accept();
+    if (onClosed) onClosed();
+}
+
 FormLicence2::FormLicence2(ProgramState& state) : QWidget(nullptr, Qt::Dialog), state_(state) {
     setObjectName(QStringLiteral("FormLicence2"));
     setWindowTitle(QStringLiteral("License and terms of use"));

@@ -45,6 +45,12 @@ class FormSplash2 final : public QWidget {
 public:
     explicit FormSplash2(const ProgramState& state);
     QPushButton* CommandOK = nullptr;
+
+    // Runs when the window closes (the shell ends the program if no main form is left).
+    std::function<void()> onClosed;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
 };
 
 // The user agreement, read-only, with "OK". At start it stands before the splash; its

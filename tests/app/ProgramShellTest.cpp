@@ -248,9 +248,25 @@ TEST_F(ProgramShellTest, ClosingWhileTheAboutWindowShowsDoesNotEndTheProgram) {
     ProgramShell shell;
     StartToMainForm(shell);
     shell.ShowAbout();
+    shell.form1T().Panel(1).Text[2]->setText(QStringLiteral("270"));
     shell.form1T().close();
     EXPECT_FALSE(shell.exitRequested());
     EXPECT_TRUE(shell.about().isVisible());
+    // Closing the About window, the last one, ends the program and keeps the settings.
+    QTest::mouseClick(shell.about().CommandOK, Qt::LeftButton);
+    EXPECT_TRUE(shell.exitRequested());
+    EXPECT_EQ(LoadSettingsFile(folder_.path(), SettingsRecord{}).takeoff[1].rows[2], "270");
+}
+
+TEST_F(ProgramShellTest, ClosingTheAboutWindowAloneKeepsTheProgram) {
+    ProgramShell shell;
+    StartToMainForm(shell);
+    shell.form1T().mnuHelpAbout->trigger();
+    ASSERT_TRUE(shell.about().isVisible());
+    QTest::mouseClick(shell.about().CommandOK, Qt::LeftButton);
+    EXPECT_FALSE(shell.about().isVisible());
+    EXPECT_FALSE(shell.exitRequested());
+    EXPECT_TRUE(shell.form1T().isVisible());
 }
 
 TEST_F(ProgramShellTest, HelpViewerShowsTheTopics) {

@@ -230,6 +230,23 @@ TEST_F(PerformanceFormTest, SwitchingFormsCarriesThePanel) {
     }
 }
 
+TEST_F(PerformanceFormTest, SwitchingWhenTheSettingsCannotBeWrittenKeepsTheEntries) {
+    Form1T& takeoff = shell_.form1T();
+    takeoff.mnuSwitch->trigger();  // a settings file with the rows as they are now
+    shell_.form1L().mnuSwitch->trigger();
+    ASSERT_TRUE(messages_.empty());
+    // The temporary file cannot be made: the save fails and says so.
+    std::filesystem::create_directory(folder_.path() / "Rid82i.ini.tmp");
+    Type(takeoff.Panel(1).Text[1], "2500");
+    Type(takeoff.Panel(1).Text[7], "30.12");
+    takeoff.mnuSwitch->trigger();
+    ASSERT_EQ(messages_.size(), 1u);
+    EXPECT_TRUE(messages_[0].contains(QStringLiteral("Rid82i.ini")));
+    EXPECT_TRUE(shell_.form1L().isVisible());
+    EXPECT_EQ(shell_.form1L().Panel(1).Text[1]->text(), QStringLiteral("2500"));
+    EXPECT_EQ(takeoff.Panel(1).Text[7]->text(), QStringLiteral("30.12"));
+}
+
 TEST_F(PerformanceFormTest, RunwayFilesFillTheActivePanel) {
     Form1T& form = shell_.form1T();
     PerformancePanel& panel = form.Panel(1);
