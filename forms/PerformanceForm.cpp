@@ -161,6 +161,7 @@ void PerformanceForm::SameAsFormLoad() {
         panel.Combo->setCurrentIndex(state_.panelOptions.RunwayCondition[p][takeoff ? 1 : 2]);
         panel.ShowDepthFor(panel.Combo->currentIndex());
         panel.LabelIdent->setText(QString::fromStdString(app.TailNumber + "  " + app.ModelName));
+        panel.LabelNames();
         ColourPanel(p);
     }
     if (MnuUnusedRwy != nullptr) MnuUnusedRwy->setChecked(state_.performanceOptions.AccountUnusedRunway == 1);
@@ -190,15 +191,19 @@ void PerformanceForm::ShowActivePanel() {
 void PerformanceForm::ColourPanel(int p) {
     const DisplayScheme& scheme = state_.displayScheme;
     PerformancePanel& panel = *panels_[p];
-    if (scheme.NightView == -1) {
-        panel.ApplyColours(kBgrBlack, kBgrWhite);
+    const bool night = scheme.NightView == -1;
+    if (night) {
+        panel.ApplyNightColours();
     } else {
         panel.ApplyColours(scheme.PanelBackColor[p], scheme.PanelForeColor[p]);
     }
-    // On the takeoff form the verdict keeps its own colour: green only when not limited.
+    // On the takeoff form the verdict keeps its own colour, green only when not limited; the
+    // landing form's verdict takes the panel's text colour.
+    const std::string verdict = panel.LabelWarning->text().toStdString();
     if (kind_ == PanelKind::Takeoff) {
-        const bool notLimited = panel.LabelWarning->text() == QStringLiteral("Weight Not Limited!");
-        panel.ShowVerdict(panel.LabelWarning->text().toStdString(), notLimited ? kBgrDarkGreen : kBgrRed);
+        panel.ShowVerdict(verdict, verdict == "Weight Not Limited!" ? kBgrDarkGreen : kBgrRed);
+    } else {
+        panel.ShowVerdict(verdict, night ? kBgrWhite : scheme.PanelForeColor[p]);
     }
 }
 

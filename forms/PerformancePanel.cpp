@@ -54,7 +54,19 @@ PerformancePanel::PerformancePanel(PanelKind kind, int panelNumber, QWidget* par
     setFrameShape(QFrame::NoFrame);
     setAutoFillBackground(true);
     CreateControls();
+    LabelNames();
     LayOutOriginal();
+    ApplyColours(kBgrPanelBack, kBgrBlack);
+}
+
+void PerformancePanel::LabelNames() {
+    for (int row = 1; row <= static_cast<int>(kRowCaptions.size()); ++row) {
+        Label[row]->setText(QString::fromLatin1(kRowCaptions[static_cast<std::size_t>(row - 1)]));
+    }
+    OptionFlaps1->setText(QStringLiteral("Flaps 15 deg."));
+    OptionFlaps2->setText(kind_ == PanelKind::Takeoff ? QStringLiteral("Flaps  0 deg.") : QStringLiteral("Flaps 10 deg."));
+    OptionEAI1->setText(QStringLiteral("Anti-Ice Off"));
+    OptionEAI2->setText(QStringLiteral("Anti-Ice On"));
 }
 
 void PerformancePanel::CreateControls() {
@@ -85,16 +97,10 @@ void PerformancePanel::CreateControls() {
         QWidget* container = row <= 6 ? FrameAirportInfo : row <= 10 ? static_cast<QWidget*>(FrameWX)
                                                           : row <= 14 ? static_cast<QWidget*>(FrameSID)
                                                                       : static_cast<QWidget*>(this);
-        Label[row] = new QLabel(row <= 15 ? QString::fromLatin1(kRowCaptions[static_cast<std::size_t>(row - 1)])
-                                          : QString(),
-                                container);
+        Label[row] = new QLabel(container);
         Label[row]->setObjectName(QStringLiteral("Label%1(%2)").arg(p).arg(row));
         Label[row]->setFrameShape(QFrame::Box);
         Label[row]->setAutoFillBackground(true);
-        QPalette captionPalette = Label[row]->palette();
-        captionPalette.setColor(QPalette::Window, ColorFromBgr(kBgrWhite));
-        captionPalette.setColor(QPalette::WindowText, ColorFromBgr(kSystemColourFlag | 18));
-        Label[row]->setPalette(captionPalette);
         Text[row] = new QLineEdit(container);
         Text[row]->setObjectName(QStringLiteral("Text%1(%2)").arg(p).arg(row));
     }
@@ -111,16 +117,15 @@ void PerformancePanel::CreateControls() {
     FrameFlaps->setObjectName(QStringLiteral("Frame%1Flaps").arg(p));
     FrameEAI = new QFrame(FrameACconfig);
     FrameEAI->setObjectName(QStringLiteral("Frame%1EAI").arg(p));
-    OptionFlaps1 = new QRadioButton(QStringLiteral("Flaps 15 deg."), FrameFlaps);
+    OptionFlaps1 = new QRadioButton(QStringLiteral("Flaps 1"), FrameFlaps);
     OptionFlaps1->setObjectName(NameOn(p, "OptionFlaps1", "Option2Flaps1", "Option3Flaps1"));
-    OptionFlaps2 = new QRadioButton(takeoff ? QStringLiteral("Flaps  0 deg.") : QStringLiteral("Flaps 10 deg."),
-                                    FrameFlaps);
+    OptionFlaps2 = new QRadioButton(QStringLiteral("Flaps 2"), FrameFlaps);
     OptionFlaps2->setObjectName(NameOn(p, "OptionFlaps2", "Option2Flaps2", "Option3Flaps2"));
     OptionFlaps2->setChecked(true);
-    OptionEAI1 = new QRadioButton(QStringLiteral("Anti-Ice Off"), FrameEAI);
+    OptionEAI1 = new QRadioButton(QStringLiteral("EAI 1"), FrameEAI);
     OptionEAI1->setObjectName(NameOn(p, "OptionEAI1", "Option2EAI1", "Option3EAI1"));
     OptionEAI1->setChecked(true);
-    OptionEAI2 = new QRadioButton(QStringLiteral("Anti-Ice On"), FrameEAI);
+    OptionEAI2 = new QRadioButton(QStringLiteral("EAI 2"), FrameEAI);
     OptionEAI2->setObjectName(NameOn(p, "OptionEAI2", "Option2EAI2", "Option3EAI2"));
 
     ComboASK = new QComboBox(FrameACconfig);
@@ -290,17 +295,34 @@ void PerformancePanel::ShowObstacleRows(bool shown) {
 }
 
 void PerformancePanel::ApplyColours(long backColour, long foreColour) {
-    QPalette framePalette = palette();
-    framePalette.setColor(QPalette::Window, ColorFromBgr(backColour));
-    framePalette.setColor(QPalette::WindowText, ColorFromBgr(foreColour));
-    setPalette(framePalette);
-    // The row captions keep their own white ground and button-text colour.
+    SetColours(this, QPalette::Window, backColour, QPalette::WindowText, foreColour);
+    // The row captions keep their white ground and button-text colour; the boxes the system's.
     for (QLabel* caption : Label) {
-        QPalette captionPalette = caption->palette();
-        captionPalette.setColor(QPalette::Window, ColorFromBgr(kBgrWhite));
-        captionPalette.setColor(QPalette::WindowText, ColorFromBgr(kSystemColourFlag | 18));
-        caption->setPalette(captionPalette);
+        SetColours(caption, QPalette::Window, kBgrWhite, QPalette::WindowText, kSystemColourFlag | 18);
     }
+    for (QWidget* box : BoxesWithOwnGround()) box->setPalette(QPalette());
+    ShowTextAColour();  // box A keeps the colour its run gave it
+}
+
+void PerformancePanel::ApplyNightColours() {
+    SetColours(this, QPalette::Window, kBgrBlack, QPalette::WindowText, kBgrWhite);
+    for (QLabel* caption : Label) SetColours(caption, QPalette::Window, kBgrBlack, QPalette::WindowText, kBgrWhite);
+    for (QWidget* box : BoxesWithOwnGround()) SetColours(box, QPalette::Base, kBgrBlack, QPalette::Text, kBgrWhite);
+    ShowTextAColour();
+}
+
+std::vector<QWidget*> PerformancePanel::BoxesWithOwnGround() const {
+    std::vector<QWidget*> boxes(Text.begin(), Text.end());
+    boxes.insert(boxes.end(), {TextDepth, TextInfo, TextOutputA, TextOutputB});
+    return boxes;
+}
+
+void PerformancePanel::SetColours(QWidget* widget, QPalette::ColorRole groundRole, long ground,
+                                  QPalette::ColorRole textRole, long text) {
+    QPalette colours = widget->palette();
+    colours.setColor(groundRole, ColorFromBgr(ground));
+    colours.setColor(textRole, ColorFromBgr(text));
+    widget->setPalette(colours);
 }
 
 void PerformancePanel::ShowVerdict(const std::string& caption, long colour) {
@@ -323,10 +345,15 @@ QString BoxText(const std::string& text) {
 
 void PerformancePanel::ShowOutputs(const std::string& textA, long colourA, const std::string& textB) {
     TextOutputA->setPlainText(BoxText(textA));
-    QPalette boxPalette = TextOutputA->palette();
-    boxPalette.setColor(QPalette::Text, ColorFromBgr(colourA));
-    TextOutputA->setPalette(boxPalette);
+    textAColour_ = colourA;
+    ShowTextAColour();
     TextOutputB->setPlainText(BoxText(textB));
+}
+
+void PerformancePanel::ShowTextAColour() {
+    QPalette boxPalette = TextOutputA->palette();
+    boxPalette.setColor(QPalette::Text, ColorFromBgr(textAColour_));
+    TextOutputA->setPalette(boxPalette);
 }
 
 void PerformancePanel::SetContaminationOption(int item) {

@@ -10,6 +10,8 @@
 // "TextOutputA3", "Text2(15)"), so a control can also be found by the name a pilot's notes use.
 
 #include <QFrame>
+#include <QPalette>
+#include <vector>
 
 #include "engine/OneBased.h"
 #include "engine/ProgramState.h"
@@ -45,9 +47,14 @@ public:
     void ShowSidRows(bool shown);
     void ShowObstacleRows(bool shown);
 
+    // The captions of the rows and of the flaps and anti-ice options.
+    void LabelNames();
+
     // The panel's two colours (blue-green-red), on the frame and everything that shows the
     // frame's colours; the row captions keep their white ground.
     void ApplyColours(long backColour, long foreColour);
+    // The night view: white on black, the boxes too.
+    void ApplyNightColours();
 
     // Text and colour of the verdict label and of the output boxes.
     void ShowVerdict(const std::string& caption, long colour);
@@ -97,11 +104,16 @@ public:
     QLabel* LabelWarning = nullptr;
 
 private:
+    std::vector<QWidget*> BoxesWithOwnGround() const;
+    static void SetColours(QWidget* widget, QPalette::ColorRole groundRole, long ground, QPalette::ColorRole textRole,
+                           long text);
     void CreateControls();
     void LayOutOriginal();
+    void ShowTextAColour();
 
     PanelKind kind_;
     int panelNumber_;
+    long textAColour_ = 0;  // box A's text colour from the last run (blue-green-red)
 };
 
 }  // namespace rv5

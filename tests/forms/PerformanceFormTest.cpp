@@ -304,6 +304,33 @@ TEST_F(PerformanceFormTest, VerdictColourFollowsTheCaptionOnPanelChange) {
     EXPECT_EQ(form.Panel(3).LabelWarning->palette().color(QPalette::WindowText), ColorFromBgr(kBgrRed));
 }
 
+TEST_F(PerformanceFormTest, PanelColoursFollowTheDisplayScheme) {
+    ProgramState& state = shell_.state();
+    state.displayScheme.PanelBackColor[2] = 0x00FF0000L;  // blue
+    state.displayScheme.PanelForeColor[2] = 0x0000FFFFL;  // yellow
+    Form1L& landing = shell_.form1L();
+    PerformancePanel& l2 = landing.Panel(2);
+    l2.ShowVerdict("Runway Limited!", kBgrRed);
+    l2.ShowOutputs("Please check the following:", kBgrRed, "");
+    shell_.form1T().mnuSwitch->trigger();
+    QTest::mouseClick(landing.Panel(1).CommandNext, Qt::LeftButton);
+    EXPECT_EQ(l2.palette().color(QPalette::Window), QColor(0, 0, 255));
+    // The landing verdict takes the panel's text colour; box A keeps its run's colour.
+    EXPECT_EQ(l2.LabelWarning->palette().color(QPalette::WindowText), QColor(255, 255, 0));
+    EXPECT_EQ(l2.TextOutputA->palette().color(QPalette::Text), QColor(255, 0, 0));
+    EXPECT_EQ(l2.Label[1]->palette().color(QPalette::Window), QColor(255, 255, 255));
+
+    // Night view: white on black, the boxes too, and box A's window-background text shows.
+    state.displayScheme.NightView = -1;
+    l2.ShowOutputs("RV-5", kSystemColourFlag | 5, "");
+    QTest::mouseClick(l2.CommandPrevious, Qt::LeftButton);
+    QTest::mouseClick(landing.Panel(1).CommandNext, Qt::LeftButton);
+    EXPECT_EQ(l2.palette().color(QPalette::Window), QColor(0, 0, 0));
+    EXPECT_EQ(l2.Text[1]->palette().color(QPalette::Base), QColor(0, 0, 0));
+    EXPECT_EQ(l2.TextOutputA->palette().color(QPalette::Base), QColor(0, 0, 0));
+    EXPECT_NE(l2.TextOutputA->palette().color(QPalette::Text), QColor(0, 0, 0));
+}
+
 TEST(WindowUnitsTest, ColoursAndTwips) {
     testing::EnsureApplication();
     const struct {
