@@ -67,8 +67,8 @@ void VisitSettingsLines(Record& s, Lines& line) {
     }
     line.text(s.landingConfigCode);               // 158
     line.whole(s.approachSpeedChoice, 1, 2);      // 159
-    line.number(s.minFormWidth, 0, 1e6);          // 160
-    line.number(s.minFormHeight, 0, 1e6);         // 161
+    line.number(s.minFormWidth, 0, 30000);        // 160
+    line.number(s.minFormHeight, 0, 30000);       // 161
     line.whole(s.seatStations, 0, 24);            // 162
     line.whole(s.baggageStations, 0, 10);         // 163
     for (int p = 1; p <= kPanelCount; ++p) line.text(s.takeoff[p].airportText);  // 164 to 166

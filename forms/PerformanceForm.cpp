@@ -6,6 +6,8 @@
 #include <QComboBox>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -154,7 +156,12 @@ void PerformanceForm::ConnectPanel(int p) {
 
 void PerformanceForm::SameAsFormLoad() {
     const AppState& app = state_.appState;
-    move(TwipsToPixels(app.MainFormLeft), TwipsToPixels(app.MainFormTop));
+    QPoint position(TwipsToPixels(app.MainFormLeft), TwipsToPixels(app.MainFormTop));
+    // A position kept from a screen that is no longer there would hide the form.
+    if (QGuiApplication::screenAt(position) == nullptr && QGuiApplication::primaryScreen() != nullptr) {
+        position = QGuiApplication::primaryScreen()->availableGeometry().topLeft();
+    }
+    move(position);
     for (int p = 1; p <= kPanelCount; ++p) {
         PerformancePanel& panel = *panels_[p];
         const bool takeoff = kind_ == PanelKind::Takeoff;

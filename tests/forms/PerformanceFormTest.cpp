@@ -10,6 +10,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTest>
 
 #include "app/ProgramShell.h"
@@ -302,6 +303,18 @@ TEST_F(PerformanceFormTest, VerdictColourFollowsTheCaptionOnPanelChange) {
     EXPECT_EQ(form.Panel(2).LabelWarning->palette().color(QPalette::WindowText), ColorFromBgr(kBgrDarkGreen));
     QTest::mouseClick(form.Panel(2).CommandNext, Qt::LeftButton);
     EXPECT_EQ(form.Panel(3).LabelWarning->palette().color(QPalette::WindowText), ColorFromBgr(kBgrRed));
+}
+
+TEST_F(PerformanceFormTest, AFormIsNeverPlacedOffTheScreens) {
+    AppState& app = shell_.state().appState;
+    app.MainFormLeft = 900000;  // twips: a screen that is no longer there
+    app.MainFormTop = 600000;
+    shell_.form1L().SameAsFormLoad();
+    EXPECT_NE(QGuiApplication::screenAt(shell_.form1L().pos()), nullptr);
+    app.MainFormLeft = 1500;
+    app.MainFormTop = 900;
+    shell_.form1L().SameAsFormLoad();
+    EXPECT_EQ(shell_.form1L().pos(), QPoint(TwipsToPixels(1500), TwipsToPixels(900)));
 }
 
 TEST_F(PerformanceFormTest, PanelColoursFollowTheDisplayScheme) {
