@@ -70,8 +70,8 @@ A damaged settings file is read as far as it goes; the rest starts afresh.\par
 })",
 };
 
-constexpr std::array<const char*, kHelpTopicCount> kHelpCaptions{
-    "Quick Start", "Takeoff", "Landing", "W && B", "Airports", "Units", "Settings"};
+constexpr std::array<const char*, kHelpTopicCount> kHelpCaptions{"Quick Start", "Takeoff", "Landing", "W && B",
+                                                                 "Airports",    "Units",   "Settings"};
 
 void DrawSplashPicture(const std::filesystem::path& path) {
     QImage picture(400, 240, QImage::Format_RGB32);

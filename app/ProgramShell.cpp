@@ -49,8 +49,8 @@ void ProgramShell::Main(const std::filesystem::path& programFolder) {
 
     form1T_ = std::make_unique<Form1T>(state_, this);
     form1L_ = std::make_unique<Form1L>(state_, this);
-    for (PerformanceForm* form : {static_cast<PerformanceForm*>(form1T_.get()),
-                                  static_cast<PerformanceForm*>(form1L_.get())}) {
+    for (PerformanceForm* form :
+         {static_cast<PerformanceForm*>(form1T_.get()), static_cast<PerformanceForm*>(form1L_.get())}) {
         form->messageSink = [this](const QString& text) { ShowMessage(text); };
     }
     splash_ = std::make_unique<FormSplash>(state_, [this] { ShowMainForm(); });
@@ -76,16 +76,14 @@ void ProgramShell::Main(const std::filesystem::path& programFolder) {
 void ProgramShell::ShowMainForm() {
     AppState& app = state_.appState;
     // The weight-and-balance form is not part of this program yet: its mode opens takeoff.
-    PerformanceForm& form = app.MainMode == "Landing" ? static_cast<PerformanceForm&>(*form1L_)
-                                                      : static_cast<PerformanceForm&>(*form1T_);
+    PerformanceForm& form =
+        app.MainMode == "Landing" ? static_cast<PerformanceForm&>(*form1L_) : static_cast<PerformanceForm&>(*form1T_);
     if (app.MainMode != "Landing") app.MainMode = "Takeoff";
     form.SameAsFormLoad();
     form.show();
 }
 
-void ProgramShell::LoadSettings() {
-    ApplySettings(LoadSettingsFile(state_.appState.ProgramFolder, SettingsRecord{}));
-}
+void ProgramShell::LoadSettings() { ApplySettings(LoadSettingsFile(state_.appState.ProgramFolder, SettingsRecord{})); }
 
 bool ProgramShell::SaveSettings() {
     AppState& app = state_.appState;
@@ -250,9 +248,7 @@ void ProgramShell::CarryActivePanel(PerformanceForm& from, PerformanceForm& to) 
     PerformancePanel& target = to.Panel(p);
     for (int row = 1; row <= 10; ++row) target.Text[row]->setText(source.Text[row]->text());
     (source.OptionEAI2->isChecked() ? target.OptionEAI2 : target.OptionEAI1)->setChecked(true);
-    target.SetContaminationOption(source.OptionCntam[1]->isChecked()   ? 1
-                                  : source.OptionCntam[2]->isChecked() ? 2
-                                                                       : 0);
+    target.SetContaminationOption(source.OptionCntam[1]->isChecked() ? 1 : source.OptionCntam[2]->isChecked() ? 2 : 0);
     if (from.kind() == PanelKind::Takeoff && source.CheckWeight->isChecked() &&
         source.Text[15]->text() != QStringLiteral("0")) {
         target.Text[15]->setText(source.Text[15]->text());
@@ -264,7 +260,7 @@ void ProgramShell::ExitProgram() {
     exiting_ = true;
     SaveSettings();
     for (QWidget* window : std::initializer_list<QWidget*>{form1T_.get(), form1L_.get(), splash_.get(), about_.get(),
-                                                          licence_.get(), help_.get()}) {
+                                                           licence_.get(), help_.get()}) {
         if (window != nullptr) window->hide();
     }
     QCoreApplication::exit(0);

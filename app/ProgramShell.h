@@ -24,7 +24,7 @@ class FormSplash2;
 class PerformanceForm;
 
 class ProgramShell final : public FormHost {
-public:
+  public:
     ProgramShell();
     ~ProgramShell();
     ProgramShell(const ProgramShell&) = delete;
@@ -64,7 +64,7 @@ public:
     // performance forms' messages go there too.
     std::function<void(const QString& text)> messageSink;
 
-private:
+  private:
     SettingsRecord CollectSettings();
     void ApplySettings(const SettingsRecord& settings);
     void SwitchForms(PerformanceForm& from, PerformanceForm& to, const char* mode);

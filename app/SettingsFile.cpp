@@ -17,13 +17,13 @@ namespace {
 // The comments give the line numbers.
 template <class Record, class Lines>
 void VisitSettingsLines(Record& s, Lines& line) {
-    line.text(s.mainMode);                  // 1
-    line.flag(s.showAgreementAtStart);      // 2
-    line.number(s.mainFormTop, -1e7, 1e7);  // 3
-    line.number(s.mainFormLeft, -1e7, 1e7); // 4
-    line.flag(s.nightView);                 // 5
-    line.whole(s.fontScheme, 0, 13);        // 6
-    line.whole(s.orientation, 0, 1);        // 7
+    line.text(s.mainMode);                    // 1
+    line.flag(s.showAgreementAtStart);        // 2
+    line.number(s.mainFormTop, -1e7, 1e7);    // 3
+    line.number(s.mainFormLeft, -1e7, 1e7);   // 4
+    line.flag(s.nightView);                   // 5
+    line.whole(s.fontScheme, 0, 13);          // 6
+    line.whole(s.orientation, 0, 1);          // 7
     for (int p = 1; p <= kPanelCount; ++p) {  // 8 to 13
         line.colour(s.panelBackColor[p]);
         line.colour(s.panelForeColor[p]);
@@ -33,13 +33,13 @@ void VisitSettingsLines(Record& s, Lines& line) {
     for (int p = 1; p <= kPanelCount; ++p) {    // 16 to 60
         for (int row = 1; row <= kStoredRowCount; ++row) line.text(s.takeoff[p].rows[row]);
     }
-    line.marker("-ASKT-");                                                            // 61
-    for (int p = 1; p <= kPanelCount; ++p) line.whole(s.takeoff[p].antiskidIndex, 0, 1);  // 62 to 64
-    line.marker("-ATTNT-");                                                           // 65
+    line.marker("-ASKT-");                                                                  // 61
+    for (int p = 1; p <= kPanelCount; ++p) line.whole(s.takeoff[p].antiskidIndex, 0, 1);    // 62 to 64
+    line.marker("-ATTNT-");                                                                 // 65
     for (int p = 1; p <= kPanelCount; ++p) line.whole(s.takeoff[p].attenuatorIndex, 0, 1);  // 66 to 68
-    line.whole(s.accountUnusedRunway, 0, 1);                                          // 69
-    line.marker("-ABCDEFG-");                                                         // 70
-    for (int p = 1; p <= kPanelCount; ++p) {                                          // 71 to 91
+    line.whole(s.accountUnusedRunway, 0, 1);                                                // 69
+    line.marker("-ABCDEFG-");                                                               // 70
+    for (int p = 1; p <= kPanelCount; ++p) {                                                // 71 to 91
         auto& panel = s.takeoff[p];
         line.flag(panel.flaps15);
         line.flag(panel.antiIceOn);
@@ -57,23 +57,23 @@ void VisitSettingsLines(Record& s, Lines& line) {
     for (int p = 1; p <= kPanelCount; ++p) {  // 99 to 143
         for (int row = 1; row <= kStoredRowCount; ++row) line.text(s.landing[p].rows[row]);
     }
-    line.marker("-Land ASKL-");                                                       // 144
+    line.marker("-Land ASKL-");                                                           // 144
     for (int p = 1; p <= kPanelCount; ++p) line.whole(s.landing[p].antiskidIndex, 0, 1);  // 145 to 147
-    line.marker("-LD Tabla-");                                                        // 148
-    for (int p = 1; p <= kPanelCount; ++p) {                                          // 149 to 157
+    line.marker("-LD Tabla-");                                                            // 148
+    for (int p = 1; p <= kPanelCount; ++p) {                                              // 149 to 157
         line.flag(s.landing[p].antiIceOn);
         line.whole(s.landing[p].runwayCondition, 0, 6);
         line.text(s.landing[p].depthText);
     }
-    line.text(s.landingConfigCode);               // 158
-    line.whole(s.approachSpeedChoice, 1, 2);      // 159
-    line.number(s.minFormWidth, 0, 30000);        // 160
-    line.number(s.minFormHeight, 0, 30000);       // 161
-    line.whole(s.seatStations, 0, 24);            // 162
-    line.whole(s.baggageStations, 0, 10);         // 163
+    line.text(s.landingConfigCode);                                              // 158
+    line.whole(s.approachSpeedChoice, 1, 2);                                     // 159
+    line.number(s.minFormWidth, 0, 30000);                                       // 160
+    line.number(s.minFormHeight, 0, 30000);                                      // 161
+    line.whole(s.seatStations, 0, 24);                                           // 162
+    line.whole(s.baggageStations, 0, 10);                                        // 163
     for (int p = 1; p <= kPanelCount; ++p) line.text(s.takeoff[p].airportText);  // 164 to 166
     for (int p = 1; p <= kPanelCount; ++p) line.text(s.landing[p].airportText);  // 167 to 169
-    line.text(s.lastAirportId);                   // 170
+    line.text(s.lastAirportId);                                                  // 170
 }
 
 // A line holds one value; a line break inside a text would split it, so it becomes a blank.
@@ -85,7 +85,7 @@ std::string OneLine(std::string text) {
 }
 
 class LineWriter {
-public:
+  public:
     void text(const std::string& value) { put('"' + OneLine(value) + '"'); }
     void flag(bool value) { put(value ? "#TRUE#" : "#FALSE#"); }
     void number(double value, double, double) { put(FormatGeneral(value)); }
@@ -96,7 +96,7 @@ public:
     std::string out;
     int count = 0;
 
-private:
+  private:
     void put(const std::string& line) {
         out += line;
         out += "\r\n";
@@ -105,7 +105,7 @@ private:
 };
 
 class LineReader {
-public:
+  public:
     explicit LineReader(std::string_view text) {
         std::size_t start = 0;
         while (start < text.size()) {
@@ -157,7 +157,7 @@ public:
     }
     void marker(const char*) { next(); }
 
-private:
+  private:
     const std::string* next() {
         if (index_ >= lines_.size()) return nullptr;
         return &lines_[index_++];

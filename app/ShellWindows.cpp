@@ -77,9 +77,9 @@ FormSplash2::FormSplash2(const ProgramState& state) : QWidget(nullptr, Qt::Dialo
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(SplashPicture(state, this), 1);
     const AppState& app = state.appState;
-    for (const QString& line : {QStringLiteral("RV-5 performance calculator, 2026"),
-                                QString::fromStdString("Ver.  " + app.VersionText),
-                                QString::fromStdString(app.TailNumber)}) {
+    for (const QString& line :
+         {QStringLiteral("RV-5 performance calculator, 2026"), QString::fromStdString("Ver.  " + app.VersionText),
+          QString::fromStdString(app.TailNumber)}) {
         auto* label = new QLabel(line, this);
         label->setAlignment(Qt::AlignCenter);
         layout->addWidget(label);

@@ -24,7 +24,7 @@ namespace rv5 {
 class FormSplash final : public QWidget {
     Q_OBJECT
 
-public:
+  public:
     FormSplash(const ProgramState& state, std::function<void()> showMainForm);
 
     void Start();
@@ -32,7 +32,7 @@ public:
 
     QTimer* Timer1 = nullptr;
 
-private:
+  private:
     const ProgramState& state_;
     std::function<void()> showMainForm_;
     int ticks_ = 0;
@@ -42,14 +42,14 @@ private:
 class FormSplash2 final : public QWidget {
     Q_OBJECT
 
-public:
+  public:
     explicit FormSplash2(const ProgramState& state);
     QPushButton* CommandOK = nullptr;
 
     // Runs when the window closes (the shell ends the program if no main form is left).
     std::function<void()> onClosed;
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* event) override;
 };
 
@@ -58,7 +58,7 @@ protected:
 class FormLicence2 final : public QWidget {
     Q_OBJECT
 
-public:
+  public:
     explicit FormLicence2(ProgramState& state);
 
     // Shows the agreement; with `afterAccept` set (at start), OK or closing the window runs it.
@@ -68,10 +68,10 @@ public:
     QCheckBox* CheckShowAtStart = nullptr;
     QPushButton* CommandOK = nullptr;
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* event) override;
 
-private:
+  private:
     void Accept();
 
     ProgramState& state_;
@@ -82,7 +82,7 @@ private:
 class FormHelp1 final : public QWidget {
     Q_OBJECT
 
-public:
+  public:
     explicit FormHelp1(const ProgramState& state);
 
     // Fits the window to the screen and opens the first topic ("Quick Start").
@@ -92,7 +92,7 @@ public:
     OneBased<QPushButton*, 7> CommandTopic{};
     QTextBrowser* RichTextBox1 = nullptr;
 
-private:
+  private:
     const ProgramState& state_;
 };
 

@@ -8,7 +8,7 @@ namespace rv5 {
 class Form1T final : public PerformanceForm {
     Q_OBJECT
 
-public:
+  public:
     Form1T(ProgramState& state, FormHost* host);
     void CommandGoClick(int panel) override;
 };

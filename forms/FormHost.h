@@ -9,7 +9,7 @@ class QWidget;
 namespace rv5 {
 
 class FormHost {
-public:
+  public:
     virtual void SwitchToTakeoff() = 0;
     virtual void SwitchToLanding() = 0;
     virtual void ExitProgram() = 0;
@@ -20,7 +20,7 @@ public:
     // About window is showing.
     virtual bool IsLastWindow(const QWidget* form) const = 0;
 
-protected:
+  protected:
     ~FormHost() = default;
 };
 

@@ -7,7 +7,6 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QScreen>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -15,6 +14,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <filesystem>
 
 #include "app/RunwayFile.h"
@@ -251,8 +251,8 @@ void PerformanceForm::CommandClearClick(int p) {
 bool PerformanceForm::OpenRunwayFile(const QString& path) {
     const std::optional<RunwayFileData> runway = LoadRunwayFile(PathOf(path));
     if (!runway) {
-        ShowMessage(QStringLiteral("\"%1\" is not a runway input file. Nothing was changed.")
-                        .arg(QFileInfo(path).fileName()));
+        ShowMessage(
+            QStringLiteral("\"%1\" is not a runway input file. Nothing was changed.").arg(QFileInfo(path).fileName()));
         return false;
     }
     PerformancePanel& panel = *panels_[state_.appState.ActivePanel];

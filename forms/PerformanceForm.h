@@ -21,7 +21,7 @@ class FormHost;
 class PerformanceForm : public QMainWindow {
     Q_OBJECT
 
-public:
+  public:
     PerformanceForm(PanelKind kind, ProgramState& state, FormHost* host);
 
     PanelKind kind() const { return kind_; }
@@ -49,13 +49,13 @@ public:
     QAction* mnuFileOpen = nullptr;
     QAction* mnuFileSave = nullptr;
     QAction* mnuFileExit = nullptr;
-    QAction* mnuSwitch = nullptr;  // mnuLanding on the takeoff form, mnuTakeoff on the landing form
+    QAction* mnuSwitch = nullptr;     // mnuLanding on the takeoff form, mnuTakeoff on the landing form
     QAction* MnuUnusedRwy = nullptr;  // takeoff form only
     QAction* mnuHelpUsing = nullptr;
     QAction* mnuHelpLicense = nullptr;
     QAction* mnuHelpAbout = nullptr;
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
@@ -64,7 +64,7 @@ protected:
 
     void ShowMessage(const QString& text);
 
-private:
+  private:
     void CreateMenus();
     void ConnectPanel(int panel);
     void ShowActivePanel();

@@ -18,16 +18,24 @@ namespace rv5 {
 namespace {
 
 // The row captions, rows 1 to 15; row 16 has none and stays hidden.
-constexpr std::array<const char*, 15> kRowCaptions{
-    "Field Elevation (ft)",   "Runway Heading (deg)", "Runway Length (ft)",
-    "Stopway (ft)",           "Clearway(ft)",         "Runway Slope (%)",
-    "Altimeter Setting",      "Temperature (deg C)",  "Wind Direction (deg)",
-    "Wind Speed (Kts)",       "Reqired SID Gradient (ft/Nm)", "To Altitude (msl)",
-    "Obstacle True Height (ft)", "Obstacle Distance (ft)", "Weight (lb)"};
+constexpr std::array<const char*, 15> kRowCaptions{"Field Elevation (ft)",
+                                                   "Runway Heading (deg)",
+                                                   "Runway Length (ft)",
+                                                   "Stopway (ft)",
+                                                   "Clearway(ft)",
+                                                   "Runway Slope (%)",
+                                                   "Altimeter Setting",
+                                                   "Temperature (deg C)",
+                                                   "Wind Direction (deg)",
+                                                   "Wind Speed (Kts)",
+                                                   "Reqired SID Gradient (ft/Nm)",
+                                                   "To Altitude (msl)",
+                                                   "Obstacle True Height (ft)",
+                                                   "Obstacle Distance (ft)",
+                                                   "Weight (lb)"};
 
-constexpr std::array<const char*, 7> kRunwayConditions{"Dry Runway",    "Wet Runway", "Water Covered",
-                                                      "Slush Covered", "Snow",       "Compact Snow",
-                                                      "Wet Ice"};
+constexpr std::array<const char*, 7> kRunwayConditions{"Dry Runway", "Wet Runway",   "Water Covered", "Slush Covered",
+                                                       "Snow",       "Compact Snow", "Wet Ice"};
 
 // Places a control in its container's client area, all in twips.
 void Place(QWidget* widget, double left, double top, double width, double height) {
@@ -64,7 +72,8 @@ void PerformancePanel::LabelNames() {
         Label[row]->setText(QString::fromLatin1(kRowCaptions[static_cast<std::size_t>(row - 1)]));
     }
     OptionFlaps1->setText(QStringLiteral("Flaps 15 deg."));
-    OptionFlaps2->setText(kind_ == PanelKind::Takeoff ? QStringLiteral("Flaps  0 deg.") : QStringLiteral("Flaps 10 deg."));
+    OptionFlaps2->setText(kind_ == PanelKind::Takeoff ? QStringLiteral("Flaps  0 deg.")
+                                                      : QStringLiteral("Flaps 10 deg."));
     OptionEAI1->setText(QStringLiteral("Anti-Ice Off"));
     OptionEAI2->setText(QStringLiteral("Anti-Ice On"));
 }
@@ -94,9 +103,10 @@ void PerformancePanel::CreateControls() {
     FrameRWYcondition->setObjectName(NameOn(p, "FrameRWYcondition", "FrameRWYcondition2", "FrameRWYcondition3"));
 
     for (int row = 1; row <= kInputRowCount; ++row) {
-        QWidget* container = row <= 6 ? FrameAirportInfo : row <= 10 ? static_cast<QWidget*>(FrameWX)
-                                                          : row <= 14 ? static_cast<QWidget*>(FrameSID)
-                                                                      : static_cast<QWidget*>(this);
+        QWidget* container = row <= 6    ? FrameAirportInfo
+                             : row <= 10 ? static_cast<QWidget*>(FrameWX)
+                             : row <= 14 ? static_cast<QWidget*>(FrameSID)
+                                         : static_cast<QWidget*>(this);
         Label[row] = new QLabel(container);
         Label[row]->setObjectName(QStringLiteral("Label%1(%2)").arg(p).arg(row));
         Label[row]->setFrameShape(QFrame::Box);

@@ -32,7 +32,7 @@ enum class PanelKind { Takeoff, Landing };
 class PerformancePanel : public QFrame {
     Q_OBJECT
 
-public:
+  public:
     PerformancePanel(PanelKind kind, int panelNumber, QWidget* parent);
 
     PanelKind kind() const { return kind_; }
@@ -103,7 +103,7 @@ public:
     QPlainTextEdit* TextOutputB = nullptr;
     QLabel* LabelWarning = nullptr;
 
-private:
+  private:
     std::vector<QWidget*> BoxesWithOwnGround() const;
     static void SetColours(QWidget* widget, QPalette::ColorRole groundRole, long ground, QPalette::ColorRole textRole,
                            long text);

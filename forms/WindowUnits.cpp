@@ -25,13 +25,20 @@ QColor ColorFromBgr(long bgr) {
     if ((bgr & kSystemColourFlag) != 0) {
         const QPalette palette = QGuiApplication::palette();
         switch (bgr & 0xFF) {
-            case 5: return palette.color(QPalette::Base);             // window background
-            case 8: return palette.color(QPalette::Text);             // window text
-            case 15: return palette.color(QPalette::Button);          // button face
-            case 18: return palette.color(QPalette::ButtonText);      // button text
-            case 14: return palette.color(QPalette::HighlightedText); // highlighted text
-            case 13: return palette.color(QPalette::Highlight);       // highlight
-            default: return palette.color(QPalette::WindowText);
+            case 5:
+                return palette.color(QPalette::Base);  // window background
+            case 8:
+                return palette.color(QPalette::Text);  // window text
+            case 15:
+                return palette.color(QPalette::Button);  // button face
+            case 18:
+                return palette.color(QPalette::ButtonText);  // button text
+            case 14:
+                return palette.color(QPalette::HighlightedText);  // highlighted text
+            case 13:
+                return palette.color(QPalette::Highlight);  // highlight
+            default:
+                return palette.color(QPalette::WindowText);
         }
     }
     const int red = static_cast<int>(bgr & 0xFF);

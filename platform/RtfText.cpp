@@ -36,10 +36,10 @@ void AppendUtf8(std::string& out, std::uint32_t codePoint) {
 
 // Windows-1252 bytes 0x80 to 0x9F; the rest of the code page is Latin-1.
 std::uint32_t FromWindows1252(unsigned byte) {
-    static constexpr std::array<std::uint16_t, 32> high{
-        0x20AC, 0xFFFD, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-        0x2039, 0x0152, 0xFFFD, 0x017D, 0xFFFD, 0xFFFD, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-        0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0xFFFD, 0x017E, 0x0178};
+    static constexpr std::array<std::uint16_t, 32> high{0x20AC, 0xFFFD, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                                        0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0xFFFD, 0x017D, 0xFFFD,
+                                                        0xFFFD, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                                        0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0xFFFD, 0x017E, 0x0178};
     if (byte >= 0x80 && byte < 0xA0) return high[byte - 0x80];
     return byte;
 }
@@ -52,13 +52,12 @@ int HexValue(char c) {
 }
 
 bool IsSkippedDestination(std::string_view word) {
-    return word == "fonttbl" || word == "colortbl" || word == "stylesheet" || word == "info" ||
-           word == "pict" || word == "header" || word == "footer" || word == "listtable" ||
-           word == "listoverridetable";
+    return word == "fonttbl" || word == "colortbl" || word == "stylesheet" || word == "info" || word == "pict" ||
+           word == "header" || word == "footer" || word == "listtable" || word == "listoverridetable";
 }
 
 class RtfReader {
-public:
+  public:
     explicit RtfReader(std::string_view rtf) : rtf_(rtf) {}
 
     std::vector<RtfParagraph> Read() {
@@ -85,16 +84,15 @@ public:
             } else if (c == '\r' || c == '\n') {
                 // Line ends in the source carry no meaning.
             } else {
-                AppendCodePoint(static_cast<unsigned char>(c) < 0x80
-                                    ? static_cast<unsigned char>(c)
-                                    : FromWindows1252(static_cast<unsigned char>(c)));
+                AppendCodePoint(static_cast<unsigned char>(c) < 0x80 ? static_cast<unsigned char>(c)
+                                                                     : FromWindows1252(static_cast<unsigned char>(c)));
             }
         }
         if (paragraphs_.size() > 1 && paragraphs_.back().empty()) paragraphs_.pop_back();
         return paragraphs_;
     }
 
-private:
+  private:
     void ControlSymbol(bool atGroupStart) {
         if (pos_ >= rtf_.size()) return;
         const char c = rtf_[pos_];
@@ -202,13 +200,26 @@ private:
 void AppendEscapedHtml(std::string& out, std::string_view text) {
     for (char c : text) {
         switch (c) {
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
-            case '&': out += "&amp;"; break;
-            case '"': out += "&quot;"; break;
-            case '\n': out += "<br>"; break;
-            case '\t': out += "&nbsp;&nbsp;&nbsp;&nbsp;"; break;
-            default: out += c;
+            case '<':
+                out += "&lt;";
+                break;
+            case '>':
+                out += "&gt;";
+                break;
+            case '&':
+                out += "&amp;";
+                break;
+            case '"':
+                out += "&quot;";
+                break;
+            case '\n':
+                out += "<br>";
+                break;
+            case '\t':
+                out += "&nbsp;&nbsp;&nbsp;&nbsp;";
+                break;
+            default:
+                out += c;
         }
     }
 }

@@ -1,5 +1,3 @@
-#include "app/ProgramShell.h"
-
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -13,6 +11,7 @@
 #include <QTimer>
 
 #include "app/ProgramFiles.h"
+#include "app/ProgramShell.h"
 #include "app/SettingsFile.h"
 #include "app/ShellWindows.h"
 #include "forms/Form1L.h"
@@ -25,7 +24,7 @@ namespace {
 using testing::TemporaryProgramFolder;
 
 class ProgramShellTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { testing::EnsureApplication(); }
 
     // Starts the program and clicks through to its main form.

@@ -1,9 +1,9 @@
-#include "app/RunwayFile.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+
+#include "app/RunwayFile.h"
 
 namespace rv5 {
 namespace {

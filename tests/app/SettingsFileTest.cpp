@@ -1,5 +1,3 @@
-#include "app/SettingsFile.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -7,6 +5,8 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "app/SettingsFile.h"
 
 namespace rv5 {
 namespace {
@@ -71,7 +71,7 @@ SettingsRecord EveryValueChanged() {
 }
 
 class SettingsFileTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         folder_ = std::filesystem::temp_directory_path() /
                   ("rv5-settings-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
@@ -168,14 +168,14 @@ TEST_F(SettingsFileTest, DamagedFilesReadWhatTheyCan) {
 
     // Values of the wrong kind or out of range keep their defaults, the rest are read.
     std::vector<std::string> damaged = good;
-    damaged[1 - 1] = "Landing";        // a text without its quotes
-    damaged[2 - 1] = "TRUE";           // a Boolean without its number signs
-    damaged[3 - 1] = "1e300";          // a position far off any screen
-    damaged[6 - 1] = "2.5";            // a scheme that is not whole
-    damaged[14 - 1] = "4";             // no panel 4
-    damaged[62 - 1] = "-1";            // no such list item
-    damaged[76 - 1] = "9";             // runway condition beyond the list
-    damaged[162 - 1] = "500";          // more seats than the form holds
+    damaged[1 - 1] = "Landing";  // a text without its quotes
+    damaged[2 - 1] = "TRUE";     // a Boolean without its number signs
+    damaged[3 - 1] = "1e300";    // a position far off any screen
+    damaged[6 - 1] = "2.5";      // a scheme that is not whole
+    damaged[14 - 1] = "4";       // no panel 4
+    damaged[62 - 1] = "-1";      // no such list item
+    damaged[76 - 1] = "9";       // runway condition beyond the list
+    damaged[162 - 1] = "500";    // more seats than the form holds
     damaged[8 - 1] = "\x01\x02garbage";
     WriteFile(joined(damaged, damaged.size()));
     read = LoadSettingsFile(folder_, defaults);

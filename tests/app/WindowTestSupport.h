@@ -25,7 +25,7 @@ inline void EnsureApplication() {
 }
 
 class TemporaryProgramFolder {
-public:
+  public:
     TemporaryProgramFolder() {
         const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
         path_ = std::filesystem::temp_directory_path() /
@@ -50,7 +50,7 @@ public:
         out << text;
     }
 
-private:
+  private:
     std::filesystem::path path_;
 };
 

@@ -1,5 +1,3 @@
-#include "forms/PerformanceForm.h"
-
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -20,6 +18,7 @@
 #include "engine/landing/LandingRun.h"
 #include "forms/Form1L.h"
 #include "forms/Form1T.h"
+#include "forms/PerformanceForm.h"
 #include "forms/WindowUnits.h"
 #include "tests/app/WindowTestSupport.h"
 
@@ -33,7 +32,7 @@ QString BoxText(const std::string& text) {
 }
 
 class PerformanceFormTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         testing::EnsureApplication();
         shell_.Main(folder_.path());
@@ -122,11 +121,8 @@ TEST_F(PerformanceFormTest, PanelButtonsStepThroughThePanels) {
         int panelAfter;
         const char* covers;
     } steps[] = {
-        {-1, 1, "\"<<\" on the first panel stays"},
-        {+1, 2, "\">>\" to panel 2"},
-        {+1, 3, "\">>\" to panel 3"},
-        {+1, 3, "\">>\" on the last panel stays"},
-        {-1, 2, "\"<<\" back to panel 2"},
+        {-1, 1, "\"<<\" on the first panel stays"}, {+1, 2, "\">>\" to panel 2"},      {+1, 3, "\">>\" to panel 3"},
+        {+1, 3, "\">>\" on the last panel stays"},  {-1, 2, "\"<<\" back to panel 2"},
     };
     for (const auto& step : steps) {
         PerformancePanel& shown = form.Panel(app.ActivePanel);

@@ -1,6 +1,6 @@
-#include "platform/RtfText.h"
-
 #include <gtest/gtest.h>
+
+#include "platform/RtfText.h"
 
 namespace rv5 {
 namespace {
@@ -16,8 +16,12 @@ TEST(RtfTextTest, PlainTextOfTheSubset) {
          "font and colour tables skipped"},
         {R"({\rtf1{\*\generator Some writer;}Kept})", "Kept", "an ignorable destination skipped"},
         {R"({\rtf1 a\\b \{c\} d\tab e\line f})", "a\\b {c} d\te\nf", "escapes, tab and line break"},
-        {R"({\rtf1 caf\'e9 \'93q\'94})", "caf\xc3\xa9 \xe2\x80\x9cq\xe2\x80\x9d", "Windows-1252 hexadecimal characters"},
-        {R"({\rtf1 \u8364?5})", "\xe2\x82\xac" "5", "Unicode character with its fallback skipped"},
+        {R"({\rtf1 caf\'e9 \'93q\'94})", "caf\xc3\xa9 \xe2\x80\x9cq\xe2\x80\x9d",
+         "Windows-1252 hexadecimal characters"},
+        {R"({\rtf1 \u8364?5})",
+         "\xe2\x82\xac"
+         "5",
+         "Unicode character with its fallback skipped"},
         {R"({\rtf1 \unknownword12 x})", "x", "unknown control words ignored"},
         {R"({\rtf1 {unclosed)", "unclosed", "unbalanced braces"},
         {R"({\rtf1 cut\)", "cut", "a cut-off escape"},
@@ -28,7 +32,8 @@ TEST(RtfTextTest, PlainTextOfTheSubset) {
 }
 
 TEST(RtfTextTest, CharacterFormatsMakeRuns) {
-    const std::vector<RtfParagraph> paragraphs = ReadRtf(R"({\rtf1\fs28\b Title\b0\fs20\par plain {\i slanted} \ul under\ulnone})");
+    const std::vector<RtfParagraph> paragraphs =
+        ReadRtf(R"({\rtf1\fs28\b Title\b0\fs20\par plain {\i slanted} \ul under\ulnone})");
     ASSERT_EQ(paragraphs.size(), 2u);
     ASSERT_EQ(paragraphs[0].size(), 1u);
     EXPECT_EQ(paragraphs[0][0], (RtfRun{"Title", true, false, false, 28}));
