@@ -155,7 +155,22 @@ class LineReader {
             value = static_cast<long>(*read);
         }
     }
-    void marker(const char*) { next(); }
+    // A marker that is not on its line means lines were lost or added before it: reading
+    // goes on after the marker wherever it stands, so one damaged line costs one section.
+    void marker(const char* name) {
+        const std::string quoted = std::string("\"") + name + '"';
+        if (index_ < lines_.size() && lines_[index_] == quoted) {
+            ++index_;
+            return;
+        }
+        for (std::size_t i = 0; i < lines_.size(); ++i) {
+            if (lines_[i] == quoted) {
+                index_ = i + 1;
+                return;
+            }
+        }
+        next();
+    }
 
   private:
     const std::string* next() {

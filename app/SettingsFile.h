@@ -8,7 +8,8 @@
 // lines ended by CR LF. The order is fixed (170 lines); README.md in this folder has the
 // table of every line. A file that is missing, short or damaged is read as far as it goes:
 // each line that holds a value of the expected kind (and range) is taken, every other value
-// keeps the default the caller passes in, so the next save writes a whole file again.
+// keeps the default the caller passes in, so the next save writes a whole file again. The
+// marker lines put reading back on track after lines lost or added before them.
 
 #include <filesystem>
 #include <string>

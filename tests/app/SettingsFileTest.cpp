@@ -192,6 +192,20 @@ TEST_F(SettingsFileTest, DamagedFilesReadWhatTheyCan) {
     EXPECT_EQ(read.lastAirportId, "LDZA");
     EXPECT_EQ(read.mainFormLeft, -120);
 
+    // A line lost in one section costs that section only: the markers put reading back on track.
+    std::vector<std::string> shifted = good;
+    shifted.erase(shifted.begin() + (30 - 1));                         // a takeoff row of panel 1 lost
+    shifted.insert(shifted.begin() + (100 - 1), "\"an extra line\"");  // one added among the landing rows
+    WriteFile(joined(shifted, shifted.size()));
+    read = LoadSettingsFile(folder_, defaults);
+    EXPECT_EQ(read.takeoff[1].antiskidIndex, 1);
+    EXPECT_EQ(read.accountUnusedRunway, 1);
+    EXPECT_EQ(read.takeoff[3].depthText, "0.3");
+    EXPECT_EQ(read.landing[1].rows[1], "L101");
+    EXPECT_EQ(read.landing[2].antiskidIndex, 1);
+    EXPECT_EQ(read.landing[3].depthText, "1.3");
+    EXPECT_EQ(read.lastAirportId, "LDZA");
+
     // Binary rubbish: nothing crashes and every value is a default.
     WriteFile(std::string("\0\xff\xfe\r\r\n\"\n#", 10));
     EXPECT_EQ(WriteSettingsText(LoadSettingsFile(folder_, defaults)), WriteSettingsText(defaults));
