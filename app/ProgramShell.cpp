@@ -7,7 +7,6 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QRadioButton>
-#include <cmath>
 
 #include "app/ProgramFiles.h"
 #include "app/ShellWindows.h"
