@@ -1,10 +1,14 @@
 #include <QApplication>
-#include <QLabel>
+#include <filesystem>
 
+#include "app/ProgramShell.h"
+
+// The program keeps its settings and documents in its own folder.
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
-    QLabel window("RV-5");
-    window.setWindowTitle("RV-5");
-    window.show();
+    const std::filesystem::path programFolder =
+        std::filesystem::path(QCoreApplication::applicationDirPath().toStdU16String());
+    rv5::ProgramShell shell;
+    shell.Main(programFolder);
     return application.exec();
 }

@@ -1,0 +1,161 @@
+#include "app/ProgramFiles.h"
+
+#include <QFile>
+#include <QFont>
+#include <QImage>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <array>
+#include <fstream>
+
+namespace rv5 {
+
+namespace {
+
+// The topics in our rich-text subset (see platform/RtfText.h).
+constexpr std::array<const char*, kHelpTopicCount> kHelpTopics{
+    R"({\rtf1\ansi{\fonttbl{\f0 Verdana;}}\fs28\b Quick Start\b0\fs20\par
+\par
+1. Choose the form from the menu bar: \b Takeoff\b0  or \b Landing\b0 .\par
+2. Fill the rows of the panel: field elevation, runway heading, length and slope, altimeter setting, temperature, wind, and the weight.\par
+3. Choose flaps, anti-ice, antiskid and attenuators, and the runway condition; give the contaminant depth in inches for water, slush and snow.\par
+4. Click \b Go\b0 . The verdict stands in the box beside the runway condition, the results in the two boxes below.\par
+\par
+Each form holds three panels. The \b <<\b0  and \b >>\b0  buttons step between them; the window title shows the panel in use.\par
+\par
+\i The charts in this program are reconstructions. It is not for flight planning.\i0\par
+})",
+    R"({\rtf1\ansi\fs28\b Takeoff\b0\fs20\par
+\par
+The takeoff run checks every row first. Anything out of range is listed in red under "Please check the following:" and nothing is computed.\par
+\par
+With good inputs the program finds the highest weight the field length, the climb gradient and, when the SID or obstacle box is ticked, the required gradient allow, and shows the weight you entered when it is lower.\par
+\par
+Tick \b SID\b0  to give a required gradient (ft/Nm) up to an altitude; tick the obstacle box to give its height and distance. Their rows show only while the box is ticked.\par
+\par
+\b Use\b0 : the entered weight is carried to the landing form when you switch.\par
+})",
+    R"({\rtf1\ansi\fs28\b Landing\b0\fs20\par
+\par
+The landing panels take the same airport and weather rows as takeoff; rows 1 to 10 and the anti-ice choice are carried over when you switch forms.\par
+\par
+The results give the landing weight limits, the landing distance and the factored field length, the approach climb gradient and the speeds Vref and Vapp.\par
+\par
+For a contaminated runway choose the condition and, for water, slush or snow, the depth in inches.\par
+})",
+    R"({\rtf1\ansi\fs28\b Weight and Balance\b0\fs20\par
+\par
+The weight-and-balance form computes ramp, takeoff, landing and zero-fuel weights and their centres of gravity against the limits of the aircraft.\par
+\par
+Maximum ramp weight 12500 lb, maximum takeoff weight 12375 lb, maximum landing weight 11500 lb, maximum zero fuel weight 9300 lb.\par
+})",
+    R"({\rtf1\ansi\fs28\b Airports and Runway Files\b0\fs20\par
+\par
+\b File > Save\b0  keeps the airport box and the runway rows of the panel in use (elevation, heading, length, stopway, clearway, slope, and the SID and obstacle rows) in a runway file "*.a3c".\par
+\par
+\b File > Open\b0  reads such a file back into the panel in use. A file of any other kind changes nothing.\par
+})",
+    R"({\rtf1\ansi\fs28\b Units and Conventions\b0\fs20\par
+\par
+Feet, pounds, knots, degrees Celsius and percent. The altimeter setting is in inches of mercury, or in hectopascals when above 100.\par
+\par
+Runway slope: uphill positive. Wind: direction from which it blows, in degrees; speed in knots.\par
+})",
+    R"({\rtf1\ansi\fs28\b Settings\b0\fs20\par
+\par
+The program keeps the state of both forms, the panel in use and the window position in the settings file "Rid82i.ini" beside the program. It is written when you switch forms and when you leave the program, and read at start.\par
+\par
+A damaged settings file is read as far as it goes; the rest starts afresh.\par
+})",
+};
+
+constexpr std::array<const char*, kHelpTopicCount> kHelpCaptions{"Quick Start", "Takeoff", "Landing", "W && B",
+                                                                 "Airports",    "Units",   "Settings"};
+
+void DrawSplashPicture(const std::filesystem::path& path) {
+    QImage picture(400, 240, QImage::Format_RGB32);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient sky(0, 0, 0, picture.height());
+    sky.setColorAt(0.0, QColor(30, 60, 120));
+    sky.setColorAt(1.0, QColor(170, 200, 230));
+    painter.fillRect(picture.rect(), sky);
+    // A light twin-engine jet seen from above, climbing to the right.
+    painter.translate(200, 130);
+    painter.rotate(-12);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(245, 245, 245));
+    painter.drawRoundedRect(QRectF(-110, -9, 220, 18), 9, 9);  // fuselage
+    QPainterPath wing;
+    wing.moveTo(-10, 0);
+    wing.lineTo(-40, -80);
+    wing.lineTo(-20, -80);
+    wing.lineTo(30, 0);
+    wing.lineTo(-20, 80);
+    wing.lineTo(-40, 80);
+    wing.closeSubpath();
+    painter.drawPath(wing);
+    QPainterPath tail;
+    tail.moveTo(-95, 0);
+    tail.lineTo(-115, -32);
+    tail.lineTo(-103, -32);
+    tail.lineTo(-80, 0);
+    tail.lineTo(-103, 32);
+    tail.lineTo(-115, 32);
+    tail.closeSubpath();
+    painter.drawPath(tail);
+    painter.setBrush(QColor(120, 130, 140));
+    painter.drawRoundedRect(QRectF(-75, -22, 30, 10), 4, 4);  // engines
+    painter.drawRoundedRect(QRectF(-75, 12, 30, 10), 4, 4);
+    painter.resetTransform();
+    painter.setPen(Qt::white);
+    QFont title(QStringLiteral("Verdana"), 28, QFont::Bold);
+    painter.setFont(title);
+    painter.drawText(QRect(0, 180, 400, 50), Qt::AlignCenter, QStringLiteral("RV-5"));
+    painter.end();
+    picture.save(QString::fromStdU16String(path.u16string()), "JPG");
+}
+
+}  // namespace
+
+QString HelpTopicFileName(int topic) { return QStringLiteral("dezu%1.hlp").arg(topic, 2, 10, QLatin1Char('0')); }
+
+QString HelpTopicCaption(int topic) {
+    if (topic < 1 || topic > kHelpTopicCount) return {};
+    return QString::fromLatin1(kHelpCaptions[static_cast<std::size_t>(topic - 1)]);
+}
+
+void InstallMissingProgramFiles(const std::filesystem::path& programFolder) {
+    std::error_code error;
+    const std::filesystem::path picture = programFolder / kSplashPictureName;
+    if (!std::filesystem::exists(picture, error)) DrawSplashPicture(picture);
+    for (int topic = 1; topic <= kHelpTopicCount; ++topic) {
+        const std::filesystem::path file = programFolder / HelpTopicFileName(topic).toStdString();
+        if (std::filesystem::exists(file, error)) continue;
+        std::ofstream out(file, std::ios::binary);
+        if (out) out << kHelpTopics[static_cast<std::size_t>(topic - 1)];
+    }
+}
+
+QString LicenceText() {
+    return QStringLiteral(
+        "RV-5 performance calculator: license and terms of use\n"
+        "\n"
+        "1. This program answers takeoff, landing and weight-and-balance questions for one type "
+        "of light jet from charts held as code. Most of the chart data are reconstructions, not "
+        "the aircraft's approved flight manual data.\n"
+        "\n"
+        "2. The program is not for flight planning. Its results do not replace the approved "
+        "flight manual, the operator's procedures or the pilot's judgement. The pilot in command "
+        "remains responsible for every decision.\n"
+        "\n"
+        "3. The program is provided as it is, without warranty of any kind. The authors are not "
+        "liable for any loss or damage arising from its use.\n"
+        "\n"
+        "4. You may use and copy the program for training and study.\n"
+        "\n"
+        "By clicking OK you accept these terms.");
+}
+
+}  // namespace rv5

@@ -1,0 +1,27 @@
+#pragma once
+
+// What a performance form asks of the application shell that owns it: switching main forms,
+// the exit routine and the shell's windows. The shell implements it; a form never reaches
+// the other form or the settings file directly.
+
+class QWidget;
+
+namespace rv5 {
+
+class FormHost {
+  public:
+    virtual void SwitchToTakeoff() = 0;
+    virtual void SwitchToLanding() = 0;
+    virtual void ExitProgram() = 0;
+    virtual void ShowHelp() = 0;
+    virtual void ShowLicence() = 0;
+    virtual void ShowAbout() = 0;
+    // Whether closing `form` ends the program: only when no other main form, options or
+    // About window is showing.
+    virtual bool IsLastWindow(const QWidget* form) const = 0;
+
+  protected:
+    ~FormHost() = default;
+};
+
+}  // namespace rv5

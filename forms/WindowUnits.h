@@ -1,0 +1,25 @@
+#pragma once
+
+// The two conversions between the forms' own units and Qt's: positions and sizes in twips
+// (1440 to the inch, so 15 to a pixel at 96 dpi) and colours as blue-green-red long
+// integers (&H00BBGGRR, or &H800000nn for the system colour nn). Nothing else converts.
+
+#include <QColor>
+
+namespace rv5 {
+
+int TwipsToPixels(double twips);
+double PixelsToTwips(int pixels);
+
+// A system colour reference (top bit set) maps to the matching role of the application's
+// palette; any other value is read as 0x00BBGGRR.
+QColor ColorFromBgr(long bgr);
+
+inline constexpr long kBgrBlack = 0x00000000L;
+inline constexpr long kBgrWhite = 0x00FFFFFFL;
+inline constexpr long kBgrRed = 0x000000FFL;
+inline constexpr long kBgrDarkGreen = 0x00008000L;
+inline constexpr long kBgrPanelBack = 0x00B3C8C5L;  // the panels' original background
+inline constexpr long kSystemColourFlag = 0x80000000L;
+
+}  // namespace rv5

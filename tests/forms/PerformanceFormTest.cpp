@@ -1,0 +1,344 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QTest>
+
+#include "app/ProgramShell.h"
+#include "app/RunwayFile.h"
+#include "app/ShellWindows.h"
+#include "engine/TakeoffRun.h"
+#include "engine/landing/LandingRun.h"
+#include "forms/Form1L.h"
+#include "forms/Form1T.h"
+#include "forms/PerformanceForm.h"
+#include "forms/WindowUnits.h"
+#include "tests/app/WindowTestSupport.h"
+
+namespace rv5 {
+namespace {
+
+using testing::TemporaryProgramFolder;
+
+QString BoxText(const std::string& text) {
+    return QString::fromStdString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
+class PerformanceFormTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        testing::EnsureApplication();
+        shell_.Main(folder_.path());
+        QTest::mouseClick(shell_.licence().CommandOK, Qt::LeftButton);
+        shell_.splash().Timer1Timer();
+        shell_.splash().Timer1Timer();
+        shell_.messageSink = [this](const QString& text) { messages_.push_back(text); };
+        ASSERT_TRUE(shell_.form1T().isVisible());
+    }
+
+    void Type(QLineEdit* box, const char* text) {
+        box->clear();
+        QTest::keyClicks(box, QString::fromLatin1(text));
+    }
+
+    TemporaryProgramFolder folder_;
+    ProgramShell shell_;
+    std::vector<QString> messages_;
+};
+
+TEST_F(PerformanceFormTest, TakeoffGoShowsWhatTheRunReturns) {
+    Form1T& form = shell_.form1T();
+    PerformancePanel& panel = form.Panel(1);
+    const char* rows[] = {"1000", "090", "6000", "", "", "0.5", "29.92", "15", "120", "10", "", "", "", "", "12000"};
+    for (int row = 1; row <= 15; ++row) Type(panel.Text[row], rows[row - 1]);
+    panel.OptionFlaps1->setChecked(true);
+    panel.Combo->setCurrentIndex(1);
+
+    // The same input through the run itself, on a copy of the state the form works on.
+    ProgramState expectedState = shell_.state();
+    TakeoffPanelState input;
+    for (int row = 1; row <= 15; ++row) input.rows[row] = rows[row - 1];
+    input.flaps15 = true;
+    input.useWeight = true;
+    input.runwayCondition = 1;
+    input.depthText = "Depth";
+    const TakeoffPanelResult expected = RunTakeoff(expectedState, 1, input);
+
+    QTest::mouseClick(panel.CommandGo, Qt::LeftButton);
+    EXPECT_EQ(panel.TextOutputA->toPlainText(), BoxText(expected.textA));
+    EXPECT_EQ(panel.TextOutputB->toPlainText(), BoxText(expected.textB));
+    EXPECT_EQ(panel.LabelWarning->text(), QString::fromStdString(expected.verdict));
+    EXPECT_EQ(panel.LabelWarning->palette().color(QPalette::WindowText), ColorFromBgr(expected.verdictColor));
+    EXPECT_EQ(panel.TextOutputA->palette().color(QPalette::Text), ColorFromBgr(expected.textAColor));
+    for (int row = 1; row <= 15; ++row) {
+        EXPECT_EQ(panel.Text[row]->text(), QString::fromStdString(input.rows[row])) << "row " << row;
+    }
+    EXPECT_TRUE(panel.TextOutputA->isReadOnly());
+}
+
+TEST_F(PerformanceFormTest, LandingGoShowsWhatTheRunReturns) {
+    shell_.form1T().mnuSwitch->trigger();
+    Form1L& form = shell_.form1L();
+    ASSERT_TRUE(form.isVisible());
+    PerformancePanel& panel = form.Panel(1);
+    const char* rows[] = {"500", "270", "5000", "", "", "0", "1013", "20", "250", "15", "", "", "", "", "10500"};
+    for (int row = 1; row <= 15; ++row) Type(panel.Text[row], rows[row - 1]);
+    panel.OptionEAI2->setChecked(true);
+
+    ProgramState expectedState = shell_.state();
+    LandingPanelState input;
+    for (int row = 1; row <= 15; ++row) input.rows[row] = rows[row - 1];
+    input.antiIceOn = true;
+    input.depthText = "Depth";
+    const LandingPanelResult expected = RunLanding(expectedState, 1, input);
+
+    QTest::mouseClick(panel.CommandGo, Qt::LeftButton);
+    EXPECT_EQ(panel.TextOutputA->toPlainText(), BoxText(expected.textA));
+    EXPECT_EQ(panel.TextOutputB->toPlainText(), BoxText(expected.textB));
+    EXPECT_EQ(panel.LabelWarning->text(), QString::fromStdString(expected.verdict));
+    for (int row = 1; row <= 15; ++row) EXPECT_EQ(panel.Text[row]->text(), QString::fromStdString(input.rows[row]));
+}
+
+TEST_F(PerformanceFormTest, PanelButtonsStepThroughThePanels) {
+    Form1T& form = shell_.form1T();
+    const AppState& app = shell_.state().appState;
+    auto visiblePanel = [&form] {
+        int shown = 0;
+        for (int p = 1; p <= kPanelCount; ++p) {
+            if (form.Panel(p).isVisible()) shown = shown == 0 ? p : -1;
+        }
+        return shown;
+    };
+    const struct {
+        int click;  // -1 "<<", +1 ">>"
+        int panelAfter;
+        const char* covers;
+    } steps[] = {
+        {-1, 1, "\"<<\" on the first panel stays"}, {+1, 2, "\">>\" to panel 2"},      {+1, 3, "\">>\" to panel 3"},
+        {+1, 3, "\">>\" on the last panel stays"},  {-1, 2, "\"<<\" back to panel 2"},
+    };
+    for (const auto& step : steps) {
+        PerformancePanel& shown = form.Panel(app.ActivePanel);
+        QTest::mouseClick(step.click < 0 ? shown.CommandPrevious : shown.CommandNext, Qt::LeftButton);
+        EXPECT_EQ(app.ActivePanel, step.panelAfter) << step.covers;
+        EXPECT_EQ(app.ActivePanelIndex, step.panelAfter - 1) << step.covers;
+        EXPECT_EQ(visiblePanel(), step.panelAfter) << step.covers;
+        EXPECT_TRUE(form.windowTitle().contains(QStringLiteral("Panel %1").arg(step.panelAfter))) << step.covers;
+    }
+}
+
+TEST_F(PerformanceFormTest, SidObstacleAndDepthBoxesShowTheirRows) {
+    PerformancePanel& panel = shell_.form1T().Panel(1);
+    Type(panel.Text[11], "400");
+    Type(panel.Text[13], "150");
+    EXPECT_FALSE(panel.Text[11]->isVisible());
+    EXPECT_FALSE(panel.Text[13]->isVisible());
+    QTest::mouseClick(panel.CheckSID, Qt::LeftButton);
+    EXPECT_TRUE(panel.Text[11]->isVisible());
+    EXPECT_TRUE(panel.Text[12]->isVisible());
+    EXPECT_FALSE(panel.Text[13]->isVisible());
+    QTest::mouseClick(panel.CheckObs, Qt::LeftButton);
+    EXPECT_TRUE(panel.Text[14]->isVisible());
+    QTest::mouseClick(panel.CheckSID, Qt::LeftButton);
+    EXPECT_FALSE(panel.Text[11]->isVisible());
+    EXPECT_EQ(panel.Text[11]->text(), QStringLiteral("400"));  // hiding keeps the text
+
+    const PanelOptions& options = shell_.state().panelOptions;
+    for (int condition = 0; condition <= 6; ++condition) {
+        panel.Combo->setCurrentIndex(condition);
+        EXPECT_EQ(panel.TextDepth->isVisible(), condition >= 2 && condition <= 4) << condition;
+        EXPECT_EQ(panel.LabelInches->isVisible(), condition >= 2 && condition <= 4) << condition;
+        EXPECT_EQ(options.RunwayCondition[1][1], condition);
+    }
+    EXPECT_EQ(options.TakeoffDepth[1], 0);  // "Depth" reads as 0
+    Type(panel.TextDepth, "0.25 in");
+    EXPECT_EQ(options.TakeoffDepth[1], 0.25);
+    panel.ComboASK->setCurrentIndex(1);
+    panel.ComboAttn->setCurrentIndex(1);
+    EXPECT_EQ(options.TakeoffAntiskidIndex[1], 1);
+    EXPECT_EQ(options.AttenuatorsIndex[1], 1);
+    EXPECT_EQ(panel.Combo->itemText(3), QStringLiteral("Slush Covered"));
+}
+
+TEST_F(PerformanceFormTest, SwitchingFormsCarriesThePanel) {
+    Form1T& takeoff = shell_.form1T();
+    Form1L& landing = shell_.form1L();
+    QTest::mouseClick(takeoff.Panel(1).CommandNext, Qt::LeftButton);  // panel 2
+    PerformancePanel& t2 = takeoff.Panel(2);
+    for (int row = 1; row <= 15; ++row) Type(t2.Text[row], QString::number(200 + row).toLatin1().constData());
+    t2.OptionEAI2->setChecked(true);
+    t2.SetContaminationOption(2);
+    takeoff.move(123, 77);
+    const QPoint takeoffPosition = takeoff.pos();
+
+    takeoff.mnuSwitch->trigger();
+    EXPECT_TRUE(landing.isVisible());
+    EXPECT_FALSE(takeoff.isVisible());
+    EXPECT_EQ(shell_.state().appState.MainMode, "Landing");
+    EXPECT_EQ(shell_.state().appState.ActivePanel, 2);
+    EXPECT_TRUE(landing.Panel(2).isVisible());
+    EXPECT_TRUE(landing.windowTitle().contains(QStringLiteral("Panel 2")));
+    EXPECT_EQ(landing.pos(), takeoffPosition);
+    PerformancePanel& l2 = landing.Panel(2);
+    for (int row = 1; row <= 10; ++row) EXPECT_EQ(l2.Text[row]->text(), QString::number(200 + row)) << row;
+    EXPECT_EQ(l2.Text[15]->text(), QStringLiteral("215"));  // "Use" ticked
+    EXPECT_TRUE(l2.OptionEAI2->isChecked());
+    EXPECT_TRUE(l2.OptionCntam[2]->isChecked());
+    EXPECT_TRUE(std::filesystem::exists(folder_.path() / "Rid82i.ini"));
+
+    // Back to takeoff with changed weather; the weight goes only one way.
+    Type(l2.Text[8], "-5");
+    Type(l2.Text[15], "9999");
+    l2.OptionEAI1->setChecked(true);
+    landing.mnuSwitch->trigger();
+    EXPECT_TRUE(takeoff.isVisible());
+    EXPECT_FALSE(landing.isVisible());
+    EXPECT_EQ(shell_.state().appState.MainMode, "Takeoff");
+    EXPECT_EQ(t2.Text[8]->text(), QStringLiteral("-5"));
+    EXPECT_EQ(t2.Text[15]->text(), QStringLiteral("215"));
+    EXPECT_TRUE(t2.OptionEAI1->isChecked());
+    EXPECT_TRUE(t2.isVisible());
+
+    // With "Use" clear, or a weight of "0", the landing weight stays.
+    const struct {
+        bool use;
+        const char* weight;
+        const char* landingWeightAfter;
+        const char* covers;
+    } cases[] = {
+        {false, "11000", "9999", "\"Use\" clear"},
+        {true, "0", "9999", "weight row \"0\""},
+        {true, "11000", "11000", "\"Use\" ticked"},
+    };
+    for (const auto& c : cases) {
+        Type(l2.Text[15], "9999");
+        t2.CheckWeight->setChecked(c.use);
+        Type(t2.Text[15], c.weight);
+        takeoff.mnuSwitch->trigger();
+        EXPECT_EQ(l2.Text[15]->text(), QString::fromLatin1(c.landingWeightAfter)) << c.covers;
+        landing.mnuSwitch->trigger();
+    }
+}
+
+TEST_F(PerformanceFormTest, SwitchingWhenTheSettingsCannotBeWrittenKeepsTheEntries) {
+    Form1T& takeoff = shell_.form1T();
+    takeoff.mnuSwitch->trigger();  // a settings file with the rows as they are now
+    shell_.form1L().mnuSwitch->trigger();
+    ASSERT_TRUE(messages_.empty());
+    // The temporary file cannot be made: the save fails and says so.
+    std::filesystem::create_directory(folder_.path() / "Rid82i.ini.tmp");
+    Type(takeoff.Panel(1).Text[1], "2500");
+    Type(takeoff.Panel(1).Text[7], "30.12");
+    takeoff.mnuSwitch->trigger();
+    ASSERT_EQ(messages_.size(), 1u);
+    EXPECT_TRUE(messages_[0].contains(QStringLiteral("Rid82i.ini")));
+    EXPECT_TRUE(shell_.form1L().isVisible());
+    EXPECT_EQ(shell_.form1L().Panel(1).Text[1]->text(), QStringLiteral("2500"));
+    EXPECT_EQ(takeoff.Panel(1).Text[7]->text(), QStringLiteral("30.12"));
+}
+
+TEST_F(PerformanceFormTest, RunwayFilesFillTheActivePanel) {
+    Form1T& form = shell_.form1T();
+    PerformancePanel& panel = form.Panel(1);
+    const char* values[] = {"353", "050", "10663", "0", "200", "-0.1"};
+    for (int row = 1; row <= 6; ++row) Type(panel.Text[row], values[row - 1]);
+    Type(panel.Text[11], "400");
+    Type(panel.Text[14], "12000");
+    Type(panel.Text[8], "25");
+    panel.TextInfo->setText(QStringLiteral("LDZA Zagreb"));
+    const QString path = QString::fromStdString((folder_.path() / "LDZA05.a3c").string());
+    ASSERT_TRUE(form.SaveRunwayFileAs(path));
+    EXPECT_EQ(folder_.Read("LDZA05.a3c").substr(0, 15), "\"LDZA Zagreb\"\r\n");
+
+    QTest::mouseClick(panel.CommandClear, Qt::LeftButton);
+    for (int row = 1; row <= 15; ++row) EXPECT_TRUE(panel.Text[row]->text().isEmpty()) << row;
+    Type(panel.Text[8], "30");
+    ASSERT_TRUE(form.OpenRunwayFile(path));
+    for (int row = 1; row <= 6; ++row) EXPECT_EQ(panel.Text[row]->text(), QString::fromLatin1(values[row - 1]));
+    EXPECT_EQ(panel.Text[11]->text(), QStringLiteral("400"));
+    EXPECT_EQ(panel.Text[14]->text(), QStringLiteral("12000"));
+    EXPECT_EQ(panel.Text[8]->text(), QStringLiteral("30"));  // weather is not in the file
+    EXPECT_EQ(panel.TextInfo->text(), QStringLiteral("LDZA Zagreb"));
+    EXPECT_TRUE(messages_.empty());
+
+    // A file of another kind changes nothing and says so.
+    folder_.Write("notes.a3c", "\"only\"\r\n\"three\"\r\n\"lines\"\r\n");
+    EXPECT_FALSE(form.OpenRunwayFile(QString::fromStdString((folder_.path() / "notes.a3c").string())));
+    ASSERT_EQ(messages_.size(), 1u);
+    EXPECT_TRUE(messages_[0].contains(QStringLiteral("notes.a3c")));
+    EXPECT_EQ(panel.Text[3]->text(), QStringLiteral("10663"));
+    EXPECT_EQ(panel.TextInfo->text(), QStringLiteral("LDZA Zagreb"));
+}
+
+TEST_F(PerformanceFormTest, ClearEmptiesRowsAndOutputs) {
+    PerformancePanel& panel = shell_.form1T().Panel(1);
+    Type(panel.Text[3], "6000");
+    panel.ShowOutputs("A\r\nB", kBgrRed, "C");
+    panel.ShowVerdict("Climb Limited!", kBgrRed);
+    panel.Combo->setCurrentIndex(2);
+    QTest::mouseClick(panel.CommandClear, Qt::LeftButton);
+    EXPECT_TRUE(panel.Text[3]->text().isEmpty());
+    EXPECT_TRUE(panel.TextOutputA->toPlainText().isEmpty());
+    EXPECT_TRUE(panel.TextOutputB->toPlainText().isEmpty());
+    EXPECT_TRUE(panel.LabelWarning->text().isEmpty());
+    EXPECT_EQ(panel.Combo->currentIndex(), 2);  // the options stay
+}
+
+TEST_F(PerformanceFormTest, VerdictColourFollowsTheCaptionOnPanelChange) {
+    Form1T& form = shell_.form1T();
+    form.Panel(2).ShowVerdict("Weight Not Limited!", kBgrRed);
+    form.Panel(3).ShowVerdict("Field Length Limited!", kBgrDarkGreen);
+    QTest::mouseClick(form.Panel(1).CommandNext, Qt::LeftButton);
+    EXPECT_EQ(form.Panel(2).LabelWarning->palette().color(QPalette::WindowText), ColorFromBgr(kBgrDarkGreen));
+    QTest::mouseClick(form.Panel(2).CommandNext, Qt::LeftButton);
+    EXPECT_EQ(form.Panel(3).LabelWarning->palette().color(QPalette::WindowText), ColorFromBgr(kBgrRed));
+}
+
+TEST_F(PerformanceFormTest, AFormIsNeverPlacedOffTheScreens) {
+    AppState& app = shell_.state().appState;
+    app.MainFormLeft = 900000;  // twips: a screen that is no longer there
+    app.MainFormTop = 600000;
+    shell_.form1L().SameAsFormLoad();
+    EXPECT_NE(QGuiApplication::screenAt(shell_.form1L().pos()), nullptr);
+    app.MainFormLeft = 1500;
+    app.MainFormTop = 900;
+    shell_.form1L().SameAsFormLoad();
+    EXPECT_EQ(shell_.form1L().pos(), QPoint(TwipsToPixels(1500), TwipsToPixels(900)));
+}
+
+TEST_F(PerformanceFormTest, PanelColoursFollowTheDisplayScheme) {
+    ProgramState& state = shell_.state();
+    state.displayScheme.PanelBackColor[2] = 0x00FF0000L;  // blue
+    state.displayScheme.PanelForeColor[2] = 0x0000FFFFL;  // yellow
+    Form1L& landing = shell_.form1L();
+    PerformancePanel& l2 = landing.Panel(2);
+    l2.ShowVerdict("Runway Limited!", kBgrRed);
+    l2.ShowOutputs("Please check the following:", kBgrRed, "");
+    shell_.form1T().mnuSwitch->trigger();
+    QTest::mouseClick(landing.Panel(1).CommandNext, Qt::LeftButton);
+    EXPECT_EQ(l2.palette().color(QPalette::Window), QColor(0, 0, 255));
+    // The landing verdict takes the panel's text colour; box A keeps its run's colour.
+    EXPECT_EQ(l2.LabelWarning->palette().color(QPalette::WindowText), QColor(255, 255, 0));
+    EXPECT_EQ(l2.TextOutputA->palette().color(QPalette::Text), QColor(255, 0, 0));
+    EXPECT_EQ(l2.Label[1]->palette().color(QPalette::Window), QColor(255, 255, 255));
+
+    // Night view: white on black, the boxes too, and box A's window-background text shows.
+    state.displayScheme.NightView = -1;
+    l2.ShowOutputs("RV-5", kSystemColourFlag | 5, "");
+    QTest::mouseClick(l2.CommandPrevious, Qt::LeftButton);
+    QTest::mouseClick(landing.Panel(1).CommandNext, Qt::LeftButton);
+    EXPECT_EQ(l2.palette().color(QPalette::Window), QColor(0, 0, 0));
+    EXPECT_EQ(l2.Text[1]->palette().color(QPalette::Base), QColor(0, 0, 0));
+    EXPECT_EQ(l2.TextOutputA->palette().color(QPalette::Base), QColor(0, 0, 0));
+    EXPECT_NE(l2.TextOutputA->palette().color(QPalette::Text), QColor(0, 0, 0));
+}
+
+}  // namespace
+}  // namespace rv5
