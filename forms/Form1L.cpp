@@ -20,8 +20,12 @@ void Form1L::CommandGoClick(int p) {
     input.runwayCondition = options.RunwayCondition[p][2];
     input.antiskidIndex = options.LandingAntiskidIndex[p];
     input.depthText = panel.TextDepth->text().toStdString();
+    input.warningLabelBold = panel.LabelWarning->font().bold();
 
     const LandingPanelResult result = RunLanding(state_, p, input);
+    for (const std::string& caution : result.messageBoxes) {
+        ShowMessage(QString::fromStdString(caution));
+    }
 
     for (int row = 1; row <= kInputRowCount; ++row) panel.Text[row]->setText(QString::fromStdString(input.rows[row]));
     panel.ShowOutputs(result.textA, result.textAColor, result.textB);

@@ -25,6 +25,7 @@ void Form1T::CommandGoClick(int p) {
     input.antiskidIndex = options.TakeoffAntiskidIndex[p];
     input.attenuatorIndex = options.AttenuatorsIndex[p];
     input.depthText = panel.TextDepth->text().toStdString();
+    input.verdictColor = panel.VerdictColour();
 
     const TakeoffPanelResult result = RunTakeoff(state_, p, input);
 

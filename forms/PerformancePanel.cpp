@@ -336,6 +336,7 @@ void PerformancePanel::SetColours(QWidget* widget, QPalette::ColorRole groundRol
 }
 
 void PerformancePanel::ShowVerdict(const std::string& caption, long colour) {
+    verdictColour_ = colour;
     LabelWarning->setText(QString::fromStdString(caption));
     QPalette verdictPalette = LabelWarning->palette();
     verdictPalette.setColor(QPalette::WindowText, ColorFromBgr(colour));

@@ -58,6 +58,7 @@ class PerformancePanel : public QFrame {
 
     // Text and colour of the verdict label and of the output boxes.
     void ShowVerdict(const std::string& caption, long colour);
+    long VerdictColour() const { return verdictColour_; }
     void ShowOutputs(const std::string& textA, long colourA, const std::string& textB);
 
     // Selects the contamination option `item` (1 or 2), or neither for 0.
@@ -114,6 +115,9 @@ class PerformancePanel : public QFrame {
     PanelKind kind_;
     int panelNumber_;
     long textAColour_ = 0;  // box A's text colour from the last run (blue-green-red)
+
+  private:
+    long verdictColour_ = 0;  // blue-green-red, as the runs give it
 };
 
 }  // namespace rv5

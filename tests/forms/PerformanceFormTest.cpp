@@ -106,6 +106,20 @@ TEST_F(PerformanceFormTest, LandingGoShowsWhatTheRunReturns) {
     for (int row = 1; row <= 15; ++row) EXPECT_EQ(panel.Text[row]->text(), QString::fromStdString(input.rows[row]));
 }
 
+TEST_F(PerformanceFormTest, LandingCautionsAreShownInAMessageBox) {
+    shell_.form1T().mnuSwitch->trigger();
+    PerformancePanel& panel = shell_.form1L().Panel(1);
+    const char* rows[] = {"500", "270", "5000", "", "", "0", "29.92", "-5", "090", "5", "", "", "", "", "10500"};
+    for (int row = 1; row <= 15; ++row) Type(panel.Text[row], rows[row - 1]);
+    panel.Combo->setCurrentIndex(4);  // snow
+    Type(panel.TextDepth, "0.5");
+
+    QTest::mouseClick(panel.CommandGo, Qt::LeftButton);
+    ASSERT_EQ(messages_.size(), 1u);
+    EXPECT_EQ(messages_[0],
+              QStringLiteral("Landings on precipitation covered runways with any tailwind component are not recommended!"));
+}
+
 TEST_F(PerformanceFormTest, PanelButtonsStepThroughThePanels) {
     Form1T& form = shell_.form1T();
     const AppState& app = shell_.state().appState;
