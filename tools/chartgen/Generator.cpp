@@ -290,32 +290,74 @@ private:
                 points.push_back({clipped, EvaluateCoefficients(p.given->c, clipped)});
             }
         }
-        std::sort(points.begin(), points.end(), [](const KnownPoint& a, const KnownPoint& b) { return a.t < b.t; });
-
-        // Scale factor through the known points (1 where nothing is known).
-        std::vector<KnownPoint> ratios;
-        for (const KnownPoint& k : points) {
-            const double base = prior(k.t);
-            if (base != 0 && std::isfinite(base)) ratios.push_back({k.t, k.value / base});
-        }
         const double isa = IsaTemperature(row);
-        const bool coldUnknown = !ratios.empty() && ratios.front().t > isa + 10;
-        auto ratioAt = [ratios, coldUnknown](double t) {
-            if (ratios.empty()) return 1.0;
-            if (t <= ratios.front().t) {
-                if (!coldUnknown) return ratios.front().value;
-                const double fade = std::clamp((ratios.front().t - t) / 15.0, 0.0, 1.0);
-                return ratios.front().value + (1 - ratios.front().value) * fade;
+        // Scale factor through the known points (1 where nothing is known); a curve known
+        // only at the hot end fades back to its shape's proportion towards the cold end.
+        auto makeRatio = [&](std::vector<KnownPoint> known) -> std::function<double(double)> {
+            std::sort(known.begin(), known.end(), [](const KnownPoint& a, const KnownPoint& b) { return a.t < b.t; });
+            std::vector<KnownPoint> ratios;
+            for (const KnownPoint& k : known) {
+                const double base = prior(k.t);
+                if (base != 0 && std::isfinite(base)) ratios.push_back({k.t, k.value / base});
             }
-            if (t >= ratios.back().t) return ratios.back().value;
-            for (std::size_t i = 1; i < ratios.size(); ++i) {
-                if (t <= ratios[i].t) {
-                    const double w = (t - ratios[i - 1].t) / (ratios[i].t - ratios[i - 1].t);
-                    return ratios[i - 1].value + w * (ratios[i].value - ratios[i - 1].value);
+            const bool coldUnknown = !ratios.empty() && ratios.front().t > isa + 10;
+            return [ratios, coldUnknown](double t) {
+                if (ratios.empty()) return 1.0;
+                if (t <= ratios.front().t) {
+                    if (!coldUnknown) return ratios.front().value;
+                    const double fade = std::clamp((ratios.front().t - t) / 15.0, 0.0, 1.0);
+                    return ratios.front().value + (1 - ratios.front().value) * fade;
                 }
-            }
-            return ratios.back().value;
+                if (t >= ratios.back().t) return ratios.back().value;
+                for (std::size_t i = 1; i < ratios.size(); ++i) {
+                    if (t <= ratios[i].t) {
+                        const double w = (t - ratios[i - 1].t) / (ratios[i].t - ratios[i - 1].t);
+                        return ratios[i - 1].value + w * (ratios[i].value - ratios[i - 1].value);
+                    }
+                }
+                return ratios.back().value;
+            };
         };
+        std::function<double(double)> ratioAt = makeRatio(points);
+
+        // Guide points, fitted closely but not exactly: where the data state that two slots
+        // cross, the curve meets the built one there; and where a value of another slot of
+        // the row would put this one out of weight order, the curve keeps that slot's
+        // proportion to it instead.
+        std::vector<KnownPoint> guides;
+        for (const StatedCrossing& c : ref_.crossings) {
+            if (c.rowFt != row || (c.heavierSlot != slot && c.lighterSlot != slot)) continue;
+            const int otherSlot = c.heavierSlot == slot ? c.lighterSlot : c.heavierSlot;
+            const BuiltCurve* other = Built(row, otherSlot);
+            if (!other) continue;
+            guides.push_back({c.atC, EvaluateCurve(*other, c.atC)});
+            // Colder than the crossing the pair is in weight order, in its usual proportion.
+            const double colder = std::max(-35.0, c.atC - 8);
+            if (colder < c.atC - 1) {
+                guides.push_back({colder, EvaluateCurve(*other, colder) * proportion_.at(slot) / proportion_.at(otherSlot)});
+            }
+        }
+        if (const OrderRule* order = ref_.OrderFor(row); order && order->direction != 0) {
+            for (const ReferenceValue& v : ref_.values) {
+                if (v.rowFt != row || v.slot == 0 || v.slot == slot || v.justBelow || v.approximate) continue;
+                const double t = v.temperature.Resolve(row);
+                if (t < order->from.Resolve(row) || t > order->to.Resolve(row)) continue;
+                if (std::any_of(points.begin(), points.end(), [t](const KnownPoint& k) { return k.t == t; })) continue;
+                if (ref_.OrderExempt(row, std::min(slot, v.slot), std::max(slot, v.slot), t)) continue;
+                const double sign = order->direction * (slot < v.slot ? 1.0 : -1.0);
+                const double estimate = prior(t) * ratioAt(t);
+                const double needed = order->margin + 1;
+                if (sign * (estimate - v.value) >= needed) continue;
+                double implied = v.value * proportion_.at(slot) / proportion_.at(v.slot);
+                if (sign * (implied - v.value) < needed) implied = v.value + sign * needed;
+                guides.push_back({t, implied});
+            }
+        }
+        if (!guides.empty()) {
+            std::vector<KnownPoint> all = points;
+            all.insert(all.end(), guides.begin(), guides.end());
+            ratioAt = makeRatio(all);
+        }
         auto target = [&](double t) { return prior(t) * ratioAt(t); };
 
         if (unknowns == 0) {
@@ -416,6 +458,11 @@ private:
                 conditions.push_back("the value " + Num(v.value) + " at " + Num(t) + " (line " + std::to_string(v.line) +
                                      ")");
             }
+        }
+        for (const KnownPoint& g : guides) {
+            const std::size_t i = pieceAt(g.t, false);
+            const double constant = valueRow(i, g.t, a);
+            if (hasUnknowns(a)) problem.AddObservation(a, g.value - constant, kApproximateWeight);
         }
         // First and last slopes outside their stated range are pinned to the nearer end of
         // it and the curve is fitted again.
