@@ -190,6 +190,88 @@ TEST(Generator, FailsLoudlyNamingWhatCannotBeMet) {
     }
 }
 
+// Row 1000 knows its heaviest slot only at three temperatures, while its slot 2 is written
+// out whole and rises faster at the cold end than slot 1 does in row 0.
+constexpr const char* kEndSlotFixture = R"(chart Fixture
+quantity test length, ft
+slots Takeoff8
+rows 0 1000
+table FixtureTable rows 0..1000 dir test
+breakpoints all all: -10 10 30
+degree all all all 2
+degree all all first 1
+degree all all last 1
+continuity 0.5
+order all heavier-greater 0 from -35 to hot
+curve 0 1: below -10: 2*T + 3100; from -10: T^2 + 22*T + 3200; from 10: 42*T + 3100; from 30: 60*T + 2560
+curve 1000 2: below -10: 14*T + 3300; from -10: 0.2*T^2 + 18*T + 3320; from 10: 30*T + 3220; from 30: 70*T + 2020
+values cols=1@-35,1@isa,1@hot,8@-35,8@isa,8@hot
+0     -      -      -      2200.0 2500.0 3000.0
+1000  2880.0 3620.0 5800.0 2300.0 2600.0 3100.0
+end
+)";
+
+TEST(Generator, KeepsTheHeaviestSlotAboveAWrittenOutNeighbour) {
+    // Shaped after slot 1 of row 0, slot 1 of row 1000 would sag below slot 2 between its
+    // known values; shaped after slot 2 of its own row it keeps the order.
+    const auto parsed = ParseReference(kEndSlotFixture, "fixture.ref");
+    ASSERT_TRUE(parsed.reference.has_value()) << parsed.error;
+    const GenerateResult result = Generate(*parsed.reference);
+    ASSERT_TRUE(result.errors.empty()) << result.errors.front();
+    std::vector<double> slots(8);
+    for (double t = -35; t <= 53; t += 0.5) {
+        ASSERT_TRUE(charts::FillChartSlots(result.tables[0].View(), 1000, t, slots));
+        EXPECT_GE(slots[0], slots[1]) << "at " << t << " C";
+    }
+}
+
+TEST(Generator, SharesTheSpreadAsTheNamedRowDoes) {
+    // Row 0 is written out whole; at 15 C slot 4 lies halfway between slots 1 and 8, where
+    // the slot weights would put it at 0.77 of the way. Row 1000 knows slots 1 and 8 only.
+    std::string text = R"(chart Fixture
+quantity test length, ft
+slots Takeoff8
+rows 0 1000
+table FixtureTable rows 0..1000 dir test
+breakpoints 1000 all: -10 10 30
+degree all all all 2
+degree all all first 1
+degree all all last 1
+continuity 0.5
+order all heavier-greater 0 from -35 to hot
+curve 0 1: all: 10*T + 3850
+curve 0 2: all: 10*T + 3750
+curve 0 3: all: 10*T + 3650
+curve 0 4: all: 10*T + 3350
+curve 0 5: all: 10*T + 3150
+curve 0 6: all: 10*T + 3000
+curve 0 7: all: 10*T + 2900
+curve 0 8: all: 10*T + 2850
+values cols=1@-35,1@isa,1@hot,8@-35,8@isa,8@hot
+1000  3400.0 4200.0 5000.0 2500.0 3100.0 3700.0
+end
+)";
+    struct Case {
+        const char* what;
+        const char* directive;
+        double share;
+    };
+    const Case cases[] = {
+        {"named row", "proportions 0\n", 0.5},
+        {"slot weights", "", (11500.0 - 8500.0) / (12375.0 - 8500.0)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto parsed = ParseReference(text + c.directive, "fixture.ref");
+        ASSERT_TRUE(parsed.reference.has_value()) << parsed.error;
+        const GenerateResult result = Generate(*parsed.reference);
+        ASSERT_TRUE(result.errors.empty()) << result.errors.front();
+        std::vector<double> slots(8);
+        ASSERT_TRUE(charts::FillChartSlots(result.tables[0].View(), 1000, IsaTemperature(1000), slots));
+        EXPECT_NEAR(slots[3], 3100 + c.share * (4200 - 3100), 10);
+    }
+}
+
 TEST(ReferenceReader, NamesFileAndLineOfAFault) {
     struct Case {
         const char* what;
@@ -208,6 +290,9 @@ TEST(ReferenceReader, NamesFileAndLineOfAFault) {
         {"lastgrid with too few cells", head + "grid -30 10\nlastgrid 0: 10 | 20\n",
          "fixture.ref:6: lastgrid needs one cell per slot (8), found 2"},
         {"unknown directive", head + "colour blue\n", "fixture.ref:5: unknown directive 'colour'"},
+        {"proportions from a row not written out whole",
+         head + "table T rows 0..1000 dir x\nbreakpoints all all: 0\nproportions 1000\n",
+         "fixture.ref:7: proportions: row 1000 slot 1 is not written out whole"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

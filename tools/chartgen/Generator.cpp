@@ -154,6 +154,15 @@ private:
     // A row given at every slot at one temperature shows how the slots share the spread
     // between the heaviest and the lightest; without one, the slot weights stand in.
     void FindProportionRow() {
+        // A row the data write out whole, named for it, shows the proportions at its
+        // standard-atmosphere temperature.
+        if (ref_.proportionRowFt) {
+            const double row = *ref_.proportionRowFt;
+            for (int s = 1; s <= ref_.slotCount; ++s) {
+                proportion_[s] = EvaluateCurve(GivenCurve(row, s), IsaTemperature(row));
+            }
+            return;
+        }
         std::map<std::pair<double, double>, std::map<int, double>> groups;
         for (const ReferenceValue& v : ref_.values) {
             if (v.slot == 0 || v.justBelow || v.approximate) continue;
@@ -221,6 +230,16 @@ private:
                 return vl + share * (EvaluateCurve(*h, t) - vl);
             };
         }
+        // The heaviest or lightest slot next to a curve the data write out whole takes that
+        // curve's shape: neighbouring slots of one row run alike, more than one slot does
+        // across rows, and so the two keep their order.
+        const int nearest = heavier != 0 ? heavier : lighter;
+        const bool endSlot = slot == 1 || slot == ref_.slotCount;
+        if (endSlot && std::abs(nearest - slot) == 1 && FullyGiven(row, nearest)) {
+            const BuiltCurve* c = Built(row, nearest);
+            const double factor = proportion_.at(slot) / proportion_.at(nearest);
+            return [=](double t) { return factor * EvaluateCurve(*c, t); };
+        }
         // The same slot in the nearest built rows, shifted with the standard atmosphere.
         const BuiltCurve* below = nullptr;
         const BuiltCurve* above = nullptr;
@@ -252,7 +271,6 @@ private:
             return WithoutReversals(carried);
         }
         // Nothing of this slot built yet: the nearest built slot of the row, in proportion.
-        const int nearest = heavier != 0 ? heavier : lighter;
         if (nearest != 0) {
             const BuiltCurve* c = Built(row, nearest);
             const double factor = proportion_.at(slot) / proportion_.at(nearest);

@@ -544,6 +544,17 @@ private:
             ref_.tables.push_back(t);
             return true;
         }
+        if (key == "proportions") {
+            // proportions ROW: a row written out whole sets the proportions of the slots.
+            if (!NeedRowsAndSlots()) return false;
+            double row = 0;
+            if (words.size() != 2 || !Row(words[1], row)) {
+                return Fail(error_.empty() ? "usage: proportions ROW (a row written out whole)" : error_);
+            }
+            ref_.proportionRowFt = row;
+            proportionLine_ = line_;
+            return true;
+        }
         if (key == "continuity") {
             if (words.size() != 2) return Fail("usage: continuity TOLERANCE");
             return Number(words[1], ref_.continuityTolerance, "a tolerance");
@@ -987,6 +998,18 @@ private:
                 }
             }
         }
+        if (ref_.proportionRowFt) {
+            for (int s = 1; s <= ref_.slotCount; ++s) {
+                const double row = *ref_.proportionRowFt;
+                bool whole = ref_.FindGivenPiece(row, s, kMinusInfinity) != nullptr;
+                for (double b : ref_.Breakpoints(row, s)) whole = whole && ref_.FindGivenPiece(row, s, b) != nullptr;
+                if (!whole) {
+                    line_ = proportionLine_;
+                    return Fail("proportions: row " + FormatNumber(row) + " slot " + std::to_string(s) +
+                                " is not written out whole");
+                }
+            }
+        }
         for (const StatedStep& step : ref_.steps) {
             const auto& bps = ref_.Breakpoints(step.rowFt, step.slot);
             if (std::find(bps.begin(), bps.end(), step.atC) == bps.end()) {
@@ -1019,6 +1042,7 @@ private:
     int line_ = 0;
     std::string error_;
     std::optional<Block> block_;
+    int proportionLine_ = 0;
     double gridStart_ = 0, gridStep_ = 0;
     bool haveGrid_ = false;
     std::map<std::pair<double, int>, std::vector<double>> givenCurves_;

@@ -145,6 +145,10 @@ struct Reference {
     std::vector<OrderException> orderExceptions;
     std::vector<StatedCrossing> crossings;
     double continuityTolerance = 0;
+    // A row written out whole whose slots show how the slots of every row share the spread
+    // between the heaviest and the lightest (by default a row of values at every slot, else
+    // the slot weights).
+    std::optional<double> proportionRowFt;
 
     const std::vector<double>& Breakpoints(double rowFt, int slot) const;
     // The given piece starting at startC (-infinity for the first), if any.
