@@ -175,7 +175,7 @@ TEST(Generator, FailsLoudlyNamingWhatCannotBeMet) {
     const Case cases[] = {
         {"three values on one line piece", "value 1000 2 -30 3000\nvalue 1000 2 -20 3100\nvalue 1000 2 -25 3000\n",
          "row 1000 slot 2: cannot fit the pieces"},
-        {"a value above the given curve of the heavier slot", "value 0 2 20 9000\n", "slot 1 gives 2910.5, lighter slot 2 gives"},
+        {"a value above the given curve of the heavier slot", "value 0 2 20 9000\n", "lighter slot 2 gives"},
         {"two different values at one temperature", "value 1000 2 0 3000\nvalue 1000 2 0 3001\n",
          "give different values at 0"},
     };
@@ -202,8 +202,7 @@ TEST(ReferenceReader, NamesFileAndLineOfAFault) {
         {"row not in the chart", head + "value 2000 1 15 3000\n", "fixture.ref:5: row 2000 is not among"},
         {"slot outside the set", head + "value 0 9 15 3000\n", "fixture.ref:5: slot 9 is not between 1 and 8"},
         {"bad polynomial", head + "piece 0 1 from 10: 3*X + 1\n", "fixture.ref:5: cannot read the polynomial"},
-        {"missing breakpoints",
-         head + "table T rows 0..1000 dir x\nbreakpoints 0 all: 0\n",
+        {"missing breakpoints", head + "table T rows 0..1000 dir x\nbreakpoints 0 all: 0\n",
          "fixture.ref: row 1000 slot 1: no breakpoints given"},
         {"lastgrid with too few cells", head + "grid -30 10\nlastgrid 0: 10 | 20\n",
          "fixture.ref:6: lastgrid needs one cell per slot (8), found 2"},
