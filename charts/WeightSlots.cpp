@@ -8,7 +8,8 @@ namespace {
 
 constexpr std::array<double, 12> kTakeoff12{12375, 12200, 12000, 11800, 11600, 11400,
                                             11000, 10500, 10000, 9500,  9000,  8500};
-constexpr std::array<double, 10> kTakeoff10{12375, 12200, 12000, 11800, 11600, 11400, 11000, 10500, 9500, 8500};
+constexpr std::array<double, 10> kTakeoff10{12375, 12200, 12000, 11800, 11600,
+                                            11400, 11000, 10500, 9500,  8500};
 constexpr std::array<double, 8> kTakeoff8{12375, 12200, 12000, 11500, 11000, 10000, 9000, 8500};
 
 struct NamedSet {
@@ -40,12 +41,9 @@ std::optional<WeightSlotSet> WeightSlotSetFromName(std::string_view name) {
 
 std::span<const double> SlotWeights(WeightSlotSet set) {
     switch (set) {
-        case WeightSlotSet::Takeoff12:
-            return kTakeoff12;
-        case WeightSlotSet::Takeoff10:
-            return kTakeoff10;
-        case WeightSlotSet::Takeoff8:
-            return kTakeoff8;
+        case WeightSlotSet::Takeoff12: return kTakeoff12;
+        case WeightSlotSet::Takeoff10: return kTakeoff10;
+        case WeightSlotSet::Takeoff8: return kTakeoff8;
     }
     return {};
 }
