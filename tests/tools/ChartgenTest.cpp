@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -232,6 +233,56 @@ TEST(ReferenceReader, ExpandsTheCompactBreakpointForms) {
     EXPECT_EQ(r.Breakpoints(1000, 2), (std::vector<double>{-30, -20, -10, -5}));
     EXPECT_TRUE(r.Breakpoints(1000, 3).empty());
     EXPECT_EQ(r.Breakpoints(1000, 8), (std::vector<double>{-30}));
+}
+
+TEST(ReferenceReader, ReadsTablesOfValuesAndCurvesInBothOrders) {
+    const std::string text =
+        "chart X\nquantity q, ft\nslots Takeoff12\nrows 0..14000/1000\ntable T rows 0..14000 dir x\n"
+        "breakpoints all all: none\nbreakpoints 7000 1: 0 20\n"
+        "values cols=_,_,1@-35,1@isa,1@hot,12@-35,12@isa,12@hot\n"
+        "0 15.00 55.30 3140 3710 6739 2060 2440 3022\n"
+        "14000 -12.72 25.30 7030 10421.3 17112.8 3590 4101.3 6637.2\n"
+        "end\n"
+        "values row=0 T=15 cols=1-12\n"
+        "3930 3840 3740 3640 3540 3470 3320 3140 2970 2800 2640 2620\n"
+        "end\n"
+        "value 0 w11500 35 109.5\n"
+        "value 7000 1 0- 5130\n"
+        "curve 0 1: 113 below -10; 111 - 0.2 T from -10; 112 from -5; 103.33 + 0.33333 T from 50\n";
+    const auto parsed = ParseReference(text, "fixture.ref");
+    ASSERT_TRUE(parsed.reference.has_value()) << parsed.error;
+    const Reference& r = *parsed.reference;
+    ASSERT_EQ(r.values.size(), 12u + 12u + 2u);
+    struct Case {
+        const char* what;
+        std::size_t index;
+        double row;
+        int slot;
+        double temperatureC, value, tolerance;
+    };
+    const Case cases[] = {
+        {"a column at -35", 0, 0, 1, -35, 3140, 0.5},
+        {"a column at the row's standard temperature", 1, 0, 1, 15, 3710, 0.5},
+        {"a column at the hot limit of row 14000", 8, 14000, 1, 55.3 - 0.00214285714285714 * 14000, 17112.8, 0.05},
+        {"a column of the lightest slot", 11, 14000, 12, 55.3 - 0.00214285714285714 * 14000, 6637.2, 0.05},
+        {"a row of every slot", 23, 0, 12, 15, 2620, 0.5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const ReferenceValue& v = r.values[c.index];
+        EXPECT_EQ(v.rowFt, c.row);
+        EXPECT_EQ(v.slot, c.slot);
+        EXPECT_EQ(v.temperature.Resolve(v.rowFt), c.temperatureC);
+        EXPECT_EQ(v.value, c.value);
+        EXPECT_DOUBLE_EQ(v.tolerance, c.tolerance);
+    }
+    EXPECT_EQ(r.values[24].slot, 0) << "a weight between slot weights";
+    EXPECT_EQ(r.values[24].weightLb, 11500);
+    EXPECT_TRUE(r.values[25].justBelow);
+    EXPECT_EQ(r.Breakpoints(0, 1), (std::vector<double>{-10, -5, 50}));
+    ASSERT_NE(r.FindGivenPiece(0, 1, 50), nullptr);
+    EXPECT_EQ(r.FindGivenPiece(0, 1, 50)->c, (Coefficients{103.33, 0.33333, 0, 0, 0}));
+    ASSERT_NE(r.FindGivenPiece(0, 1, -std::numeric_limits<double>::infinity()), nullptr);
 }
 
 }  // namespace
