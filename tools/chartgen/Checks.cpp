@@ -158,10 +158,10 @@ std::vector<std::string> CheckFeatures(const Reference& ref, const charts::Chart
                                            " at its start, the data say " + Num(stated->size));
                     }
                 } else if (!HasBothSidedValues(ref, r, slot, b) &&
-                           !(std::abs(step) <= ref.continuityTolerance * (1 + 1e-12))) {
+                           !(std::abs(step) <= ref.ContinuityTolerance(r) * (1 + 1e-12))) {
                     problems.push_back(where + " " + PieceName(first, i) + ": steps " + Num(step) +
                                        " at its start, more than the continuity tolerance " +
-                                       Num(ref.continuityTolerance));
+                                       Num(ref.ContinuityTolerance(r)));
                 }
             }
             for (bool last : {false, true}) {

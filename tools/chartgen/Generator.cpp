@@ -336,18 +336,27 @@ class ChartBuilder {
                 anchors.push_back({k.t, k.value, base});
             }
             const bool coldUnknown = !anchors.empty() && anchors.front().t > isa + 10;
+            // Beyond the outer points a positive quantity is scaled; one that reaches zero or
+            // below (a climb gradient) is shifted instead.
+            const bool scaled = std::all_of(anchors.begin(), anchors.end(),
+                                            [](const Anchor& a) { return a.base > 0 && a.value > 0; });
             const auto shape = prior;
-            return [anchors, coldUnknown, shape](double t) {
+            return [anchors, coldUnknown, scaled, shape](double t) {
                 const double base = shape(t);
                 if (anchors.empty()) return base;
                 const Anchor& first = anchors.front();
                 const Anchor& last = anchors.back();
+                auto beyond = [&](const Anchor& a, double fade) {
+                    if (scaled) {
+                        const double ratio = a.value / a.base;
+                        return base * (ratio + (1 - ratio) * fade);
+                    }
+                    return base + (a.value - a.base) * (1 - fade);
+                };
                 if (t <= first.t) {
-                    double ratio = first.value / first.base;
-                    if (coldUnknown) ratio += (1 - ratio) * std::clamp((first.t - t) / 15.0, 0.0, 1.0);
-                    return base * ratio;
+                    return beyond(first, coldUnknown ? std::clamp((first.t - t) / 15.0, 0.0, 1.0) : 0.0);
                 }
-                if (t >= last.t) return base * (last.value / last.base);
+                if (t >= last.t) return beyond(last, 0.0);
                 std::size_t i = 1;
                 while (t > anchors[i].t) ++i;
                 const Anchor& a = anchors[i - 1];
@@ -359,7 +368,8 @@ class ChartBuilder {
                 }
                 // The shape's own wiggles between the points are kept, in proportion.
                 const double along = a.base + w * (b.base - a.base);
-                const double scale = (a.value + byT * (b.value - a.value)) / (a.base + byT * (b.base - a.base));
+                const double scale =
+                    scaled ? (a.value + byT * (b.value - a.value)) / (a.base + byT * (b.base - a.base)) : 1.0;
                 return a.value + w * (b.value - a.value) + (base - along) * scale;
             };
         };

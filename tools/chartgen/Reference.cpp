@@ -247,6 +247,14 @@ std::optional<std::pair<double, double>> Reference::SlopeRangeFor(double rowFt, 
     return range;
 }
 
+double Reference::ContinuityTolerance(double rowFt) const {
+    double tolerance = 0;
+    for (const auto& [rows, value] : continuityRules) {
+        if (Contains(rows, rowFt)) tolerance = value;
+    }
+    return tolerance;
+}
+
 const OrderRule* Reference::OrderFor(double rowFt) const {
     const OrderRule* found = nullptr;
     for (const OrderRule& rule : orderRules) {
@@ -565,8 +573,19 @@ class Parser {
             return true;
         }
         if (key == "continuity") {
-            if (words.size() != 2) return Fail("usage: continuity TOLERANCE");
-            return Number(words[1], ref_.continuityTolerance, "a tolerance");
+            // continuity [ROWS] TOLERANCE
+            if (words.size() != 2 && words.size() != 3) return Fail("usage: continuity [ROWS] TOLERANCE");
+            std::vector<double> rows;
+            if (words.size() == 3) {
+                if (!NeedRowsAndSlots() || !RowSelector(words[1], rows)) return false;
+            } else {
+                if (ref_.rows.empty()) return Fail("'rows' must come before this line");
+                rows = ref_.rows;
+            }
+            double tolerance = 0;
+            if (!Number(words.back(), tolerance, "a tolerance")) return false;
+            ref_.continuityRules.emplace_back(rows, tolerance);
+            return true;
         }
         if (key == "order") {
             // order ROWS heavier-greater|heavier-less|none [MARGIN] [from T] [to T]

@@ -157,7 +157,10 @@ struct Reference {
     std::vector<OrderException> orderExceptions;
     std::vector<StatedCrossing> crossings;
     std::vector<RangeRule> ranges;
-    double continuityTolerance = 0;
+    std::vector<std::pair<std::vector<double>, double>> continuityRules;  // later rules override
+
+    // How far neighbouring pieces of a row may differ at a breakpoint without a stated step.
+    double ContinuityTolerance(double rowFt) const;
 
     const std::vector<double>& Breakpoints(double rowFt, int slot) const;
     // The given piece starting at startC (-infinity for the first), if any.
