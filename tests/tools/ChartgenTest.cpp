@@ -191,6 +191,44 @@ TEST(Generator, FailsLoudlyNamingWhatCannotBeMet) {
     }
 }
 
+// A climb-gradient chart: a heavier slot gives less, values pass through zero, first
+// pieces are constants, and no curve is written out to take a shape from.
+TEST(Generator, BuildsAGradientChartWithNoCurveWrittenOut) {
+    constexpr const char* kGradient = R"(chart G
+quantity net climb gradient, percent
+slots Takeoff10
+rows 0 2000
+table GTable rows 0..2000 dir test
+breakpoints all all: -20 0 20 40
+degree all all all 2
+degree all all first 0
+degree all all last 1
+continuity 0.01
+order all heavier-less 0 from -35 to 55
+values row=0 T=15 cols=1-10
+6 6.2 6.4 6.7 7 7.3 8 8.8 10.8 13.2
+end
+value 0 1 55 -0.5
+value 0 10 55 3
+value 0 1 -35 6.3
+value 2000 1 isa 5.7
+value 2000 10 isa 12.9
+value 2000 1 55 -1.5
+)";
+    const auto parsed = ParseReference(kGradient, "gradient.ref");
+    ASSERT_TRUE(parsed.reference.has_value()) << parsed.error;
+    const GenerateResult result = Generate(*parsed.reference);
+    ASSERT_TRUE(result.errors.empty()) << result.errors.front();
+    const charts::ChartTable table = result.tables[0].View();
+    std::vector<double> slots(10);
+    ASSERT_TRUE(charts::FillChartSlots(table, 0, 55, slots));
+    EXPECT_NEAR(slots[0], -0.5, 0.05);
+    EXPECT_NEAR(slots[9], 3, 0.5);
+    for (std::size_t k = 1; k < 10; ++k) EXPECT_GE(slots[k], slots[k - 1]) << "slot " << k + 1;
+    ASSERT_TRUE(charts::FillChartSlots(table, 2000, -30, slots));
+    EXPECT_EQ(table.pieces[table.curves[table.rows[1].firstCurve].firstPiece].c[1], 0) << "a constant first piece";
+}
+
 TEST(ReferenceReader, NamesFileAndLineOfAFault) {
     struct Case {
         const char* what;

@@ -171,6 +171,15 @@ class ChartBuilder {
         for (int s = 1; s <= ref_.slotCount; ++s) proportion_[s] = weights[s - 1];
     }
 
+    // How far beyond the stated margin a slot is moved to keep it in order: a thousandth of
+    // the chart's typical value (1 to 4 ft on a field length, 0.01 on a gradient).
+    double OrderNudge() const {
+        double scale = 0;
+        for (const auto& [slot, value] : proportion_) scale = std::max(scale, std::abs(value));
+        for (const ReferenceValue& v : ref_.values) scale = std::max(scale, std::abs(v.value));
+        return 1e-3 * scale;
+    }
+
     void CountKnowledge() {
         for (const ReferenceValue& v : ref_.values) {
             if (v.slot > 0) known_[{v.rowFt, v.slot}] += 1;
@@ -260,7 +269,32 @@ class ChartBuilder {
             const double factor = proportion_.at(slot) / proportion_.at(nearest);
             return [=](double t) { return factor * EvaluateCurve(*c, t); };
         }
-        return nullptr;
+        // The first curve of a chart with no curve written out: straight lines between its own
+        // values and given pieces, level beyond them.
+        std::vector<KnownPoint> own;
+        for (const ReferenceValue& v : ref_.values) {
+            if (v.rowFt == row && v.slot == slot) own.push_back({v.temperature.Resolve(row), v.value});
+        }
+        if (const auto it = ref_.givenPieces.find({row, slot}); it != ref_.givenPieces.end()) {
+            const auto& bps = ref_.Breakpoints(row, slot);
+            for (const GivenPiece& p : it->second) {
+                const double at = std::isfinite(p.startC) ? p.startC : (bps.empty() ? 0.0 : bps.front() - 5);
+                own.push_back({at, EvaluateCoefficients(p.c, at)});
+            }
+        }
+        if (own.empty()) return nullptr;
+        std::sort(own.begin(), own.end(), [](const KnownPoint& a, const KnownPoint& b) { return a.t < b.t; });
+        return [own](double t) {
+            if (t <= own.front().t) return own.front().value;
+            for (std::size_t i = 1; i < own.size(); ++i) {
+                if (t <= own[i].t) {
+                    if (own[i].t == own[i - 1].t) return own[i].value;
+                    return own[i - 1].value +
+                           (t - own[i - 1].t) / (own[i].t - own[i - 1].t) * (own[i].value - own[i - 1].value);
+                }
+            }
+            return own.back().value;
+        };
     }
 
     struct Piece {
@@ -338,8 +372,8 @@ class ChartBuilder {
             const bool coldUnknown = !anchors.empty() && anchors.front().t > isa + 10;
             // Beyond the outer points a positive quantity is scaled; one that reaches zero or
             // below (a climb gradient) is shifted instead.
-            const bool scaled = std::all_of(anchors.begin(), anchors.end(),
-                                            [](const Anchor& a) { return a.base > 0 && a.value > 0; });
+            const bool scaled =
+                std::all_of(anchors.begin(), anchors.end(), [](const Anchor& a) { return a.base > 0 && a.value > 0; });
             const auto shape = prior;
             return [anchors, coldUnknown, scaled, shape](double t) {
                 const double base = shape(t);
@@ -402,7 +436,7 @@ class ChartBuilder {
                 if (ref_.OrderExempt(row, std::min(slot, v.slot), std::max(slot, v.slot), t)) continue;
                 const double sign = order->direction * (slot < v.slot ? 1.0 : -1.0);
                 const double estimate = targetAt(t);
-                const double needed = order->margin + 1;
+                const double needed = order->margin + OrderNudge();
                 if (sign * (estimate - v.value) >= needed) continue;
                 double implied = v.value * proportion_.at(slot) / proportion_.at(v.slot);
                 if (sign * (implied - v.value) < needed) implied = v.value + sign * needed;
@@ -595,7 +629,7 @@ class ChartBuilder {
             const BuiltCurve* o = other == slot ? nullptr : Built(row, other);
             if (!o) continue;
             const double sign = order->direction * (slot < other ? 1.0 : -1.0);
-            const double wanted = order->margin + 2;
+            const double wanted = order->margin + 2 * OrderNudge();
             std::optional<KnownPoint> worst;
             double worstShort = 0;
             for (int n = 0;; ++n) {
@@ -687,7 +721,10 @@ GenerateResult Generate(const Reference& ref) {
             result.tables = std::move(tables);
             return result;
         }
-        if (digits == 0) result.errors = std::move(problems);
+        if (digits == 0) {
+            result.errors = std::move(problems);
+            result.tables = std::move(tables);  // for a look at what failed
+        }
     }
     return result;
 }

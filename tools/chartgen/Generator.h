@@ -54,7 +54,7 @@ struct BuiltTable {
 };
 
 struct GenerateResult {
-    std::vector<BuiltTable> tables;
+    std::vector<BuiltTable> tables;   // also when checks failed, to look at (never to check in)
     std::vector<std::string> errors;  // each names table or chart, row, slot and piece
 };
 
