@@ -311,6 +311,28 @@ value 2000 1 55 -1.5
     EXPECT_EQ(table.pieces[table.curves[table.rows[1].firstCurve].firstPiece].c[1], 0) << "a constant first piece";
 }
 
+TEST(Generator, MakesAFittedCurveFallAsStated) {
+    // Slot 5 of row 1000 is known at three temperatures only; the data say it falls by 12 ft
+    // from -5 C to the end of its piece at 10 C.
+    const auto parsed = ParseReference(std::string(kFixture) + "fall 1000 5 -5 10- 12\n", "fixture.ref");
+    ASSERT_TRUE(parsed.reference.has_value()) << parsed.error;
+    const GenerateResult result = Generate(*parsed.reference);
+    ASSERT_TRUE(result.errors.empty()) << result.errors.front();
+    const charts::ChartTable table = result.tables[0].View();
+    std::vector<double> at(8), later(8);
+    ASSERT_TRUE(charts::FillChartSlots(table, 1000, -5, at));
+    ASSERT_TRUE(charts::FillChartSlots(table, 1000, std::nextafter(10.0, 0.0), later));
+    EXPECT_NEAR(later[4] - at[4], -12, 0.5);
+    EXPECT_TRUE(CheckFeatures(*parsed.reference, table).empty());
+
+    // The check catches a table that does not fall so.
+    auto other = ParseReference(std::string(kFixture) + "fall 1000 5 -5 10- 40\n", "fixture.ref");
+    ASSERT_TRUE(other.reference.has_value()) << other.error;
+    const auto problems = CheckFeatures(*other.reference, table);
+    ASSERT_FALSE(problems.empty());
+    EXPECT_NE(problems.front().find("the data say it falls by 40"), std::string::npos) << problems.front();
+}
+
 TEST(ReferenceReader, NamesFileAndLineOfAFault) {
     struct Case {
         const char* what;
@@ -328,6 +350,8 @@ TEST(ReferenceReader, NamesFileAndLineOfAFault) {
         {"lastgrid with too few cells", head + "grid -30 10\nlastgrid 0: 10 | 20\n",
          "fixture.ref:6: lastgrid needs one cell per slot (8), found 2"},
         {"unknown directive", head + "colour blue\n", "fixture.ref:5: unknown directive 'colour'"},
+        {"a fall that runs backwards", head + "fall 0 1 10 5 3\n",
+         "fixture.ref:5: a fall runs from a lower to a higher temperature"},
         {"proportions from a row not written out whole",
          head + "table T rows 0..1000 dir x\nbreakpoints all all: 0\nproportions 1000\n",
          "fixture.ref:7: proportions: row 1000 slot 1 is not written out whole"},

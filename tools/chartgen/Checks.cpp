@@ -177,6 +177,19 @@ std::vector<std::string> CheckFeatures(const Reference& ref, const charts::Chart
                 }
             }
         }
+        for (const StatedFall& fall : ref.falls) {
+            if (fall.rowFt != r) continue;
+            std::vector<double> at(slotCount), later(slotCount);
+            charts::FillChartSlots(table, r, fall.fromC, at);
+            charts::FillChartSlots(table, r, fall.toJustBelow ? std::nextafter(fall.toC, -1e300) : fall.toC, later);
+            const double change = later[fall.slot - 1] - at[fall.slot - 1];
+            if (!(std::abs(change + fall.size) <= fall.tolerance * (1 + 1e-9))) {
+                problems.push_back(Where(table, r, fall.slot) + ": changes by " + Num(change) + " from " +
+                                   Num(fall.fromC) + " to " + Num(fall.toC) + (fall.toJustBelow ? "-" : "") +
+                                   " C, the data say it falls by " + Num(fall.size) + " (reference line " +
+                                   std::to_string(fall.line) + ")");
+            }
+        }
         for (const RangeRule& range : ref.ranges) {
             if (std::find(range.rows.begin(), range.rows.end(), r) == range.rows.end()) continue;
             std::vector<double> slotValue(1);

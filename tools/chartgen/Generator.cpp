@@ -571,6 +571,16 @@ class ChartBuilder {
                                          std::to_string(v.line) + ")");
                 }
             }
+            for (const StatedFall& f : ref_.falls) {
+                if (f.rowFt != row || f.slot != slot) continue;
+                const double vFrom = valueRow(pieceAt(f.fromC, false), f.fromC, a);
+                const double vTo = valueRow(pieceAt(f.toC, f.toJustBelow), f.toC, b);
+                for (std::size_t j = 0; j < unknowns; ++j) b[j] -= a[j];
+                if (!hasUnknowns(b)) continue;
+                problem.AddConstraint(b, -f.size - (vTo - vFrom));
+                conditions.push_back("the fall of " + Num(f.size) + " from " + Num(f.fromC) + " to " + Num(f.toC) +
+                                     " (line " + std::to_string(f.line) + ")");
+            }
             for (const KnownPoint& g : guides) {
                 const std::size_t i = pieceAt(g.t, false);
                 const double constant = valueRow(i, g.t, a);

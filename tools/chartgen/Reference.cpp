@@ -903,6 +903,30 @@ class Parser {
             ref_.steps.push_back(step);
             return true;
         }
+        if (key == "fall") {
+            // fall ROW SLOT FROM TO SIZE: the curve falls by SIZE from FROM to TO (TO may end
+            // in '-' for just below a breakpoint).
+            if (!NeedRowsAndSlots()) return false;
+            if (words.size() != 6) return Fail("usage: fall ROW SLOT FROM TO SIZE");
+            StatedFall fall;
+            fall.line = line_;
+            bool fromBelow = false;
+            Temperature from, to;
+            if (!Row(words[1], fall.rowFt) || !Slot(words[2], fall.slot) ||
+                !TemperatureToken(words[3], from, fromBelow) || !TemperatureToken(words[4], to, fall.toJustBelow) ||
+                !Number(words[5], fall.size, "the size of the fall")) {
+                return false;
+            }
+            if (fromBelow || from.kind != Temperature::Kind::Number || to.kind != Temperature::Kind::Number) {
+                return Fail("a fall runs between two temperatures written as numbers, FROM without '-'");
+            }
+            fall.fromC = from.valueC;
+            fall.toC = to.valueC;
+            if (!(fall.toC > fall.fromC)) return Fail("a fall runs from a lower to a higher temperature");
+            fall.tolerance = HalfUnit(DecimalsOf(words[5]));
+            ref_.falls.push_back(fall);
+            return true;
+        }
         if (key == "value") {
             // value ROW SLOT|wWEIGHT T VALUE
             if (!NeedRowsAndSlots()) return false;

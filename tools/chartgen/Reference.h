@@ -91,6 +91,18 @@ struct StatedStep {
     int line = 0;
 };
 
+// A stated fall inside a curve: the value at toC (or just below it) is size less than the
+// value at fromC.
+struct StatedFall {
+    double rowFt = 0;
+    int slot = 0;
+    double fromC = 0, toC = 0;
+    bool toJustBelow = false;
+    double size = 0;
+    double tolerance = 0;
+    int line = 0;
+};
+
 struct OrderRule {
     std::vector<double> rows;
     int direction = 0;  // +1: a heavier slot gives at least as much; -1: at most as much; 0: none
@@ -152,6 +164,7 @@ struct Reference {
     std::vector<DegreeRule> degreeRules;  // later rules override earlier ones
     std::vector<SlopeRule> slopeRules;
     std::vector<StatedStep> steps;
+    std::vector<StatedFall> falls;
     std::vector<ReferenceValue> values;
     std::vector<OrderRule> orderRules;  // later rules override earlier ones for their rows
     std::vector<OrderException> orderExceptions;
