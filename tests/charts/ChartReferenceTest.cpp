@@ -119,6 +119,19 @@ TEST(ChartReference, EveryTableKeepsItsStatedFeatures) {
     }
 }
 
+// A stated order of the rows holds across the halves of a chart too.
+TEST(ChartReference, RowsKeepTheirStatedOrder) {
+    for (const LoadedReference& r : References()) {
+        SCOPED_TRACE(r.relativePath);
+        std::vector<const ChartTable*> tables;
+        for (const OutputTable& t : r.reference.tables) {
+            if (const ChartTable* table = FindChartTable(t.name)) tables.push_back(table);
+        }
+        const auto problems = CheckRowOrder(r.reference, tables);
+        EXPECT_TRUE(problems.empty()) << Lines(problems);
+    }
+}
+
 // Where the halves of a chart overlap (the 7000-ft row of a Low and a High half), they hold
 // the row piece for piece.
 TEST(ChartReference, HalvesOfAChartHoldTheirCommonRowAlike) {

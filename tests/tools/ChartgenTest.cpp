@@ -333,6 +333,23 @@ TEST(Generator, MakesAFittedCurveFallAsStated) {
     EXPECT_NE(problems.front().find("the data say it falls by 40"), std::string::npos) << problems.front();
 }
 
+TEST(Generator, KeepsRowsInTheirStatedOrder) {
+    const auto parsed =
+        ParseReference(std::string(kFixture) + "row-order 0 higher-greater 20 from -35 to hot\n", "fixture.ref");
+    ASSERT_TRUE(parsed.reference.has_value()) << parsed.error;
+    const GenerateResult result = Generate(*parsed.reference);
+    ASSERT_TRUE(result.errors.empty()) << result.errors.front();
+    const charts::ChartTable table = result.tables[0].View();
+    EXPECT_TRUE(CheckRowOrder(*parsed.reference, {&table}).empty());
+
+    // The check names the pair and slot that break a stated order.
+    auto strict = ParseReference(std::string(kFixture) + "row-order 0 higher-greater 5000\n", "fixture.ref");
+    ASSERT_TRUE(strict.reference.has_value()) << strict.error;
+    const auto problems = CheckRowOrder(*strict.reference, {&table});
+    ASSERT_EQ(problems.size(), 8u);
+    EXPECT_NE(problems.front().find("row 1000 slot 1 at -35 C"), std::string::npos) << problems.front();
+}
+
 TEST(ReferenceReader, NamesFileAndLineOfAFault) {
     struct Case {
         const char* what;
@@ -350,6 +367,7 @@ TEST(ReferenceReader, NamesFileAndLineOfAFault) {
         {"lastgrid with too few cells", head + "grid -30 10\nlastgrid 0: 10 | 20\n",
          "fixture.ref:6: lastgrid needs one cell per slot (8), found 2"},
         {"unknown directive", head + "colour blue\n", "fixture.ref:5: unknown directive 'colour'"},
+        {"a row order in the wrong sense", head + "row-order 0 higher-less 0\n", "fixture.ref:5: usage: row-order"},
         {"a fall that runs backwards", head + "fall 0 1 10 5 3\n",
          "fixture.ref:5: a fall runs from a lower to a higher temperature"},
         {"proportions from a row not written out whole",

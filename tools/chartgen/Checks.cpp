@@ -260,4 +260,41 @@ std::vector<std::string> CheckFeatures(const Reference& ref, const charts::Chart
     return problems;
 }
 
+std::vector<std::string> CheckRowOrder(const Reference& ref, const std::vector<const charts::ChartTable*>& tables) {
+    std::vector<std::string> problems;
+    auto holding = [&](double row) -> const charts::ChartTable* {
+        for (const charts::ChartTable* t : tables) {
+            if (charts::FindRow(*t, row) != nullptr) return t;
+        }
+        return nullptr;
+    };
+    for (double lower : ref.rows) {
+        const RowOrderRule* rule = ref.RowOrderFor(lower);
+        const auto upper = ref.NextRow(lower);
+        if (rule == nullptr || !upper) continue;
+        const charts::ChartTable* lowerTable = holding(lower);
+        const charts::ChartTable* upperTable = holding(*upper);
+        if (lowerTable == nullptr || upperTable == nullptr) continue;
+        const std::size_t slotCount = charts::SlotWeights(lowerTable->slotSet).size();
+        std::vector<double> below(slotCount), above(slotCount);
+        std::vector<bool> reported(slotCount, false);
+        const double from = rule->from.Resolve(lower), to = rule->to.Resolve(lower);
+        for (int n = 0;; ++n) {
+            const double t = std::min(from + 0.5 * n, to);
+            charts::FillChartSlots(*lowerTable, lower, t, below);
+            charts::FillChartSlots(*upperTable, *upper, t, above);
+            for (std::size_t k = 0; k < slotCount; ++k) {
+                if (reported[k] || above[k] - below[k] >= rule->margin - 1e-9) continue;
+                reported[k] = true;
+                problems.push_back(std::string(upperTable->name) + " row " + Num(*upper) + " slot " +
+                                   std::to_string(k + 1) + " at " + Num(t) + " C: gives " + Num(above[k]) +
+                                   ", row " + Num(lower) + " gives " + Num(below[k]) + " (rows in order with margin " +
+                                   Num(rule->margin) + ", reference line " + std::to_string(rule->line) + ")");
+            }
+            if (t >= to) break;
+        }
+    }
+    return problems;
+}
+
 }  // namespace rv5::chartgen

@@ -25,4 +25,9 @@ std::vector<std::string> CheckReferenceValues(const Reference& ref, const charts
 // the order of the slots by weight over the stated span except the stated exceptions.
 std::vector<std::string> CheckFeatures(const Reference& ref, const charts::ChartTable& table);
 
+// The stated order of the rows: each slot of a row against the same slot of the row below,
+// over the stated temperatures of the lower row, wherever the tables hold both rows (the
+// rows of one pair may lie in different halves of a chart).
+std::vector<std::string> CheckRowOrder(const Reference& ref, const std::vector<const charts::ChartTable*>& tables);
+
 }  // namespace rv5::chartgen

@@ -635,13 +635,59 @@ class ChartBuilder {
                     curve.push_back({p.start, ToPowersOfT(local, p.centre, p.halfWidth), false});
                 }
             }
-            const std::vector<KnownPoint> breaches = OrderBreaches(row, slot, curve, points);
+            std::vector<KnownPoint> breaches = OrderBreaches(row, slot, curve, points);
+            const std::vector<KnownPoint> rowBreaches = RowOrderBreaches(row, slot, curve, points);
+            breaches.insert(breaches.end(), rowBreaches.begin(), rowBreaches.end());
             if (breaches.empty() || round == 3) {
                 curves_[{row, slot}] = std::move(curve);
                 return true;
             }
             guides.insert(guides.end(), breaches.begin(), breaches.end());
         }
+    }
+
+    // Where a fitted curve gives less than the same slot of the row below it, or more than
+    // that of the row above, against a stated row order: the value it should have, one point
+    // per neighbouring row and stretch, at the worst temperature (as for the weight order).
+    std::vector<KnownPoint> RowOrderBreaches(double row, int slot, const BuiltCurve& curve,
+                                             const std::vector<KnownPoint>& fixed) const {
+        std::vector<KnownPoint> found;
+        const auto at = std::find(ref_.rows.begin(), ref_.rows.end(), row);
+        struct Pair {
+            double lowerRow;
+            const BuiltCurve* other;
+            double sign;  // +1: this curve is the upper one and must give more
+        };
+        std::vector<Pair> pairs;
+        if (at != ref_.rows.begin()) pairs.push_back({*(at - 1), Built(*(at - 1), slot), 1.0});
+        if (const auto next = ref_.NextRow(row)) pairs.push_back({row, Built(*next, slot), -1.0});
+        for (const Pair& p : pairs) {
+            const RowOrderRule* rule = ref_.RowOrderFor(p.lowerRow);
+            if (rule == nullptr || p.other == nullptr) continue;
+            const double from = rule->from.Resolve(p.lowerRow), to = rule->to.Resolve(p.lowerRow);
+            const double wanted = rule->margin + 2 * OrderNudge();
+            std::optional<KnownPoint> worst;
+            double worstShort = 0;
+            for (int n = 0;; ++n) {
+                const double t = std::min(from + 0.5 * n, to);
+                const double ov = EvaluateCurve(*p.other, t);
+                const double lead = p.sign * (EvaluateCurve(curve, t) - ov);
+                const bool breach = lead < rule->margin && std::none_of(fixed.begin(), fixed.end(), [t](const KnownPoint& k) {
+                                        return k.t == t;
+                                    });
+                if (breach && wanted - lead > worstShort) {
+                    worstShort = wanted - lead;
+                    worst = KnownPoint{t, ov + p.sign * wanted};
+                }
+                if ((!breach || t >= to) && worst) {
+                    found.push_back(*worst);
+                    worst.reset();
+                    worstShort = 0;
+                }
+                if (t >= to) break;
+            }
+        }
+        return found;
     }
 
     // Where a fitted curve lies out of weight order against the built slots of its row (no
@@ -731,6 +777,12 @@ std::vector<std::string> CheckAll(const Reference& ref, const std::vector<BuiltT
         const auto structure = CheckStructure(view);
         problems.insert(problems.end(), structure.begin(), structure.end());
     }
+    std::vector<charts::ChartTable> views;
+    for (const BuiltTable& t : tables) views.push_back(t.View());
+    std::vector<const charts::ChartTable*> all;
+    for (const charts::ChartTable& v : views) all.push_back(&v);
+    const auto rowOrder = CheckRowOrder(ref, all);
+    problems.insert(problems.end(), rowOrder.begin(), rowOrder.end());
     return problems;
 }
 

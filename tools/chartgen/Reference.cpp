@@ -263,6 +263,20 @@ const OrderRule* Reference::OrderFor(double rowFt) const {
     return found;
 }
 
+const RowOrderRule* Reference::RowOrderFor(double lowerRowFt) const {
+    const RowOrderRule* found = nullptr;
+    for (const RowOrderRule& rule : rowOrderRules) {
+        if (Contains(rule.rows, lowerRowFt)) found = &rule;
+    }
+    return found;
+}
+
+std::optional<double> Reference::NextRow(double rowFt) const {
+    const auto it = std::upper_bound(rows.begin(), rows.end(), rowFt);
+    if (it == rows.end()) return std::nullopt;
+    return *it;
+}
+
 const StatedStep* Reference::FindStep(double rowFt, int slot, double atC) const {
     for (const StatedStep& step : steps) {
         if (step.rowFt == rowFt && step.slot == slot && step.atC == atC) return &step;
@@ -901,6 +915,30 @@ class Parser {
             }
             step.tolerance = HalfUnit(DecimalsOf(words[4]));
             ref_.steps.push_back(step);
+            return true;
+        }
+        if (key == "row-order") {
+            // row-order ROWS higher-greater MARGIN [from T] [to T]: each slot of the next row
+            // gives at least MARGIN more than the same slot of each of these rows, over the
+            // temperatures from T to T of the lower row.
+            if (!NeedRowsAndSlots()) return false;
+            RowOrderRule rule;
+            rule.line = line_;
+            if (words.size() < 4 || !RowSelector(words[1], rule.rows) || words[2] != "higher-greater" ||
+                !Number(words[3], rule.margin, "a margin")) {
+                return Fail(error_.empty() ? "usage: row-order ROWS higher-greater MARGIN [from T] [to T]" : error_);
+            }
+            for (std::size_t i = 4; i < words.size(); i += 2) {
+                bool below = false;
+                Temperature t;
+                if (i + 1 >= words.size() || !TemperatureToken(words[i + 1], t, below)) {
+                    return Fail(error_.empty() ? "expected a temperature after '" + words[i] + "'" : error_);
+                }
+                if (words[i] == "from") rule.from = t;
+                else if (words[i] == "to") rule.to = t;
+                else return Fail("expected 'from' or 'to'");
+            }
+            ref_.rowOrderRules.push_back(rule);
             return true;
         }
         if (key == "fall") {

@@ -112,6 +112,16 @@ struct OrderRule {
 };
 
 // A stated exception to the order: in these rows the pair may be out of order over [from, to].
+// A stated order of the rows: over [from, to] (resolved at the lower row) each slot of the
+// next row gives at least margin more than the same slot of the lower row.
+struct RowOrderRule {
+    std::vector<double> rows;  // the lower rows of the pairs
+    double margin = 0;
+    Temperature from{Temperature::Kind::Number, -35};
+    Temperature to{Temperature::Kind::Hot, 0};
+    int line = 0;
+};
+
 struct OrderException {
     std::vector<double> rows;
     int heavierSlot = 0, lighterSlot = 0;
@@ -165,6 +175,7 @@ struct Reference {
     std::vector<SlopeRule> slopeRules;
     std::vector<StatedStep> steps;
     std::vector<StatedFall> falls;
+    std::vector<RowOrderRule> rowOrderRules;
     std::vector<ReferenceValue> values;
     std::vector<OrderRule> orderRules;  // later rules override earlier ones for their rows
     std::vector<OrderException> orderExceptions;
@@ -185,6 +196,10 @@ struct Reference {
     int DegreeFor(double rowFt, int slot, std::size_t pieceIndex) const;
     std::optional<std::pair<double, double>> SlopeRangeFor(double rowFt, int slot, bool last) const;
     const OrderRule* OrderFor(double rowFt) const;
+    // The stated row order for the pair of lowerRowFt and the chart row above it, if any.
+    const RowOrderRule* RowOrderFor(double lowerRowFt) const;
+    // The chart row after rowFt, if any.
+    std::optional<double> NextRow(double rowFt) const;
     const StatedStep* FindStep(double rowFt, int slot, double atC) const;
     bool OrderExempt(double rowFt, int heavierSlot, int lighterSlot, double temperatureC) const;
     const OutputTable* TableNamed(std::string_view name) const;
