@@ -167,6 +167,56 @@ TEST(Generator, BuildsATableThatHoldsItsData) {
     EXPECT_EQ(WriteChartSource(result.tables[0], "fixture.ref"), WriteChartSource(again.tables[0], "fixture.ref"));
 }
 
+charts::CurvePiece& PieceAt(BuiltTable& t, std::size_t curve, std::size_t piece) {
+    return t.pieces[t.curves[curve].firstPiece + piece];
+}
+
+// The checks that guard every chart table, each shown catching a fault put into a good table.
+TEST(Checks, CatchEachKindOfFault) {
+    const auto parsed = ParseReference(kFixture, "fixture.ref");
+    ASSERT_TRUE(parsed.reference.has_value()) << parsed.error;
+    const GenerateResult good = Generate(*parsed.reference);
+    ASSERT_TRUE(good.errors.empty());
+    struct Case {
+        const char* what;
+        void (*spoil)(BuiltTable&);
+        std::string expected;
+    };
+    // Row 1000 starts at curve 8; its slot 3 is curve 10, of four pieces.
+    const Case cases[] = {
+        {"a piece moved off its neighbours", [](BuiltTable& t) { PieceAt(t, 10, 2).c[0] += 3; },
+         "FixtureTable row 1000 slot 3 piece 2 (from 10): steps"},
+        {"a last line too steep", [](BuiltTable& t) { PieceAt(t, 10, 3).c[1] = 500; }, "outside the last-piece range"},
+        {"a breakpoint moved", [](BuiltTable& t) { PieceAt(t, 10, 1).startC = -11; },
+         "row 1000 slot 3: breakpoints differ"},
+        {"a degree above the stated one", [](BuiltTable& t) { PieceAt(t, 10, 1).c[3] = 1e-9; },
+         "degree 3 above the stated 2"},
+        {"a reference value missed", [](BuiltTable& t) { PieceAt(t, 15, 2).c[0] += 1; },
+         "FixtureTable row 1000 slot 8 at isa"},
+        {"a lighter slot above a heavier one", [](BuiltTable& t) { PieceAt(t, 11, 0).c[0] += 400; },
+         "lighter slot 4 gives"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        BuiltTable spoilt = good.tables[0];
+        c.spoil(spoilt);
+        const charts::ChartTable view = spoilt.View();
+        std::string all;
+        for (const auto& found :
+             {CheckFeatures(*parsed.reference, view), CheckReferenceValues(*parsed.reference, view)}) {
+            for (const std::string& p : found) all += p + "\n";
+        }
+        EXPECT_NE(all.find(c.expected), std::string::npos) << all;
+    }
+    BuiltTable broken = good.tables[0];
+    broken.pieces[5].c[2] = std::numeric_limits<double>::quiet_NaN();
+    const auto structure = CheckStructure(broken.View());
+    ASSERT_EQ(structure.size(), 1u);
+    EXPECT_NE(structure[0].find("FixtureTable row 0 slot 2 piece 1 (from -10): a coefficient is not finite"),
+              std::string::npos)
+        << structure[0];
+}
+
 TEST(Generator, FailsLoudlyNamingWhatCannotBeMet) {
     struct Case {
         const char* what;
