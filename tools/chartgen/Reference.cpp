@@ -271,12 +271,20 @@ const StatedStep* Reference::FindStep(double rowFt, int slot, double atC) const 
 }
 
 bool Reference::OrderExempt(double rowFt, int heavierSlot, int lighterSlot, double temperatureC) const {
-    for (const OrderException& e : orderExceptions) {
-        if (!Contains(e.rows, rowFt) || temperatureC < e.fromC || temperatureC > e.toC) continue;
-        // An exempt pair also frees the pairs it spans: the slots in between may lie on either side.
-        if (heavierSlot >= e.heavierSlot && lighterSlot <= e.lighterSlot && heavierSlot < lighterSlot) return true;
+    // An exempt pair frees the pairs it spans (the slots in between may lie on either side),
+    // and exempt pairs that chain (4 below 5, 5 below 6) free the pair at the ends of the chain.
+    std::vector<bool> reached(static_cast<std::size_t>(slotCount) + 2, false);
+    reached[heavierSlot] = true;
+    for (int from = heavierSlot; from < lighterSlot; ++from) {
+        if (!reached[from]) continue;
+        for (const OrderException& e : orderExceptions) {
+            if (!Contains(e.rows, rowFt) || temperatureC < e.fromC || temperatureC > e.toC) continue;
+            if (e.heavierSlot <= from && e.lighterSlot > from) {
+                for (int s = from + 1; s <= std::min(e.lighterSlot, lighterSlot); ++s) reached[s] = true;
+            }
+        }
     }
-    return false;
+    return heavierSlot < lighterSlot && reached[lighterSlot];
 }
 
 const OutputTable* Reference::TableNamed(std::string_view name) const {
