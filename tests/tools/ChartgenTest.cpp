@@ -305,6 +305,40 @@ TEST(ReferenceReader, NamesFileAndLineOfAFault) {
     }
 }
 
+TEST(ReferenceReader, StatedExceptionsFreeThePairsTheyImply) {
+    const std::string text =
+        "chart X\nquantity q, ft\nslots Takeoff12\nrows 0..2000\ntable T rows 0..2000 dir x\n"
+        "breakpoints all all: none\n"
+        "unordered 1000 4 5 from 30\n"
+        "crossing 1000 5 6 at 37\n"
+        "unordered 0..2000 1 3 from 20 to 40\n";
+    const auto parsed = ParseReference(text, "fixture.ref");
+    ASSERT_TRUE(parsed.reference.has_value()) << parsed.error;
+    const Reference& r = *parsed.reference;
+    struct Case {
+        const char* what;
+        double row;
+        int heavier, lighter;
+        double t;
+        bool exempt;
+    };
+    const Case cases[] = {
+        {"the stated pair", 1000, 4, 5, 30, true},
+        {"the stated pair below its temperature", 1000, 4, 5, 29.5, false},
+        {"a crossing, from a degree below it", 1000, 5, 6, 36, true},
+        {"a chain of two stated pairs", 1000, 4, 6, 37, true},
+        {"a chain with one link not yet active", 1000, 4, 6, 33, false},
+        {"a pair inside a stated span", 2000, 2, 3, 25, true},
+        {"a span past its upper temperature", 2000, 1, 2, 41, false},
+        {"a row the exception does not name", 2000, 4, 5, 35, false},
+        {"a pair reaching outside the span", 0, 2, 4, 25, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(r.OrderExempt(c.row, c.heavier, c.lighter, c.t), c.exempt);
+    }
+}
+
 TEST(ReferenceReader, ExpandsTheCompactBreakpointForms) {
     const std::string text =
         "chart X\nquantity q, ft\nslots Takeoff8\nrows 0 1000\ntable T rows 0..1000 dir x\n"
