@@ -227,6 +227,8 @@ TEST(Generator, FailsLoudlyNamingWhatCannotBeMet) {
         {"three values on one line piece", "value 1000 2 -30 3000\nvalue 1000 2 -20 3100\nvalue 1000 2 -25 3000\n",
          "row 1000 slot 2: cannot fit the pieces"},
         {"a value above the given curve of the heavier slot", "value 0 2 20 9000\n", "lighter slot 2 gives"},
+        {"a piece count that the breakpoints do not give", "pieces FixtureTable 63\n",
+         "FixtureTable: holds 64 pieces, the data say 63"},
         {"two different values at one temperature", "value 1000 2 0 3000\nvalue 1000 2 0 3001\n",
          "give different values at 0"},
     };

@@ -647,6 +647,15 @@ class Parser {
             ref_.orderExceptions.push_back(e);
             return true;
         }
+        if (key == "pieces") {
+            // pieces TABLE N: the number of pieces the data give for a table (a check on the breakpoints)
+            double n = 0;
+            if (words.size() != 3 || !Number(words[2], n, "a number of pieces") || n < 1 || n != std::floor(n)) {
+                return Fail(error_.empty() ? "usage: pieces TABLE N" : error_);
+            }
+            ref_.pieceCounts[words[1]] = static_cast<int>(n);
+            return true;
+        }
         if (key == "range") {
             // range ROWS MIN MAX [from T] [to T|last]
             if (!NeedRowsAndSlots()) return false;
@@ -1076,6 +1085,9 @@ class Parser {
                     }
                 }
             }
+        }
+        for (const auto& [name, count] : ref_.pieceCounts) {
+            if (!ref_.TableNamed(name)) return Fail("'pieces " + name + "': no table of that name");
         }
         for (const StatedStep& step : ref_.steps) {
             const auto& bps = ref_.Breakpoints(step.rowFt, step.slot);
