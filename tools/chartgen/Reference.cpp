@@ -285,12 +285,20 @@ const StatedStep* Reference::FindStep(double rowFt, int slot, double atC) const 
 }
 
 bool Reference::OrderExempt(double rowFt, int heavierSlot, int lighterSlot, double temperatureC) const {
-    for (const OrderException& e : orderExceptions) {
-        if (!Contains(e.rows, rowFt) || temperatureC < e.fromC || temperatureC > e.toC) continue;
-        // An exempt pair also frees the pairs it spans: the slots in between may lie on either side.
-        if (heavierSlot >= e.heavierSlot && lighterSlot <= e.lighterSlot && heavierSlot < lighterSlot) return true;
+    // An exempt pair frees the pairs it spans (the slots in between may lie on either side),
+    // and exempt pairs that chain (4 below 5, 5 below 6) free the pair at the ends of the chain.
+    std::vector<bool> reached(static_cast<std::size_t>(slotCount) + 2, false);
+    reached[heavierSlot] = true;
+    for (int from = heavierSlot; from < lighterSlot; ++from) {
+        if (!reached[from]) continue;
+        for (const OrderException& e : orderExceptions) {
+            if (!Contains(e.rows, rowFt) || temperatureC < e.fromC || temperatureC > e.toC) continue;
+            if (e.heavierSlot <= from && e.lighterSlot > from) {
+                for (int s = from + 1; s <= std::min(e.lighterSlot, lighterSlot); ++s) reached[s] = true;
+            }
+        }
     }
-    return false;
+    return heavierSlot < lighterSlot && reached[lighterSlot];
 }
 
 const OutputTable* Reference::TableNamed(std::string_view name) const {
@@ -662,6 +670,15 @@ class Parser {
                 return Fail("expected 'to T'");
             }
             ref_.orderExceptions.push_back(e);
+            return true;
+        }
+        if (key == "pieces") {
+            // pieces TABLE N: the number of pieces the data give for a table (a check on the breakpoints)
+            double n = 0;
+            if (words.size() != 3 || !Number(words[2], n, "a number of pieces") || n < 1 || n != std::floor(n)) {
+                return Fail(error_.empty() ? "usage: pieces TABLE N" : error_);
+            }
+            ref_.pieceCounts[words[1]] = static_cast<int>(n);
             return true;
         }
         if (key == "range") {
@@ -1153,6 +1170,9 @@ class Parser {
                                 " is not written out whole");
                 }
             }
+        }
+        for (const auto& [name, count] : ref_.pieceCounts) {
+            if (!ref_.TableNamed(name)) return Fail("'pieces " + name + "': no table of that name");
         }
         for (const StatedStep& step : ref_.steps) {
             const auto& bps = ref_.Breakpoints(step.rowFt, step.slot);

@@ -181,6 +181,7 @@ struct Reference {
     std::vector<OrderException> orderExceptions;
     std::vector<StatedCrossing> crossings;
     std::vector<RangeRule> ranges;
+    std::map<std::string, int> pieceCounts;  // by table name: how many pieces the data say it holds
     std::vector<std::pair<std::vector<double>, double>> continuityRules;  // later rules override
     // A row written out whole whose slots show how the slots of every row share the spread
     // between the heaviest and the lightest (by default a row of values at every slot, else
