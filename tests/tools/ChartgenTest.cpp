@@ -298,6 +298,11 @@ TEST(ReferenceReader, NamesFileAndLineOfAFault) {
         {"lastgrid with too few cells", head + "grid -30 10\nlastgrid 0: 10 | 20\n",
          "fixture.ref:6: lastgrid needs one cell per slot (8), found 2"},
         {"unknown directive", head + "colour blue\n", "fixture.ref:5: unknown directive 'colour'"},
+        {"a table name that is no C++ name", head + "table Chart-1 rows 0..1000 dir x\n",
+         "fixture.ref:5: table name 'Chart-1' must be"},
+        {"a table folder outside charts/", head + "table T rows 0..1000 dir ../../etc\n",
+         "fixture.ref:5: table folder '../../etc' must lie below charts/"},
+        {"a quantity that would break the generated text", "chart X\nquantity q\"\n", "fixture.ref:2: quantity text"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
