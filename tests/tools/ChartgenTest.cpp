@@ -425,6 +425,11 @@ TEST(ReferenceReader, NamesFileAndLineOfAFault) {
         {"proportions from a row not written out whole",
          head + "table T rows 0..1000 dir x\nbreakpoints all all: 0\nproportions 1000\n",
          "fixture.ref:7: proportions: row 1000 slot 1 is not written out whole"},
+        {"a table name that is no C++ name", head + "table Chart-1 rows 0..1000 dir x\n",
+         "fixture.ref:5: table name 'Chart-1' must be"},
+        {"a table folder outside charts/", head + "table T rows 0..1000 dir ../../etc\n",
+         "fixture.ref:5: table folder '../../etc' must lie below charts/"},
+        {"a quantity that would break the generated text", "chart X\nquantity q\"\n", "fixture.ref:2: quantity text"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

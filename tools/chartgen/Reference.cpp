@@ -1,6 +1,7 @@
 #include "tools/chartgen/Reference.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <fstream>
@@ -552,6 +553,8 @@ class Parser {
         }
         if (key == "quantity") {
             if (rest.empty()) return Fail("usage: quantity TEXT, e.g. 'quantity takeoff field length, ft'");
+            if (rest.find_first_of("\"\\") != std::string_view::npos)
+                return Fail("quantity text holds no '\"' or '\\'");
             ref_.quantity = std::string(rest);
             return true;
         }
@@ -581,7 +584,6 @@ class Parser {
             if (words.size() != 6 || words[2] != "rows" || words[4] != "dir") {
                 return Fail("usage: table NAME rows A..B dir PATH (PATH below charts/)");
             }
-            std::vector<double> range;
             const auto dots = words[3].find("..");
             OutputTable t;
             t.name = words[1];
@@ -591,6 +593,17 @@ class Parser {
                 return Fail("table rows must be written A..B");
             }
             t.directory = words[5];
+            // The name becomes a C++ name and a file name, the folder a place below charts/.
+            const bool identifier = !t.name.empty() && !std::isdigit(static_cast<unsigned char>(t.name[0])) &&
+                                    std::all_of(t.name.begin(), t.name.end(), [](char ch) {
+                                        return std::isalnum(static_cast<unsigned char>(ch)) || ch == '_';
+                                    });
+            if (!identifier) return Fail("table name '" + t.name + "' must be letters, digits and '_'");
+            if (t.directory.front() == '/' || ("/" + t.directory + "/").find("/../") != std::string::npos ||
+                t.directory.find('\\') != std::string::npos) {
+                return Fail("table folder '" + t.directory + "' must lie below charts/");
+            }
+            if (ref_.TableNamed(t.name)) return Fail("table " + t.name + " is named twice");
             ref_.tables.push_back(t);
             return true;
         }
