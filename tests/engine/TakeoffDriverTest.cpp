@@ -142,10 +142,7 @@ TEST(TakeoffDriver, InputsOffEveryChartEndOffTheChartNeverInNumbersThatAreNot) {
 // field length at 11000 lb makes the case field-length limited at about that weight, and the
 // field length shown is the runway length.
 TEST(TakeoffDriver, FieldLengthLimitedByTheRegisteredCharts) {
-    if (FindChartTable("ChartFieldLengthFlaps0CalmLow") == nullptr ||
-        FindChartTable("ChartFieldLengthFlaps0CalmHigh") == nullptr) {
-        GTEST_SKIP() << "the flaps 0 calm field length charts are not built yet";
-    }
+    if (!TakeoffChartsHeld(BenignCase().performanceCase)) GTEST_SKIP() << "the flaps 0 charts are not built yet";
     for (double pressureAltitudeFt : {2000.0, 6500.0, 9000.0}) {
         SCOPED_TRACE(pressureAltitudeFt);
         ProgramState s = BenignCase();

@@ -1,0 +1,545 @@
+// The chart generator's parts on small fixtures: the constrained least-squares solver, the
+// polynomial reader, the reference reader's messages, and a whole generation run.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "charts/ChartRegistry.h"
+#include "tools/chartgen/ChartWriter.h"
+#include "tools/chartgen/Checks.h"
+#include "tools/chartgen/Generator.h"
+#include "tools/chartgen/LeastSquares.h"
+#include "tools/chartgen/Reference.h"
+
+namespace rv5::chartgen {
+namespace {
+
+TEST(LeastSquares, FitsALineThroughAFixedPoint) {
+    // y = 2x + 1 with noise +-0.5 alternating; the line must pass through (0, 3) exactly, so
+    // the best slope is the one that fits the points with that intercept.
+    LeastSquaresProblem p(2);
+    const double xs[] = {1, 2, 3, 4};
+    for (int i = 0; i < 4; ++i) p.AddObservation({1, xs[i]}, 2 * xs[i] + 1 + (i % 2 ? 0.5 : -0.5));
+    p.AddConstraint({1, 0}, 3);
+    const auto s = p.Solve();
+    ASSERT_TRUE(s.x.has_value()) << s.error;
+    EXPECT_NEAR((*s.x)[0], 3, 1e-12);
+    // slope b minimises sum (3 + b x - y)^2: b = sum x (y - 3) / sum x^2
+    double num = 0, den = 0;
+    for (int i = 0; i < 4; ++i) {
+        const double y = 2 * xs[i] + 1 + (i % 2 ? 0.5 : -0.5);
+        num += xs[i] * (y - 3);
+        den += xs[i] * xs[i];
+    }
+    EXPECT_NEAR((*s.x)[1], num / den, 1e-12);
+}
+
+TEST(LeastSquares, ReportsConflictingConditions) {
+    struct Case {
+        const char* what;
+        std::vector<std::vector<double>> rows;
+        std::vector<double> values;
+    };
+    const Case cases[] = {
+        {"the same condition twice with different values", {{1, 0}, {1, 0}}, {1, 2}},
+        {"more conditions than unknowns", {{1, 0}, {0, 1}, {1, 1}}, {1, 1, 2}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        LeastSquaresProblem p(2);
+        p.AddObservation({1, 1}, 0);
+        for (std::size_t i = 0; i < c.rows.size(); ++i) p.AddConstraint(c.rows[i], c.values[i]);
+        const auto s = p.Solve();
+        EXPECT_FALSE(s.x.has_value());
+        EXPECT_FALSE(s.error.empty());
+    }
+}
+
+TEST(Polynomial, ReadsTheFormsTheChartsWrite) {
+    struct Case {
+        const char* text;
+        Coefficients expected;
+    };
+    const Case cases[] = {
+        {"0.2*T^2 + 17*T + 3580", {3580, 17, 0.2, 0, 0}},
+        {"12\u00b7T + 3770", {3770, 12, 0, 0, 0}},
+        {"111 - 0.2 T", {111, -0.2, 0, 0, 0}},
+        {"T^2 + 67*T + 5130", {5130, 67, 1, 0, 0}},
+        {"4980", {4980, 0, 0, 0, 0}},
+        {"-0.00266666666666656\u00b7T\u2074 - 0.106666667\u00b7T\u00b3 - 1.333333\u00b7T\u00b2 + 5.66667\u00b7T + 3570",
+         {3570, 5.66667, -1.333333, -0.106666667, -0.00266666666666656}},
+        {"-410*T + 19190", {19190, -410, 0, 0, 0}},
+        {"112.03 + 0.14854 T + 0.00853924 T^2 - 0.000427868 T^3 + 6.52680652683324E-06 T^4",
+         {112.03, 0.14854, 0.00853924, -0.000427868, 6.52680652683324E-06}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const auto parsed = ParsePolynomial(c.text);
+        ASSERT_TRUE(parsed.has_value());
+        EXPECT_EQ(*parsed, c.expected);  // the decimals exactly as written
+    }
+    for (const char* bad : {"", "12*X + 1", "T^5", "3 4", "+"}) {
+        SCOPED_TRACE(bad);
+        EXPECT_FALSE(ParsePolynomial(bad).has_value());
+    }
+}
+
+TEST(Polynomial, LocalFitCoefficientsBecomePowersOfT) {
+    // 1 + 2x + 3x^2 + 4x^3 + 5x^4 with x = (T - 10) / 5, checked at a few temperatures.
+    const std::vector<double> local{1, 2, 3, 4, 5};
+    const Coefficients c = ToPowersOfT(local, 10, 5);
+    for (double t : {-20.0, 0.0, 7.5, 10.0, 15.0}) {
+        const double x = (t - 10) / 5;
+        const double expected = 1 + 2 * x + 3 * x * x + 4 * x * x * x + 5 * x * x * x * x;
+        const double got = c[0] + c[1] * t + c[2] * t * t + c[3] * t * t * t + c[4] * t * t * t * t;
+        EXPECT_NEAR(got, expected, 1e-9 * std::max(1.0, std::abs(expected)));
+    }
+    EXPECT_EQ(RoundSignificant(3412.123456789, 8), 3412.1235);
+    EXPECT_EQ(RoundSignificant(-0.000123456789, 3), -0.000123);
+}
+
+// Two rows of the 8-slot set: one curve written out whole, a few values elsewhere.
+constexpr const char* kFixture = R"(chart Fixture
+quantity test length, ft
+slots Takeoff8
+rows 0 1000
+table FixtureTable rows 0..1000 dir test
+breakpoints all all: -10 10 30
+degree all all all 2
+degree all all first 1
+degree all all last 1
+first-slope all all 5 40
+last-slope all all 20 200
+continuity 0.5
+order all heavier-greater 5 from -35 to hot
+curve 0 1: below -10: 10*T + 3000; from -10: 0.5*T^2 + 20*T + 3050; from 10: 40*T + 2900; from 30: 60*T + 2300
+values T=isa cols=1,8
+0     -      2000.0
+1000  3600.0 2100.0
+end
+values row=0 T=15 cols=1,2,3,4,5,6,7,8
+3500 3300 3200 3000 2800 2500 2200 2000
+end
+value 1000 4 30- 3300
+value 1000 4 30 3302.5
+value 0 w9500 15 2350
+)";
+
+TEST(Generator, BuildsATableThatHoldsItsData) {
+    const auto parsed = ParseReference(kFixture, "fixture.ref");
+    ASSERT_TRUE(parsed.reference.has_value()) << parsed.error;
+    const GenerateResult result = Generate(*parsed.reference);
+    ASSERT_TRUE(result.errors.empty()) << result.errors.front();
+    ASSERT_EQ(result.tables.size(), 1u);
+    const charts::ChartTable table = result.tables[0].View();
+    EXPECT_TRUE(CheckStructure(table).empty());
+    EXPECT_TRUE(CheckReferenceValues(*parsed.reference, table).empty());
+    EXPECT_TRUE(CheckFeatures(*parsed.reference, table).empty());
+
+    std::vector<double> slots(8);
+    struct Case {
+        const char* what;
+        double row, t;
+        int slot;
+        double expected;
+    };
+    const Case cases[] = {
+        {"a given piece", 0, 20, 1, 40 * 20 + 2900.0},
+        {"a value of the every-slot row", 0, 15, 5, 2800},
+        {"a value at the standard temperature of a row", 1000, 15 - 0.00198 * 1000, 8, 2100},
+        {"a stated step: the value from the breakpoint", 1000, 30, 4, 3302.5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(charts::FillChartSlots(table, c.row, c.t, slots));
+        EXPECT_NEAR(slots[c.slot - 1], c.expected, 0.0005);  // fitted coefficients keep 8 digits
+    }
+    ASSERT_TRUE(charts::FillChartSlots(table, 1000, std::nextafter(30.0, 0.0), slots));
+    EXPECT_NEAR(slots[3], 3300, 0.0005) << "the value just below the step";
+
+    // Deterministic: the same file gives the same text.
+    const GenerateResult again = Generate(*parsed.reference);
+    ASSERT_TRUE(again.errors.empty());
+    EXPECT_EQ(WriteChartSource(result.tables[0], "fixture.ref"), WriteChartSource(again.tables[0], "fixture.ref"));
+}
+
+charts::CurvePiece& PieceAt(BuiltTable& t, std::size_t curve, std::size_t piece) {
+    return t.pieces[t.curves[curve].firstPiece + piece];
+}
+
+// The checks that guard every chart table, each shown catching a fault put into a good table.
+TEST(Checks, CatchEachKindOfFault) {
+    const auto parsed = ParseReference(kFixture, "fixture.ref");
+    ASSERT_TRUE(parsed.reference.has_value()) << parsed.error;
+    const GenerateResult good = Generate(*parsed.reference);
+    ASSERT_TRUE(good.errors.empty());
+    struct Case {
+        const char* what;
+        void (*spoil)(BuiltTable&);
+        std::string expected;
+    };
+    // Row 1000 starts at curve 8; its slot 3 is curve 10, of four pieces.
+    const Case cases[] = {
+        {"a piece moved off its neighbours", [](BuiltTable& t) { PieceAt(t, 10, 2).c[0] += 3; },
+         "FixtureTable row 1000 slot 3 piece 2 (from 10): steps"},
+        {"a last line too steep", [](BuiltTable& t) { PieceAt(t, 10, 3).c[1] = 500; }, "outside the last-piece range"},
+        {"a breakpoint moved", [](BuiltTable& t) { PieceAt(t, 10, 1).startC = -11; },
+         "row 1000 slot 3: breakpoints differ"},
+        {"a degree above the stated one", [](BuiltTable& t) { PieceAt(t, 10, 1).c[3] = 1e-9; },
+         "degree 3 above the stated 2"},
+        {"a reference value missed", [](BuiltTable& t) { PieceAt(t, 15, 2).c[0] += 1; },
+         "FixtureTable row 1000 slot 8 at isa"},
+        {"a lighter slot above a heavier one", [](BuiltTable& t) { PieceAt(t, 11, 0).c[0] += 400; },
+         "lighter slot 4 gives"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        BuiltTable spoilt = good.tables[0];
+        c.spoil(spoilt);
+        const charts::ChartTable view = spoilt.View();
+        std::string all;
+        for (const auto& found :
+             {CheckFeatures(*parsed.reference, view), CheckReferenceValues(*parsed.reference, view)}) {
+            for (const std::string& p : found) all += p + "\n";
+        }
+        EXPECT_NE(all.find(c.expected), std::string::npos) << all;
+    }
+    BuiltTable broken = good.tables[0];
+    broken.pieces[5].c[2] = std::numeric_limits<double>::quiet_NaN();
+    const auto structure = CheckStructure(broken.View());
+    ASSERT_EQ(structure.size(), 1u);
+    EXPECT_NE(structure[0].find("FixtureTable row 0 slot 2 piece 1 (from -10): a coefficient is not finite"),
+              std::string::npos)
+        << structure[0];
+}
+
+TEST(Generator, FailsLoudlyNamingWhatCannotBeMet) {
+    struct Case {
+        const char* what;
+        std::string extra;
+        std::string expected;  // part of the first message
+    };
+    const Case cases[] = {
+        {"three values on one line piece", "value 1000 2 -30 3000\nvalue 1000 2 -20 3100\nvalue 1000 2 -25 3000\n",
+         "row 1000 slot 2: cannot fit the pieces"},
+        {"a value above the given curve of the heavier slot", "value 0 2 20 9000\n", "lighter slot 2 gives"},
+        {"a piece count that the breakpoints do not give", "pieces FixtureTable 63\n",
+         "FixtureTable: holds 64 pieces, the data say 63"},
+        {"two different values at one temperature", "value 1000 2 0 3000\nvalue 1000 2 0 3001\n",
+         "give different values at 0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto parsed = ParseReference(std::string(kFixture) + c.extra, "fixture.ref");
+        ASSERT_TRUE(parsed.reference.has_value()) << parsed.error;
+        const GenerateResult result = Generate(*parsed.reference);
+        std::string all;
+        for (const std::string& e : result.errors) all += e + "\n";
+        EXPECT_NE(all.find(c.expected), std::string::npos) << all;
+    }
+}
+
+// Row 1000 knows its heaviest slot only at three temperatures, while its slot 2 is written
+// out whole and rises faster at the cold end than slot 1 does in row 0.
+constexpr const char* kEndSlotFixture = R"(chart Fixture
+quantity test length, ft
+slots Takeoff8
+rows 0 1000
+table FixtureTable rows 0..1000 dir test
+breakpoints all all: -10 10 30
+degree all all all 2
+degree all all first 1
+degree all all last 1
+continuity 0.5
+order all heavier-greater 0 from -35 to hot
+curve 0 1: below -10: 2*T + 3100; from -10: T^2 + 22*T + 3200; from 10: 42*T + 3100; from 30: 60*T + 2560
+curve 1000 2: below -10: 14*T + 3300; from -10: 0.2*T^2 + 18*T + 3320; from 10: 30*T + 3220; from 30: 70*T + 2020
+values cols=1@-35,1@isa,1@hot,8@-35,8@isa,8@hot
+0     -      -      -      2200.0 2500.0 3000.0
+1000  2880.0 3620.0 5800.0 2300.0 2600.0 3100.0
+end
+)";
+
+TEST(Generator, KeepsTheHeaviestSlotAboveAWrittenOutNeighbour) {
+    // Shaped after slot 1 of row 0, slot 1 of row 1000 would sag below slot 2 between its
+    // known values; shaped after slot 2 of its own row it keeps the order.
+    const auto parsed = ParseReference(kEndSlotFixture, "fixture.ref");
+    ASSERT_TRUE(parsed.reference.has_value()) << parsed.error;
+    const GenerateResult result = Generate(*parsed.reference);
+    ASSERT_TRUE(result.errors.empty()) << result.errors.front();
+    std::vector<double> slots(8);
+    for (double t = -35; t <= 53; t += 0.5) {
+        ASSERT_TRUE(charts::FillChartSlots(result.tables[0].View(), 1000, t, slots));
+        EXPECT_GE(slots[0], slots[1]) << "at " << t << " C";
+    }
+}
+
+TEST(Generator, SharesTheSpreadAsTheNamedRowDoes) {
+    // Row 0 is written out whole; at 15 C slot 4 lies halfway between slots 1 and 8, where
+    // the slot weights would put it at 0.77 of the way. Row 1000 knows slots 1 and 8 only.
+    std::string text = R"(chart Fixture
+quantity test length, ft
+slots Takeoff8
+rows 0 1000
+table FixtureTable rows 0..1000 dir test
+breakpoints 1000 all: -10 10 30
+degree all all all 2
+degree all all first 1
+degree all all last 1
+continuity 0.5
+order all heavier-greater 0 from -35 to hot
+curve 0 1: all: 10*T + 3850
+curve 0 2: all: 10*T + 3750
+curve 0 3: all: 10*T + 3650
+curve 0 4: all: 10*T + 3350
+curve 0 5: all: 10*T + 3150
+curve 0 6: all: 10*T + 3000
+curve 0 7: all: 10*T + 2900
+curve 0 8: all: 10*T + 2850
+values cols=1@-35,1@isa,1@hot,8@-35,8@isa,8@hot
+1000  3400.0 4200.0 5000.0 2500.0 3100.0 3700.0
+end
+)";
+    struct Case {
+        const char* what;
+        const char* directive;
+        double share;
+    };
+    const Case cases[] = {
+        {"named row", "proportions 0\n", 0.5},
+        {"slot weights", "", (11500.0 - 8500.0) / (12375.0 - 8500.0)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto parsed = ParseReference(text + c.directive, "fixture.ref");
+        ASSERT_TRUE(parsed.reference.has_value()) << parsed.error;
+        const GenerateResult result = Generate(*parsed.reference);
+        ASSERT_TRUE(result.errors.empty()) << result.errors.front();
+        std::vector<double> slots(8);
+        ASSERT_TRUE(charts::FillChartSlots(result.tables[0].View(), 1000, IsaTemperature(1000), slots));
+        EXPECT_NEAR(slots[3], 3100 + c.share * (4200 - 3100), 10);
+    }
+}
+
+// A climb-gradient chart: a heavier slot gives less, values pass through zero, first
+// pieces are constants, and no curve is written out to take a shape from.
+TEST(Generator, BuildsAGradientChartWithNoCurveWrittenOut) {
+    constexpr const char* kGradient = R"(chart G
+quantity net climb gradient, percent
+slots Takeoff10
+rows 0 2000
+table GTable rows 0..2000 dir test
+breakpoints all all: -20 0 20 40
+degree all all all 2
+degree all all first 0
+degree all all last 1
+continuity 0.01
+order all heavier-less 0 from -35 to 55
+values row=0 T=15 cols=1-10
+6 6.2 6.4 6.7 7 7.3 8 8.8 10.8 13.2
+end
+value 0 1 55 -0.5
+value 0 10 55 3
+value 0 1 -35 6.3
+value 2000 1 isa 5.7
+value 2000 10 isa 12.9
+value 2000 1 55 -1.5
+)";
+    const auto parsed = ParseReference(kGradient, "gradient.ref");
+    ASSERT_TRUE(parsed.reference.has_value()) << parsed.error;
+    const GenerateResult result = Generate(*parsed.reference);
+    ASSERT_TRUE(result.errors.empty()) << result.errors.front();
+    const charts::ChartTable table = result.tables[0].View();
+    std::vector<double> slots(10);
+    ASSERT_TRUE(charts::FillChartSlots(table, 0, 55, slots));
+    EXPECT_NEAR(slots[0], -0.5, 0.05);
+    EXPECT_NEAR(slots[9], 3, 0.5);
+    for (std::size_t k = 1; k < 10; ++k) EXPECT_GE(slots[k], slots[k - 1]) << "slot " << k + 1;
+    ASSERT_TRUE(charts::FillChartSlots(table, 2000, -30, slots));
+    EXPECT_EQ(table.pieces[table.curves[table.rows[1].firstCurve].firstPiece].c[1], 0) << "a constant first piece";
+}
+
+TEST(Generator, MakesAFittedCurveFallAsStated) {
+    // Slot 5 of row 1000 is known at three temperatures only; the data say it falls by 12 ft
+    // from -5 C to the end of its piece at 10 C.
+    const auto parsed = ParseReference(std::string(kFixture) + "fall 1000 5 -5 10- 12\n", "fixture.ref");
+    ASSERT_TRUE(parsed.reference.has_value()) << parsed.error;
+    const GenerateResult result = Generate(*parsed.reference);
+    ASSERT_TRUE(result.errors.empty()) << result.errors.front();
+    const charts::ChartTable table = result.tables[0].View();
+    std::vector<double> at(8), later(8);
+    ASSERT_TRUE(charts::FillChartSlots(table, 1000, -5, at));
+    ASSERT_TRUE(charts::FillChartSlots(table, 1000, std::nextafter(10.0, 0.0), later));
+    EXPECT_NEAR(later[4] - at[4], -12, 0.5);
+    EXPECT_TRUE(CheckFeatures(*parsed.reference, table).empty());
+
+    // The check catches a table that does not fall so.
+    auto other = ParseReference(std::string(kFixture) + "fall 1000 5 -5 10- 40\n", "fixture.ref");
+    ASSERT_TRUE(other.reference.has_value()) << other.error;
+    const auto problems = CheckFeatures(*other.reference, table);
+    ASSERT_FALSE(problems.empty());
+    EXPECT_NE(problems.front().find("the data say it falls by 40"), std::string::npos) << problems.front();
+}
+
+TEST(Generator, KeepsRowsInTheirStatedOrder) {
+    const auto parsed =
+        ParseReference(std::string(kFixture) + "row-order 0 higher-greater 20 from -35 to hot\n", "fixture.ref");
+    ASSERT_TRUE(parsed.reference.has_value()) << parsed.error;
+    const GenerateResult result = Generate(*parsed.reference);
+    ASSERT_TRUE(result.errors.empty()) << result.errors.front();
+    const charts::ChartTable table = result.tables[0].View();
+    EXPECT_TRUE(CheckRowOrder(*parsed.reference, {&table}).empty());
+
+    // The check names the pair and slot that break a stated order.
+    auto strict = ParseReference(std::string(kFixture) + "row-order 0 higher-greater 5000\n", "fixture.ref");
+    ASSERT_TRUE(strict.reference.has_value()) << strict.error;
+    const auto problems = CheckRowOrder(*strict.reference, {&table});
+    ASSERT_EQ(problems.size(), 8u);
+    EXPECT_NE(problems.front().find("row 1000 slot 1 at -35 C"), std::string::npos) << problems.front();
+}
+
+TEST(ReferenceReader, NamesFileAndLineOfAFault) {
+    struct Case {
+        const char* what;
+        std::string text;
+        std::string expected;
+    };
+    const std::string head = "chart X\nquantity q, ft\nslots Takeoff8\nrows 0 1000\n";
+    const Case cases[] = {
+        {"unknown slot set", "chart X\nslots Landing99\n", "fixture.ref:2: unknown slot set 'Landing99'"},
+        {"row not in the chart", head + "value 2000 1 15 3000\n", "fixture.ref:5: row 2000 is not among"},
+        {"slot outside the set", head + "value 0 9 15 3000\n", "fixture.ref:5: slot 9 is not between 1 and 8"},
+        {"bad polynomial", head + "piece 0 1 from 10: 3*X + 1\n", "fixture.ref:5: cannot read the polynomial"},
+        {"missing breakpoints", head + "table T rows 0..1000 dir x\nbreakpoints 0 all: 0\n",
+         "fixture.ref: row 1000 slot 1: no breakpoints given"},
+        {"lastgrid with too few cells", head + "grid -30 10\nlastgrid 0: 10 | 20\n",
+         "fixture.ref:6: lastgrid needs one cell per slot (8), found 2"},
+        {"unknown directive", head + "colour blue\n", "fixture.ref:5: unknown directive 'colour'"},
+        {"a row order in the wrong sense", head + "row-order 0 higher-less 0\n", "fixture.ref:5: usage: row-order"},
+        {"a fall that runs backwards", head + "fall 0 1 10 5 3\n",
+         "fixture.ref:5: a fall runs from a lower to a higher temperature"},
+        {"proportions from a row not written out whole",
+         head + "table T rows 0..1000 dir x\nbreakpoints all all: 0\nproportions 1000\n",
+         "fixture.ref:7: proportions: row 1000 slot 1 is not written out whole"},
+        {"a table name that is no C++ name", head + "table Chart-1 rows 0..1000 dir x\n",
+         "fixture.ref:5: table name 'Chart-1' must be"},
+        {"a table folder outside charts/", head + "table T rows 0..1000 dir ../../etc\n",
+         "fixture.ref:5: table folder '../../etc' must lie below charts/"},
+        {"a quantity that would break the generated text", "chart X\nquantity q\"\n", "fixture.ref:2: quantity text"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto parsed = ParseReference(c.text, "fixture.ref");
+        ASSERT_FALSE(parsed.reference.has_value());
+        EXPECT_NE(parsed.error.find(c.expected), std::string::npos) << parsed.error;
+    }
+}
+
+TEST(ReferenceReader, StatedExceptionsFreeThePairsTheyImply) {
+    const std::string text =
+        "chart X\nquantity q, ft\nslots Takeoff12\nrows 0..2000\ntable T rows 0..2000 dir x\n"
+        "breakpoints all all: none\n"
+        "unordered 1000 4 5 from 30\n"
+        "crossing 1000 5 6 at 37\n"
+        "unordered 0..2000 1 3 from 20 to 40\n";
+    const auto parsed = ParseReference(text, "fixture.ref");
+    ASSERT_TRUE(parsed.reference.has_value()) << parsed.error;
+    const Reference& r = *parsed.reference;
+    struct Case {
+        const char* what;
+        double row;
+        int heavier, lighter;
+        double t;
+        bool exempt;
+    };
+    const Case cases[] = {
+        {"the stated pair", 1000, 4, 5, 30, true},
+        {"the stated pair below its temperature", 1000, 4, 5, 29.5, false},
+        {"a crossing, from a degree below it", 1000, 5, 6, 36, true},
+        {"a chain of two stated pairs", 1000, 4, 6, 37, true},
+        {"a chain with one link not yet active", 1000, 4, 6, 33, false},
+        {"a pair inside a stated span", 2000, 2, 3, 25, true},
+        {"a span past its upper temperature", 2000, 1, 2, 41, false},
+        {"a row the exception does not name", 2000, 4, 5, 35, false},
+        {"a pair reaching outside the span", 0, 2, 4, 25, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(r.OrderExempt(c.row, c.heavier, c.lighter, c.t), c.exempt);
+    }
+}
+
+TEST(ReferenceReader, ExpandsTheCompactBreakpointForms) {
+    const std::string text =
+        "chart X\nquantity q, ft\nslots Takeoff8\nrows 0 1000\ntable T rows 0..1000 dir x\n"
+        "breakpoints all 1-8: -20..20/10\n"
+        "breakpoints+ 0 3,5: 25 27\n"
+        "grid -30 10\n"
+        "lastgrid 1000: 10; 15 | -10; -5 | none | 0 | 0 | 0 | 30; 35 | -30\n";
+    const auto parsed = ParseReference(text, "fixture.ref");
+    ASSERT_TRUE(parsed.reference.has_value()) << parsed.error;
+    const Reference& r = *parsed.reference;
+    EXPECT_EQ(r.Breakpoints(0, 3), (std::vector<double>{-20, -10, 0, 10, 20, 25, 27}));
+    EXPECT_EQ(r.Breakpoints(0, 4), (std::vector<double>{-20, -10, 0, 10, 20}));
+    EXPECT_EQ(r.Breakpoints(1000, 1), (std::vector<double>{-30, -20, -10, 0, 10, 15}));
+    EXPECT_EQ(r.Breakpoints(1000, 2), (std::vector<double>{-30, -20, -10, -5}));
+    EXPECT_TRUE(r.Breakpoints(1000, 3).empty());
+    EXPECT_EQ(r.Breakpoints(1000, 8), (std::vector<double>{-30}));
+}
+
+TEST(ReferenceReader, ReadsTablesOfValuesAndCurvesInBothOrders) {
+    const std::string text =
+        "chart X\nquantity q, ft\nslots Takeoff12\nrows 0..14000/1000\ntable T rows 0..14000 dir x\n"
+        "breakpoints all all: none\nbreakpoints 7000 1: 0 20\n"
+        "values cols=_,_,1@-35,1@isa,1@hot,12@-35,12@isa,12@hot\n"
+        "0 15.00 55.30 3140 3710 6739 2060 2440 3022\n"
+        "14000 -12.72 25.30 7030 10421.3 17112.8 3590 4101.3 6637.2\n"
+        "end\n"
+        "values row=0 T=15 cols=1-12\n"
+        "3930 3840 3740 3640 3540 3470 3320 3140 2970 2800 2640 2620\n"
+        "end\n"
+        "value 0 w11500 35 109.5\n"
+        "value 7000 1 0- 5130\n"
+        "curve 0 1: 113 below -10; 111 - 0.2 T from -10; 112 from -5; 103.33 + 0.33333 T from 50\n";
+    const auto parsed = ParseReference(text, "fixture.ref");
+    ASSERT_TRUE(parsed.reference.has_value()) << parsed.error;
+    const Reference& r = *parsed.reference;
+    ASSERT_EQ(r.values.size(), 12u + 12u + 2u);
+    struct Case {
+        const char* what;
+        std::size_t index;
+        double row;
+        int slot;
+        double temperatureC, value, tolerance;
+    };
+    const Case cases[] = {
+        {"a column at -35", 0, 0, 1, -35, 3140, 0.5},
+        {"a column at the row's standard temperature", 1, 0, 1, 15, 3710, 0.5},
+        {"a column at the hot limit of row 14000", 8, 14000, 1, 55.3 - 0.00214285714285714 * 14000, 17112.8, 0.05},
+        {"a column of the lightest slot", 11, 14000, 12, 55.3 - 0.00214285714285714 * 14000, 6637.2, 0.05},
+        {"a row of every slot", 23, 0, 12, 15, 2620, 0.5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const ReferenceValue& v = r.values[c.index];
+        EXPECT_EQ(v.rowFt, c.row);
+        EXPECT_EQ(v.slot, c.slot);
+        EXPECT_EQ(v.temperature.Resolve(v.rowFt), c.temperatureC);
+        EXPECT_EQ(v.value, c.value);
+        EXPECT_DOUBLE_EQ(v.tolerance, c.tolerance);
+    }
+    EXPECT_EQ(r.values[24].slot, 0) << "a weight between slot weights";
+    EXPECT_EQ(r.values[24].weightLb, 11500);
+    EXPECT_TRUE(r.values[25].justBelow);
+    EXPECT_EQ(r.Breakpoints(0, 1), (std::vector<double>{-10, -5, 50}));
+    ASSERT_NE(r.FindGivenPiece(0, 1, 50), nullptr);
+    EXPECT_EQ(r.FindGivenPiece(0, 1, 50)->c, (Coefficients{103.33, 0.33333, 0, 0, 0}));
+    ASSERT_NE(r.FindGivenPiece(0, 1, -std::numeric_limits<double>::infinity()), nullptr);
+}
+
+}  // namespace
+}  // namespace rv5::chartgen

@@ -1,0 +1,555 @@
+#include "tools/chartgen/Generator.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <optional>
+#include <sstream>
+
+#include "tools/chartgen/Checks.h"
+#include "tools/chartgen/CurveFit.h"
+
+namespace rv5::chartgen {
+
+charts::ChartTable BuiltTable::View() const {
+    return charts::ChartTable{name, quantity, slotSet, rows, curves, pieces};
+}
+
+Coefficients ToPowersOfT(const std::vector<double>& a, double centre, double halfWidth) {
+    // a_j ((T - m) / h)^j = a_j h^-j sum_i C(j, i) T^i (-m)^(j - i)
+    Coefficients c{};
+    for (std::size_t j = 0; j < a.size(); ++j) {
+        const double scaled = a[j] / std::pow(halfWidth, static_cast<double>(j));
+        double binomial = 1;
+        for (std::size_t i = 0; i <= j; ++i) {
+            if (i > 0) binomial = binomial * static_cast<double>(j - i + 1) / static_cast<double>(i);
+            c[i] += scaled * binomial * std::pow(-centre, static_cast<double>(j - i));
+        }
+    }
+    return c;
+}
+
+double RoundSignificant(double value, int digits) {
+    if (value == 0 || !std::isfinite(value)) return value;
+    const int exponent = static_cast<int>(std::floor(std::log10(std::abs(value))));
+    const double scale = std::pow(10.0, digits - 1 - exponent);
+    return std::round(value * scale) / scale;
+}
+
+namespace {
+
+constexpr double kMinusInfinity = -std::numeric_limits<double>::infinity();
+
+std::string Num(double v) {
+    std::ostringstream out;
+    out.precision(10);
+    out << v;
+    return out.str();
+}
+
+double EvaluateCurve(const BuiltCurve& curve, double t) {
+    std::size_t i = 0;
+    while (i + 1 < curve.size() && !(t < curve[i + 1].startC)) ++i;
+    const charts::CurvePiece piece{curve[i].startC,
+                                   {curve[i].c[0], curve[i].c[1], curve[i].c[2], curve[i].c[3], curve[i].c[4]}};
+    return charts::EvaluatePiece(piece, t);
+}
+
+double EvaluateCoefficients(const Coefficients& c, double t) {
+    const charts::CurvePiece piece{0, {c[0], c[1], c[2], c[3], c[4]}};
+    return charts::EvaluatePiece(piece, t);
+}
+
+// The hottest temperature at which a row is used: the hot limit of the row below (a row
+// serves as the upper row of the altitude interpolation), and at least its own.
+double HotEnd(double row) { return std::max(HotLimit(row), HotLimitOfRowBelow(row)); }
+
+// A shape carried over from other rows keeps its general trend but none of its local
+// reversals: a dip that the data state for one row is that row's own, not a pattern to copy.
+// The shape is sampled every 0.25 C and made monotonic in the direction it runs overall.
+Shape WithoutReversals(const Shape& shape) {
+    constexpr double kFrom = -60, kTo = 80, kStep = 0.25;
+    const int n = static_cast<int>((kTo - kFrom) / kStep) + 1;
+    std::vector<double> samples(static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i) samples[i] = shape(kFrom + i * kStep);
+    const bool rising = shape(40) >= shape(-35);
+    for (int i = 1; i < n; ++i) {
+        samples[i] = rising ? std::max(samples[i], samples[i - 1]) : std::min(samples[i], samples[i - 1]);
+    }
+    return [samples, shape, n](double t) {
+        const double x = (t - kFrom) / kStep;
+        if (x < 0 || x >= n - 1) return shape(t);
+        const int i = static_cast<int>(std::floor(x));
+        const double f = x - i;
+        return samples[i] + f * (samples[i + 1] - samples[i]);
+    };
+}
+
+class ChartBuilder {
+  public:
+    explicit ChartBuilder(const Reference& ref) : ref_(ref) {}
+
+    bool Build(std::vector<std::string>& errors) {
+        FindProportionRow();
+        CountKnowledge();
+        // 1. Curves written out whole.
+        for (double row : ref_.rows) {
+            for (int s = 1; s <= ref_.slotCount; ++s) {
+                if (FullyGiven(row, s)) curves_[{row, s}] = GivenCurve(row, s);
+            }
+        }
+        // 2. Curves with known values or pieces, the slots with the most data first.
+        for (int slot : SlotOrder()) {
+            std::vector<double> rows;
+            for (double row : ref_.rows) {
+                if (!curves_.count({row, slot}) && known_[{row, slot}] > 0) rows.push_back(row);
+            }
+            std::stable_sort(rows.begin(), rows.end(), [&](double a, double b) {
+                return known_[{a, slot}] > known_[{b, slot}];
+            });
+            for (double row : rows) {
+                if (!BuildCurve(row, slot, errors)) return false;
+            }
+        }
+        // 3. The rest, between their built neighbours.
+        for (int slot = 1; slot <= ref_.slotCount; ++slot) {
+            for (double row : ref_.rows) {
+                if (!curves_.count({row, slot}) && !BuildCurve(row, slot, errors)) return false;
+            }
+        }
+        return true;
+    }
+
+    const std::map<std::pair<double, int>, BuiltCurve>& Curves() const { return curves_; }
+
+  private:
+    std::string Where(double row, int slot) const {
+        return ref_.path + ": row " + Num(row) + " slot " + std::to_string(slot);
+    }
+
+    bool FullyGiven(double row, int slot) const {
+        const auto& bps = ref_.Breakpoints(row, slot);
+        if (!ref_.FindGivenPiece(row, slot, kMinusInfinity)) return false;
+        for (double b : bps) {
+            if (!ref_.FindGivenPiece(row, slot, b)) return false;
+        }
+        return true;
+    }
+
+    BuiltCurve GivenCurve(double row, int slot) const {
+        BuiltCurve curve;
+        curve.push_back({kMinusInfinity, ref_.FindGivenPiece(row, slot, kMinusInfinity)->c, true});
+        for (double b : ref_.Breakpoints(row, slot)) curve.push_back({b, ref_.FindGivenPiece(row, slot, b)->c, true});
+        return curve;
+    }
+
+    // A row given at every slot at one temperature shows how the slots share the spread
+    // between the heaviest and the lightest; without one, the slot weights stand in.
+    void FindProportionRow() {
+        // A row the data write out whole, named for it, shows the proportions at its
+        // standard-atmosphere temperature.
+        if (ref_.proportionRowFt) {
+            const double row = *ref_.proportionRowFt;
+            for (int s = 1; s <= ref_.slotCount; ++s) {
+                proportion_[s] = EvaluateCurve(GivenCurve(row, s), IsaTemperature(row));
+            }
+            return;
+        }
+        std::map<std::pair<double, double>, std::map<int, double>> groups;
+        for (const ReferenceValue& v : ref_.values) {
+            if (v.slot == 0 || v.justBelow || v.approximate) continue;
+            groups[{v.rowFt, v.temperature.Resolve(v.rowFt)}][v.slot] = v.value;
+        }
+        for (const auto& [key, slots] : groups) {
+            if (static_cast<int>(slots.size()) == ref_.slotCount) {
+                for (const auto& [slot, value] : slots) proportion_[slot] = value;
+                return;
+            }
+        }
+        const auto weights = charts::SlotWeights(ref_.slotSet);
+        for (int s = 1; s <= ref_.slotCount; ++s) proportion_[s] = weights[s - 1];
+    }
+
+    // How far beyond the stated margin a slot is moved to keep it in order: a thousandth of
+    // the chart's typical value (1 to 4 ft on a field length, 0.01 on a gradient).
+    double OrderNudge() const {
+        double scale = 0;
+        for (const auto& [slot, value] : proportion_) scale = std::max(scale, std::abs(value));
+        for (const ReferenceValue& v : ref_.values) scale = std::max(scale, std::abs(v.value));
+        return 1e-3 * scale;
+    }
+
+    void CountKnowledge() {
+        for (const ReferenceValue& v : ref_.values) {
+            if (v.slot > 0) known_[{v.rowFt, v.slot}] += 1;
+        }
+        for (const auto& [key, pieces] : ref_.givenPieces) known_[key] += 2 * static_cast<int>(pieces.size());
+    }
+
+    // Heaviest and lightest slots first (they carry the shapes), then by how many rows
+    // know something of the slot.
+    std::vector<int> SlotOrder() const {
+        std::vector<int> slots;
+        std::map<int, int> rowsKnown;
+        for (int s = 1; s <= ref_.slotCount; ++s) {
+            slots.push_back(s);
+            for (double row : ref_.rows) {
+                auto it = known_.find({row, s});
+                if (it != known_.end() && it->second > 0) ++rowsKnown[s];
+            }
+        }
+        std::stable_sort(slots.begin(), slots.end(), [&](int a, int b) {
+            const bool endA = a == 1 || a == ref_.slotCount;
+            const bool endB = b == 1 || b == ref_.slotCount;
+            if (endA != endB) return endA;
+            return rowsKnown[a] > rowsKnown[b];
+        });
+        return slots;
+    }
+
+    const BuiltCurve* Built(double row, int slot) const {
+        const auto it = curves_.find({row, slot});
+        return it == curves_.end() ? nullptr : &it->second;
+    }
+
+    // The shape a curve starts from (see Generator.h).
+    Shape Prior(double row, int slot) const {
+        int lighter = 0, heavier = 0;
+        for (int s = slot - 1; s >= 1 && heavier == 0; --s) {
+            if (Built(row, s)) heavier = s;
+        }
+        for (int s = slot + 1; s <= ref_.slotCount && lighter == 0; ++s) {
+            if (Built(row, s)) lighter = s;
+        }
+        if (heavier != 0 && lighter != 0) {
+            const BuiltCurve* h = Built(row, heavier);
+            const BuiltCurve* l = Built(row, lighter);
+            const double share =
+                (proportion_.at(slot) - proportion_.at(lighter)) / (proportion_.at(heavier) - proportion_.at(lighter));
+            return [h, l, share](double t) {
+                const double vl = EvaluateCurve(*l, t);
+                return vl + share * (EvaluateCurve(*h, t) - vl);
+            };
+        }
+        // The heaviest or lightest slot next to a curve the data write out whole takes that
+        // curve's shape: neighbouring slots of one row run alike, more than one slot does
+        // across rows, and so the two keep their order.
+        const int nearest = heavier != 0 ? heavier : lighter;
+        const bool endSlot = slot == 1 || slot == ref_.slotCount;
+        if (endSlot && std::abs(nearest - slot) == 1 && FullyGiven(row, nearest)) {
+            const BuiltCurve* c = Built(row, nearest);
+            const double factor = proportion_.at(slot) / proportion_.at(nearest);
+            return [=](double t) { return factor * EvaluateCurve(*c, t); };
+        }
+        // The same slot in the nearest built rows, shifted with the standard atmosphere.
+        const BuiltCurve* below = nullptr;
+        const BuiltCurve* above = nullptr;
+        double rowBelow = 0, rowAbove = 0;
+        for (double r : ref_.rows) {
+            if (r < row && Built(r, slot)) {
+                below = Built(r, slot);
+                rowBelow = r;
+            }
+            if (r > row && !above && Built(r, slot)) {
+                above = Built(r, slot);
+                rowAbove = r;
+            }
+        }
+        const double isa = IsaTemperature(row);
+        if (below || above) {
+            Shape carried;
+            if (below && above) {
+                const double w = (row - rowBelow) / (rowAbove - rowBelow);
+                const double shiftBelow = IsaTemperature(rowBelow) - isa, shiftAbove = IsaTemperature(rowAbove) - isa;
+                carried = [=](double t) {
+                    return (1 - w) * EvaluateCurve(*below, t + shiftBelow) + w * EvaluateCurve(*above, t + shiftAbove);
+                };
+            } else {
+                const BuiltCurve* c = below ? below : above;
+                const double shift = IsaTemperature(below ? rowBelow : rowAbove) - isa;
+                carried = [=](double t) { return EvaluateCurve(*c, t + shift); };
+            }
+            return WithoutReversals(carried);
+        }
+        // Nothing of this slot built yet: the nearest built slot of the row, in proportion.
+        if (nearest != 0) {
+            const BuiltCurve* c = Built(row, nearest);
+            const double factor = proportion_.at(slot) / proportion_.at(nearest);
+            return [=](double t) { return factor * EvaluateCurve(*c, t); };
+        }
+        // The first curve of a chart with no curve written out: straight lines between its own
+        // values and given pieces, level beyond them.
+        std::vector<KnownPoint> own;
+        for (const ReferenceValue& v : ref_.values) {
+            if (v.rowFt == row && v.slot == slot) own.push_back({v.temperature.Resolve(row), v.value});
+        }
+        if (const auto it = ref_.givenPieces.find({row, slot}); it != ref_.givenPieces.end()) {
+            const auto& bps = ref_.Breakpoints(row, slot);
+            for (const GivenPiece& p : it->second) {
+                const double at = std::isfinite(p.startC) ? p.startC : (bps.empty() ? 0.0 : bps.front() - 5);
+                own.push_back({at, EvaluateCoefficients(p.c, at)});
+            }
+        }
+        if (own.empty()) return nullptr;
+        std::sort(own.begin(), own.end(), [](const KnownPoint& a, const KnownPoint& b) { return a.t < b.t; });
+        return [own](double t) {
+            if (t <= own.front().t) return own.front().value;
+            for (std::size_t i = 1; i < own.size(); ++i) {
+                if (t <= own[i].t) {
+                    if (own[i].t == own[i - 1].t) return own[i].value;
+                    return own[i - 1].value +
+                           (t - own[i - 1].t) / (own[i].t - own[i - 1].t) * (own[i].value - own[i - 1].value);
+                }
+            }
+            return own.back().value;
+        };
+    }
+
+    bool BuildCurve(double row, int slot, std::vector<std::string>& errors) {
+        const std::string where = Where(row, slot);
+        const Shape prior = Prior(row, slot);
+        if (!prior) {
+            errors.push_back(where +
+                             ": nothing to shape this curve from; give a value or piece of this slot, "
+                             "or a curve of a heavier or lighter slot in this row");
+            return false;
+        }
+        const double hot = HotEnd(row);
+        const CurveLayout layout = LayoutCurve(ref_, row, slot, hot);
+        if (layout.unknowns == 0) {
+            curves_[{row, slot}] = GivenCurve(row, slot);
+            return true;
+        }
+        const std::vector<KnownPoint> points = KnownPointsOf(ref_, row, slot, layout, hot);
+        const double isa = IsaTemperature(row);
+        std::vector<KnownPoint> guides = GuidePoints(row, slot, points, ThroughKnownPoints(prior, points, isa));
+        // Fitted, then checked against the built slots of the row: where it falls out of
+        // weight order without a stated exception, guide points move it back and it is
+        // fitted again.
+        for (int round = 0;; ++round) {
+            std::vector<KnownPoint> all = points;
+            all.insert(all.end(), guides.begin(), guides.end());
+            std::string error;
+            BuiltCurve curve = FitCurve(ref_, row, slot, layout, ThroughKnownPoints(prior, all, isa), guides, error);
+            if (curve.empty()) {
+                errors.push_back(where + ": " + error);
+                return false;
+            }
+            std::vector<KnownPoint> breaches = OrderBreaches(row, slot, curve, points);
+            const std::vector<KnownPoint> rowBreaches = RowOrderBreaches(row, slot, curve, points);
+            breaches.insert(breaches.end(), rowBreaches.begin(), rowBreaches.end());
+            if (breaches.empty() || round == 3) {
+                curves_[{row, slot}] = std::move(curve);
+                return true;
+            }
+            guides.insert(guides.end(), breaches.begin(), breaches.end());
+        }
+    }
+
+    // Where a fitted curve gives less than the same slot of the row below it, or more than
+    // that of the row above, against a stated row order: the value it should have, one point
+    // per neighbouring row and stretch, at the worst temperature (as for the weight order).
+    std::vector<KnownPoint> RowOrderBreaches(double row, int slot, const BuiltCurve& curve,
+                                             const std::vector<KnownPoint>& fixed) const {
+        std::vector<KnownPoint> found;
+        const auto at = std::find(ref_.rows.begin(), ref_.rows.end(), row);
+        struct Pair {
+            double lowerRow;
+            const BuiltCurve* other;
+            double sign;  // +1: this curve is the upper one and must give more
+        };
+        std::vector<Pair> pairs;
+        if (at != ref_.rows.begin()) pairs.push_back({*(at - 1), Built(*(at - 1), slot), 1.0});
+        if (const auto next = ref_.NextRow(row)) pairs.push_back({row, Built(*next, slot), -1.0});
+        for (const Pair& p : pairs) {
+            const RowOrderRule* rule = ref_.RowOrderFor(p.lowerRow);
+            if (rule == nullptr || p.other == nullptr) continue;
+            const double from = rule->from.Resolve(p.lowerRow), to = rule->to.Resolve(p.lowerRow);
+            const double wanted = rule->margin + 2 * OrderNudge();
+            std::optional<KnownPoint> worst;
+            double worstShort = 0;
+            for (int n = 0;; ++n) {
+                const double t = std::min(from + 0.5 * n, to);
+                const double ov = EvaluateCurve(*p.other, t);
+                const double lead = p.sign * (EvaluateCurve(curve, t) - ov);
+                const bool breach = lead < rule->margin && std::none_of(fixed.begin(), fixed.end(), [t](const KnownPoint& k) {
+                                        return k.t == t;
+                                    });
+                if (breach && wanted - lead > worstShort) {
+                    worstShort = wanted - lead;
+                    worst = KnownPoint{t, ov + p.sign * wanted};
+                }
+                if ((!breach || t >= to) && worst) {
+                    found.push_back(*worst);
+                    worst.reset();
+                    worstShort = 0;
+                }
+                if (t >= to) break;
+            }
+        }
+        return found;
+    }
+
+    // Guide points, fitted closely but not exactly: where the data state that two slots
+    // cross, the curve meets the built one there (in its usual proportion to it a little
+    // colder, the other way round a little warmer); where a value of another slot of the row would put this one out of
+    // weight order, the curve keeps that slot's proportion to it instead.
+    std::vector<KnownPoint> GuidePoints(double row, int slot, const std::vector<KnownPoint>& points,
+                                        const Shape& target) const {
+        std::vector<KnownPoint> guides;
+        for (const StatedCrossing& c : ref_.crossings) {
+            if (c.rowFt != row || (c.heavierSlot != slot && c.lighterSlot != slot)) continue;
+            const int otherSlot = c.heavierSlot == slot ? c.lighterSlot : c.heavierSlot;
+            const BuiltCurve* other = Built(row, otherSlot);
+            if (!other) continue;
+            // In the usual proportion below, equal at the crossing, a quarter of the usual gap
+            // the other way round above it.
+            const double share = proportion_.at(slot) / proportion_.at(otherSlot);
+            guides.push_back({c.atC, EvaluateCurve(*other, c.atC)});
+            const double colder = std::max(-35.0, c.atC - 8);
+            if (colder < c.atC - 1) guides.push_back({colder, EvaluateCurve(*other, colder) * share});
+            const double warmer = std::min(HotEnd(row), c.atC + 5);
+            if (warmer > c.atC + 1) {
+                const double o = EvaluateCurve(*other, warmer);
+                guides.push_back({warmer, o - 0.25 * (o * share - o)});
+            }
+        }
+        const OrderRule* order = ref_.OrderFor(row);
+        if (order == nullptr || order->direction == 0) return guides;
+        for (const ReferenceValue& v : ref_.values) {
+            if (v.rowFt != row || v.slot == 0 || v.slot == slot || v.justBelow || v.approximate) continue;
+            const double t = v.temperature.Resolve(row);
+            if (t < order->from.Resolve(row) || t > order->to.Resolve(row)) continue;
+            if (std::any_of(points.begin(), points.end(), [t](const KnownPoint& k) { return k.t == t; })) continue;
+            if (ref_.OrderExempt(row, std::min(slot, v.slot), std::max(slot, v.slot), t)) continue;
+            const double sign = order->direction * (slot < v.slot ? 1.0 : -1.0);
+            const double needed = order->margin + OrderNudge();
+            if (sign * (target(t) - v.value) >= needed) continue;
+            double implied = v.value * proportion_.at(slot) / proportion_.at(v.slot);
+            if (sign * (implied - v.value) < needed) implied = v.value + sign * needed;
+            guides.push_back({t, implied});
+        }
+        return guides;
+    }
+
+    // Where a fitted curve lies out of weight order against the built slots of its row (no
+    // stated exception there), the value it should have: its neighbour's, moved by the margin
+    // and a little more. One point per neighbour and stretch, at the worst temperature.
+    std::vector<KnownPoint> OrderBreaches(double row, int slot, const BuiltCurve& curve,
+                                          const std::vector<KnownPoint>& fixed) const {
+        std::vector<KnownPoint> found;
+        const OrderRule* order = ref_.OrderFor(row);
+        if (order == nullptr || order->direction == 0) return found;
+        const double from = order->from.Resolve(row), to = order->to.Resolve(row);
+        for (int other = 1; other <= ref_.slotCount; ++other) {
+            const BuiltCurve* o = other == slot ? nullptr : Built(row, other);
+            if (!o) continue;
+            const double sign = order->direction * (slot < other ? 1.0 : -1.0);
+            const double wanted = order->margin + 2 * OrderNudge();
+            std::optional<KnownPoint> worst;
+            double worstShort = 0;
+            for (int n = 0;; ++n) {
+                const double t = std::min(from + 0.5 * n, to);
+                const double ov = EvaluateCurve(*o, t);
+                const double shortBy = wanted - sign * (EvaluateCurve(curve, t) - ov);
+                const bool breach =
+                    sign * (EvaluateCurve(curve, t) - ov) < order->margin &&
+                    !ref_.OrderExempt(row, std::min(slot, other), std::max(slot, other), t) &&
+                    std::none_of(fixed.begin(), fixed.end(), [t](const KnownPoint& k) { return k.t == t; });
+                if (breach && shortBy > worstShort) {
+                    worstShort = shortBy;
+                    worst = KnownPoint{t, ov + sign * wanted};
+                }
+                if ((!breach || t >= to) && worst) {
+                    found.push_back(*worst);
+                    worst.reset();
+                    worstShort = 0;
+                }
+                if (t >= to) break;
+            }
+        }
+        return found;
+    }
+
+    const Reference& ref_;
+    std::map<std::pair<double, int>, BuiltCurve> curves_;
+    std::map<std::pair<double, int>, int> known_;
+    std::map<int, double> proportion_;
+};
+
+std::vector<BuiltTable> MakeTables(const Reference& ref, const std::map<std::pair<double, int>, BuiltCurve>& curves,
+                                   int significantDigits) {
+    std::vector<BuiltTable> tables;
+    for (const OutputTable& out : ref.tables) {
+        BuiltTable t;
+        t.name = out.name;
+        t.quantity = ref.quantity;
+        t.directory = out.directory;
+        t.slotSet = ref.slotSet;
+        for (double row : ref.rows) {
+            if (row < out.firstRowFt || row > out.lastRowFt) continue;
+            t.rows.push_back({row, static_cast<std::uint32_t>(t.curves.size())});
+            for (int s = 1; s <= ref.slotCount; ++s) {
+                const BuiltCurve& curve = curves.at({row, s});
+                t.curves.push_back(
+                    {static_cast<std::uint32_t>(t.pieces.size()), static_cast<std::uint32_t>(curve.size())});
+                for (const BuiltPiece& p : curve) {
+                    charts::CurvePiece piece{p.startC, {p.c[0], p.c[1], p.c[2], p.c[3], p.c[4]}};
+                    if (!p.given && significantDigits > 0) {
+                        for (double& c : piece.c) c = RoundSignificant(c, significantDigits);
+                    }
+                    if (p.startC == kMinusInfinity) piece.startC = charts::kFirstPieceStart;
+                    t.pieces.push_back(piece);
+                }
+            }
+        }
+        tables.push_back(std::move(t));
+    }
+    return tables;
+}
+
+std::vector<std::string> CheckAll(const Reference& ref, const std::vector<BuiltTable>& tables) {
+    std::vector<std::string> problems;
+    for (const BuiltTable& t : tables) {
+        const charts::ChartTable view = t.View();
+        for (auto* check : {&CheckReferenceValues, &CheckFeatures}) {
+            const auto found = (*check)(ref, view);
+            problems.insert(problems.end(), found.begin(), found.end());
+        }
+        const auto structure = CheckStructure(view);
+        problems.insert(problems.end(), structure.begin(), structure.end());
+    }
+    std::vector<charts::ChartTable> views;
+    for (const BuiltTable& t : tables) views.push_back(t.View());
+    std::vector<const charts::ChartTable*> all;
+    for (const charts::ChartTable& v : views) all.push_back(&v);
+    const auto rowOrder = CheckRowOrder(ref, all);
+    problems.insert(problems.end(), rowOrder.begin(), rowOrder.end());
+    return problems;
+}
+
+}  // namespace
+
+GenerateResult Generate(const Reference& ref) {
+    GenerateResult result;
+    ChartBuilder builder(ref);
+    if (!builder.Build(result.errors)) return result;
+    // Fitted coefficients are kept to 8 significant digits, as the chart data write theirs,
+    // unless that loses a stated value or feature.
+    for (int digits : {8, 10, 12, 0}) {
+        auto tables = MakeTables(ref, builder.Curves(), digits);
+        auto problems = CheckAll(ref, tables);
+        if (problems.empty()) {
+            result.tables = std::move(tables);
+            return result;
+        }
+        if (digits == 0) {
+            result.errors = std::move(problems);
+            result.tables = std::move(tables);  // for a look at what failed
+        }
+    }
+    return result;
+}
+
+}  // namespace rv5::chartgen
