@@ -104,25 +104,34 @@ public:
         // 1. Curves written out whole.
         for (double row : ref_.rows) {
             for (int s = 1; s <= ref_.slotCount; ++s) {
-                if (FullyGiven(row, s)) curves_[{row, s}] = GivenCurve(row, s);
+                if (!ref_.rowCopies.count(row) && FullyGiven(row, s)) curves_[{row, s}] = GivenCurve(row, s);
             }
         }
-        // 2. Curves with known values or pieces, the slots with the most data first.
+        // 2. Curves with known values or pieces, the slots with the most data first. In a chart
+        //    whose values do not scale with weight, a curve with no built neighbours on both
+        //    sides and no built row of its own slot waits for step 3 rather than take another
+        //    weight's curve in proportion.
         for (int slot : SlotOrder()) {
             std::vector<double> rows;
             for (double row : ref_.rows) {
-                if (!curves_.count({row, slot}) && known_[{row, slot}] > 0) rows.push_back(row);
+                if (!curves_.count({row, slot}) && !ref_.rowCopies.count(row) && known_[{row, slot}] > 0) {
+                    rows.push_back(row);
+                }
             }
             std::stable_sort(rows.begin(), rows.end(),
                              [&](double a, double b) { return known_[{a, slot}] > known_[{b, slot}]; });
             for (double row : rows) {
-                if (!BuildCurve(row, slot, true, errors)) return false;
+                if (Prior(row, slot, !ref_.notProportional) && !BuildCurve(row, slot, true, errors)) return false;
             }
         }
-        // 3. The rest, between their built neighbours.
+        // 3. The rest, between their built neighbours; a repeated row copies its source.
         for (int slot = 1; slot <= ref_.slotCount; ++slot) {
             for (double row : ref_.rows) {
-                if (!curves_.count({row, slot}) && !BuildCurve(row, slot, false, errors)) return false;
+                if (curves_.count({row, slot})) continue;
+                const auto copy = ref_.rowCopies.find(row);
+                const double source = copy == ref_.rowCopies.end() ? row : copy->second;
+                if (!curves_.count({source, slot}) && !BuildCurve(source, slot, false, errors)) return false;
+                curves_[{row, slot}] = curves_.at({source, slot});
             }
         }
         return true;
@@ -203,7 +212,7 @@ private:
     }
 
     // The shape a curve starts from (see Generator.h).
-    std::function<double(double)> Prior(double row, int slot) const {
+    std::function<double(double)> Prior(double row, int slot, bool fromOtherWeights = true) const {
         int lighter = 0, heavier = 0;
         for (int s = slot - 1; s >= 1 && heavier == 0; --s) {
             if (Built(row, s)) heavier = s;
@@ -249,9 +258,10 @@ private:
                 const double shift = IsaTemperature(below ? rowBelow : rowAbove) - isa;
                 carried = [=](double t) { return EvaluateCurve(*c, t + shift); };
             }
-            return WithoutReversals(carried);
+            return ref_.keepReversals ? carried : WithoutReversals(carried);
         }
         // Nothing of this slot built yet: the nearest built slot of the row, in proportion.
+        if (!fromOtherWeights) return nullptr;
         const int nearest = heavier != 0 ? heavier : lighter;
         if (nearest != 0) {
             const BuiltCurve* c = Built(row, nearest);
@@ -436,20 +446,62 @@ private:
             }
             return 0.0;
         };
+        // The k-th derivative of piece i at t (k >= 1), in the same form.
+        auto derivativeRow = [&](std::size_t i, double t, int k, std::vector<double>& rowOut) {
+            rowOut.assign(unknowns, 0.0);
+            const Piece& p = pieces[i];
+            double constant = 0;
+            for (int j = k; j <= 4; ++j) {
+                double falling = 1;  // j! / (j - k)!
+                for (int m = 0; m < k; ++m) falling *= j - m;
+                if (p.given) {
+                    constant += falling * p.given->c[j] * std::pow(t, j - k);
+                } else if (j <= p.degree) {
+                    const double x = (t - p.centre) / p.halfWidth;
+                    rowOut[p.offset + j] = falling * std::pow(x, j - k) / std::pow(p.halfWidth, k);
+                }
+            }
+            return constant;
+        };
         auto hasUnknowns = [](const std::vector<double>& r) {
             return std::any_of(r.begin(), r.end(), [](double v) { return v != 0; });
         };
+
+        // A last piece whose slope the data state exactly ("rises 235 ft per C from 5") starts
+        // where the shape is at its breakpoint and runs at that slope from there: its level
+        // comes from the pieces below, not from the shape beyond the breakpoint.
+        const std::size_t lastPiece = pieces.size() - 1;
+        const auto lastRange = ref_.SlopeRangeFor(row, slot, true);
+        const bool exactLastSlope =
+            lastPiece > 0 && !pieces[lastPiece].given && lastRange && lastRange->first == lastRange->second;
+        // Where the chart says so, a last piece pinned to the end of its slope range does the
+        // same; until it is pinned it follows the shape as every other piece.
+        const bool anchorWhenPinned = ref_.anchorPinnedLast && lastPiece > 0 && !pieces[lastPiece].given;
+        struct Observation {
+            std::vector<double> row;
+            double value, weight;
+        };
+        std::vector<Observation> lastPieceSamples;
 
         LeastSquaresProblem problem(unknowns);
         std::vector<double> a, b;
         for (std::size_t i = 0; i < pieces.size(); ++i) {
             const Piece& p = pieces[i];
             if (p.given) continue;
+            if ((exactLastSlope || anchorWhenPinned) && i == lastPiece) {
+                valueRow(i, p.lo, a);
+                problem.AddObservation(a, target(p.lo));
+                if (exactLastSlope) continue;
+            }
             const int steps = static_cast<int>(std::ceil((p.hi - p.lo) / kSampleStepC - 1e-9));
             for (int n = 0; n <= steps; ++n) {
                 const double t = std::min(p.lo + n * kSampleStepC, p.hi);
                 valueRow(i, t, a);
-                problem.AddObservation(a, target(t));
+                if (anchorWhenPinned && i == lastPiece) {
+                    lastPieceSamples.push_back({a, target(t), 1.0});
+                } else {
+                    problem.AddObservation(a, target(t));
+                }
             }
         }
         std::vector<std::string> conditions;  // what each exact condition is, for messages
@@ -459,7 +511,13 @@ private:
             const double cu = slopeRow(i, bp, a);
             const double cl = slopeRow(i - 1, bp, b);
             for (std::size_t j = 0; j < unknowns; ++j) a[j] -= b[j];
-            problem.AddObservation(a, cl - cu, kSlopeJumpWeight);
+            // A hot-end line that turns steep makes a corner: no smoothing into it.
+            const bool corner = (exactLastSlope || anchorWhenPinned) && i == lastPiece;
+            if (!corner) {
+                problem.AddObservation(a, cl - cu, kSlopeJumpWeight);
+            } else if (!exactLastSlope) {
+                lastPieceSamples.push_back({a, cl - cu, kSlopeJumpWeight});
+            }
 
             bool bothSided = false, below = false, above = false;
             for (const ReferenceValue& v : ref_.values) {
@@ -475,6 +533,20 @@ private:
             if (!hasUnknowns(a)) continue;
             problem.AddConstraint(a, (step ? step->size : 0.0) - (vu - vl));
             conditions.push_back("meeting at " + Num(bp));
+        }
+        // The same polynomial on both sides of a breakpoint: besides meeting there, every
+        // derivative agrees.
+        for (std::size_t i = 1; i < pieces.size(); ++i) {
+            if (!ref_.SamePolynomialAt(row, slot, pieces[i].start)) continue;
+            const int highest = std::max(pieces[i].given ? 4 : pieces[i].degree, pieces[i - 1].given ? 4 : pieces[i - 1].degree);
+            for (int k = 1; k <= highest; ++k) {
+                const double du = derivativeRow(i, pieces[i].start, k, a);
+                const double dl = derivativeRow(i - 1, pieces[i].start, k, b);
+                for (std::size_t j = 0; j < unknowns; ++j) a[j] -= b[j];
+                if (!hasUnknowns(a)) continue;
+                problem.AddConstraint(a, dl - du);
+                conditions.push_back("the same polynomial on both sides of " + Num(pieces[i].start));
+            }
         }
         std::map<std::pair<std::size_t, double>, const ReferenceValue*> fixedValues;
         for (const ReferenceValue& v : ref_.values) {
@@ -509,9 +581,13 @@ private:
         // First and last slopes outside their stated range are pinned to the nearer end of
         // it and the curve is fitted again.
         std::map<std::size_t, double> pinnedSlopes;
+        if (exactLastSlope) pinnedSlopes[lastPiece] = lastRange->first;
         LeastSquaresProblem::Solution solution;
         for (int attempt = 0; attempt < 3; ++attempt) {
             LeastSquaresProblem pinned = problem;
+            if (!pinnedSlopes.count(lastPiece)) {
+                for (const Observation& o : lastPieceSamples) pinned.AddObservation(o.row, o.value, o.weight);
+            }
             for (const auto& [i, slope] : pinnedSlopes) {
                 const double at = i == 0 ? pieces[0].hi : pieces[i].lo;
                 slopeRow(i, at, a);
@@ -552,6 +628,17 @@ private:
                 const std::vector<double> local(solution.x->begin() + static_cast<std::ptrdiff_t>(p.offset),
                                                 solution.x->begin() + static_cast<std::ptrdiff_t>(p.offset + p.degree + 1));
                 curve.push_back({p.start, ToPowersOfT(local, p.centre, p.halfWidth), false});
+            }
+        }
+        // Pieces stated to continue the piece below take its coefficients exactly.
+        for (std::size_t i = 1; i < curve.size(); ++i) {
+            if (!ref_.SamePolynomialAt(row, slot, curve[i].startC)) continue;
+            if (!curve[i].given) {
+                curve[i].c = curve[i - 1].c;
+                curve[i].given = curve[i - 1].given;
+            } else if (!curve[i - 1].given) {
+                curve[i - 1].c = curve[i].c;
+                curve[i - 1].given = true;
             }
         }
         (void)primary;
