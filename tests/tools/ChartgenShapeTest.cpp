@@ -123,6 +123,22 @@ TEST(ChartgenShapes, ReversingShapesKeepTheirLowPointInOtherRows) {
     EXPECT_GT(hot, low + 50);
 }
 
+TEST(ChartgenShapes, ValuesThatDoNotScaleWithWeightLieBetweenTheirNeighbours) {
+    // Row 1000 knows a value of the lightest slot and a hot-end piece of slot 5. Shaped
+    // from the lightest slot in proportion to the weights, slot 5 would sit some 30 % above
+    // it at the cold end; a chart that does not scale with weight waits for its neighbours.
+    const std::string known =
+        "value 1000 8 0 1650\nbreakpoints 1000 5: -20 0 20 30\npiece 1000 5 from 30: 1680 + 2 T\n";
+    const Built scaled = Generated(known);
+    const Built between = Generated(known + "weight-proportional no\n");
+    if (scaled.result.tables.empty() || between.result.tables.empty()) return;
+    const auto table = between.table();
+    const double v4 = Value(table, 1000, 4, -30), v5 = Value(table, 1000, 5, -30), v6 = Value(table, 1000, 6, -30);
+    EXPECT_GE(v5, std::min(v4, v6) - 5);
+    EXPECT_LE(v5, std::max(v4, v6) + 5);
+    EXPECT_GT(Value(scaled.table(), 1000, 5, -30), Value(scaled.table(), 1000, 1, -30) + 100);
+}
+
 TEST(ChartgenShapes, ReaderRejectsShapeStatementsItCannotHonour) {
     struct Case {
         const char* what;
