@@ -227,6 +227,8 @@ TEST(Generator, FailsLoudlyNamingWhatCannotBeMet) {
         {"three values on one line piece", "value 1000 2 -30 3000\nvalue 1000 2 -20 3100\nvalue 1000 2 -25 3000\n",
          "row 1000 slot 2: cannot fit the pieces"},
         {"a value above the given curve of the heavier slot", "value 0 2 20 9000\n", "lighter slot 2 gives"},
+        {"a piece count that the breakpoints do not give", "pieces FixtureTable 63\n",
+         "FixtureTable: holds 64 pieces, the data say 63"},
         {"two different values at one temperature", "value 1000 2 0 3000\nvalue 1000 2 0 3001\n",
          "give different values at 0"},
     };
@@ -296,12 +298,51 @@ TEST(ReferenceReader, NamesFileAndLineOfAFault) {
         {"lastgrid with too few cells", head + "grid -30 10\nlastgrid 0: 10 | 20\n",
          "fixture.ref:6: lastgrid needs one cell per slot (8), found 2"},
         {"unknown directive", head + "colour blue\n", "fixture.ref:5: unknown directive 'colour'"},
+        {"a table name that is no C++ name", head + "table Chart-1 rows 0..1000 dir x\n",
+         "fixture.ref:5: table name 'Chart-1' must be"},
+        {"a table folder outside charts/", head + "table T rows 0..1000 dir ../../etc\n",
+         "fixture.ref:5: table folder '../../etc' must lie below charts/"},
+        {"a quantity that would break the generated text", "chart X\nquantity q\"\n", "fixture.ref:2: quantity text"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const auto parsed = ParseReference(c.text, "fixture.ref");
         ASSERT_FALSE(parsed.reference.has_value());
         EXPECT_NE(parsed.error.find(c.expected), std::string::npos) << parsed.error;
+    }
+}
+
+TEST(ReferenceReader, StatedExceptionsFreeThePairsTheyImply) {
+    const std::string text =
+        "chart X\nquantity q, ft\nslots Takeoff12\nrows 0..2000\ntable T rows 0..2000 dir x\n"
+        "breakpoints all all: none\n"
+        "unordered 1000 4 5 from 30\n"
+        "crossing 1000 5 6 at 37\n"
+        "unordered 0..2000 1 3 from 20 to 40\n";
+    const auto parsed = ParseReference(text, "fixture.ref");
+    ASSERT_TRUE(parsed.reference.has_value()) << parsed.error;
+    const Reference& r = *parsed.reference;
+    struct Case {
+        const char* what;
+        double row;
+        int heavier, lighter;
+        double t;
+        bool exempt;
+    };
+    const Case cases[] = {
+        {"the stated pair", 1000, 4, 5, 30, true},
+        {"the stated pair below its temperature", 1000, 4, 5, 29.5, false},
+        {"a crossing, from a degree below it", 1000, 5, 6, 36, true},
+        {"a chain of two stated pairs", 1000, 4, 6, 37, true},
+        {"a chain with one link not yet active", 1000, 4, 6, 33, false},
+        {"a pair inside a stated span", 2000, 2, 3, 25, true},
+        {"a span past its upper temperature", 2000, 1, 2, 41, false},
+        {"a row the exception does not name", 2000, 4, 5, 35, false},
+        {"a pair reaching outside the span", 0, 2, 4, 25, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(r.OrderExempt(c.row, c.heavier, c.lighter, c.t), c.exempt);
     }
 }
 

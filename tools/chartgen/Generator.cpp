@@ -339,8 +339,8 @@ class ChartBuilder {
     }
 
     // Guide points, fitted closely but not exactly: where the data state that two slots
-    // cross, the curve meets the built one there (and keeps its usual proportion to it a
-    // little colder); where a value of another slot of the row would put this one out of
+    // cross, the curve meets the built one there (in its usual proportion to it a little
+    // colder, the other way round a little warmer); where a value of another slot of the row would put this one out of
     // weight order, the curve keeps that slot's proportion to it instead.
     std::vector<KnownPoint> GuidePoints(double row, int slot, const std::vector<KnownPoint>& points,
                                         const Shape& target) const {
@@ -350,11 +350,16 @@ class ChartBuilder {
             const int otherSlot = c.heavierSlot == slot ? c.lighterSlot : c.heavierSlot;
             const BuiltCurve* other = Built(row, otherSlot);
             if (!other) continue;
+            // In the usual proportion below, equal at the crossing, a quarter of the usual gap
+            // the other way round above it.
+            const double share = proportion_.at(slot) / proportion_.at(otherSlot);
             guides.push_back({c.atC, EvaluateCurve(*other, c.atC)});
             const double colder = std::max(-35.0, c.atC - 8);
-            if (colder < c.atC - 1) {
-                guides.push_back(
-                    {colder, EvaluateCurve(*other, colder) * proportion_.at(slot) / proportion_.at(otherSlot)});
+            if (colder < c.atC - 1) guides.push_back({colder, EvaluateCurve(*other, colder) * share});
+            const double warmer = std::min(HotEnd(row), c.atC + 5);
+            if (warmer > c.atC + 1) {
+                const double o = EvaluateCurve(*other, warmer);
+                guides.push_back({warmer, o - 0.25 * (o * share - o)});
             }
         }
         const OrderRule* order = ref_.OrderFor(row);

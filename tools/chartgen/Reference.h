@@ -179,6 +179,7 @@ struct Reference {
     // curve in proportion while a better shape can still be built.
     bool notProportional = false;
     std::vector<RangeRule> ranges;
+    std::map<std::string, int> pieceCounts;  // by table name: how many pieces the data say it holds
     std::vector<std::pair<std::vector<double>, double>> continuityRules;  // later rules override
 
     // How far neighbouring pieces of a row may differ at a breakpoint without a stated step.
