@@ -159,6 +159,10 @@ std::vector<std::string> CheckFeatures(const Reference& ref, const charts::Chart
                 }
                 if (i == 0) continue;
                 const double b = first[i].startC;
+                if (ref.SamePolynomialAt(r, slot, b) && CoefficientsOf(first[i]) != CoefficientsOf(first[i - 1])) {
+                    problems.push_back(where + " " + PieceName(first, i) +
+                                       ": not the same polynomial as the piece below, as the data say");
+                }
                 const double step = Value(first[i], b) - Value(first[i - 1], b);
                 if (const StatedStep* stated = ref.FindStep(r, slot, b)) {
                     if (!(std::abs(step - stated->size) <= stated->tolerance * (1 + 1e-9))) {
@@ -220,6 +224,24 @@ std::vector<std::string> CheckFeatures(const Reference& ref, const charts::Chart
                         break;
                     }
                     if (t >= to) break;
+                }
+            }
+        }
+        if (const auto copy = ref.rowCopies.find(r); copy != ref.rowCopies.end()) {
+            if (const charts::ChartRow* source = charts::FindRow(table, copy->second)) {
+                for (std::size_t k = 0; k < slotCount; ++k) {
+                    const charts::SlotCurve& mine = table.curves[row.firstCurve + k];
+                    const charts::SlotCurve& theirs = table.curves[source->firstCurve + k];
+                    bool same = mine.pieceCount == theirs.pieceCount;
+                    for (std::uint32_t i = 0; same && i < mine.pieceCount; ++i) {
+                        const charts::CurvePiece& a = table.pieces[mine.firstPiece + i];
+                        const charts::CurvePiece& b = table.pieces[theirs.firstPiece + i];
+                        same = a.startC == b.startC && CoefficientsOf(a) == CoefficientsOf(b);
+                    }
+                    if (!same) {
+                        problems.push_back(Where(table, r, static_cast<int>(k) + 1) + ": differs from row " +
+                                           Num(copy->second) + ", which the data say it repeats");
+                    }
                 }
             }
         }

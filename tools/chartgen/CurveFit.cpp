@@ -76,6 +76,23 @@ Term SlopeTerm(const CurveLayout& layout, std::size_t i, double t) {
     return term;
 }
 
+// The k-th derivative (k >= 1) of piece i at t.
+Term DerivativeTerm(const CurveLayout& layout, std::size_t i, double t, int k) {
+    Term term{std::vector<double>(layout.unknowns, 0.0), 0};
+    const CurveLayout::Piece& p = layout.pieces[i];
+    for (int j = k; j <= 4; ++j) {
+        double falling = 1;  // j! / (j - k)!
+        for (int m = 0; m < k; ++m) falling *= j - m;
+        if (p.given) {
+            term.constant += falling * p.given->c[j] * std::pow(t, j - k);
+        } else if (j <= p.degree) {
+            const double x = (t - p.centre) / p.halfWidth;
+            term.row[p.offset + j] = falling * std::pow(x, j - k) / std::pow(p.halfWidth, k);
+        }
+    }
+    return term;
+}
+
 Term Difference(const Term& upper, const Term& lower) {
     Term d = upper;
     for (std::size_t j = 0; j < d.row.size(); ++j) d.row[j] -= lower.row[j];
@@ -179,14 +196,38 @@ Shape ThroughKnownPoints(const Shape& shape, std::vector<KnownPoint> points, dou
 BuiltCurve FitCurve(const Reference& ref, double row, int slot, const CurveLayout& layout, const Shape& target,
                     const std::vector<KnownPoint>& guides, std::string& error) {
     const auto& pieces = layout.pieces;
+    // A last piece whose slope the data state exactly ("rises 235 ft per C from 5") starts
+    // where the shape is at its breakpoint and runs at that slope from there, a corner: its
+    // level comes from the pieces below, not from the shape beyond the breakpoint. Where the
+    // chart says so, a last piece pinned to the end of its slope range does the same; until
+    // it is pinned it follows the shape as every other piece.
+    const std::size_t lastPiece = pieces.size() - 1;
+    const auto lastRange = ref.SlopeRangeFor(row, slot, true);
+    const bool exactLastSlope =
+        lastPiece > 0 && !pieces[lastPiece].given && lastRange && lastRange->first == lastRange->second;
+    const bool anchorWhenPinned = ref.anchorPinnedLast && lastPiece > 0 && !pieces[lastPiece].given;
+    struct Observation {
+        std::vector<double> row;
+        double value, weight;
+    };
+    std::vector<Observation> lastPieceOnly;  // dropped once the last slope is pinned
+
     LeastSquaresProblem problem(layout.unknowns);
     for (std::size_t i = 0; i < pieces.size(); ++i) {
         const CurveLayout::Piece& p = pieces[i];
         if (p.given) continue;
+        if ((exactLastSlope || anchorWhenPinned) && i == lastPiece) {
+            problem.AddObservation(ValueTerm(layout, i, p.lo).row, target(p.lo));
+            if (exactLastSlope) continue;
+        }
         const int steps = static_cast<int>(std::ceil((p.hi - p.lo) / kSampleStepC - 1e-9));
         for (int n = 0; n <= steps; ++n) {
             const double t = std::min(p.lo + n * kSampleStepC, p.hi);
-            problem.AddObservation(ValueTerm(layout, i, t).row, target(t));
+            if (anchorWhenPinned && i == lastPiece) {
+                lastPieceOnly.push_back({ValueTerm(layout, i, t).row, target(t), 1.0});
+            } else {
+                problem.AddObservation(ValueTerm(layout, i, t).row, target(t));
+            }
         }
     }
     std::vector<std::string> conditions;  // what each exact condition is, for messages
@@ -194,7 +235,13 @@ BuiltCurve FitCurve(const Reference& ref, double row, int slot, const CurveLayou
         const double bp = pieces[i].start;
         if (pieces[i].given && pieces[i - 1].given) continue;
         const Term slopeJump = Difference(SlopeTerm(layout, i, bp), SlopeTerm(layout, i - 1, bp));
-        problem.AddObservation(slopeJump.row, -slopeJump.constant, kSlopeJumpWeight);
+        // A hot-end line that turns steep makes a corner: no smoothing into it.
+        const bool corner = (exactLastSlope || anchorWhenPinned) && i == lastPiece;
+        if (!corner) {
+            problem.AddObservation(slopeJump.row, -slopeJump.constant, kSlopeJumpWeight);
+        } else if (!exactLastSlope) {
+            lastPieceOnly.push_back({slopeJump.row, -slopeJump.constant, kSlopeJumpWeight});
+        }
         // A value stated on both sides of the breakpoint sets the step itself.
         bool below = false, above = false;
         for (const ReferenceValue& v : ref.values) {
@@ -207,6 +254,20 @@ BuiltCurve FitCurve(const Reference& ref, double row, int slot, const CurveLayou
         if (!jump.HasUnknowns()) continue;
         problem.AddConstraint(jump.row, (step ? step->size : 0.0) - jump.constant);
         conditions.push_back("meeting at " + Num(bp));
+    }
+    // The same polynomial on both sides of a breakpoint: besides meeting there, every
+    // derivative agrees.
+    for (std::size_t i = 1; i < pieces.size(); ++i) {
+        if (!ref.SamePolynomialAt(row, slot, pieces[i].start)) continue;
+        const int highest =
+            std::max(pieces[i].given ? 4 : pieces[i].degree, pieces[i - 1].given ? 4 : pieces[i - 1].degree);
+        for (int k = 1; k <= highest; ++k) {
+            const Term d = Difference(DerivativeTerm(layout, i, pieces[i].start, k),
+                                      DerivativeTerm(layout, i - 1, pieces[i].start, k));
+            if (!d.HasUnknowns()) continue;
+            problem.AddConstraint(d.row, -d.constant);
+            conditions.push_back("the same polynomial on both sides of " + Num(pieces[i].start));
+        }
     }
     std::map<std::pair<std::size_t, double>, const ReferenceValue*> fixedValues;
     for (const ReferenceValue& v : ref.values) {
@@ -250,9 +311,13 @@ BuiltCurve FitCurve(const Reference& ref, double row, int slot, const CurveLayou
     // First and last slopes outside their stated range are pinned to the nearer end of it
     // and the curve is fitted again.
     std::map<std::size_t, double> pinnedSlopes;
+    if (exactLastSlope) pinnedSlopes[lastPiece] = lastRange->first;
     LeastSquaresProblem::Solution solution;
     for (int attempt = 0; attempt < 3; ++attempt) {
         LeastSquaresProblem pinned = problem;
+        if (!pinnedSlopes.count(lastPiece)) {
+            for (const Observation& o : lastPieceOnly) pinned.AddObservation(o.row, o.value, o.weight);
+        }
         for (const auto& [i, slope] : pinnedSlopes)
             pinned.AddConstraint(SlopeTerm(layout, i, SlopePoint(layout, i)).row, slope);
         solution = pinned.Solve();
@@ -288,6 +353,17 @@ BuiltCurve FitCurve(const Reference& ref, double row, int slot, const CurveLayou
             const auto first = solution.x->begin() + static_cast<std::ptrdiff_t>(p.offset);
             const std::vector<double> local(first, first + p.degree + 1);
             curve.push_back({p.start, ToPowersOfT(local, p.centre, p.halfWidth), false});
+        }
+    }
+    // Pieces stated to continue the piece below take its coefficients exactly.
+    for (std::size_t i = 1; i < curve.size(); ++i) {
+        if (!ref.SamePolynomialAt(row, slot, curve[i].startC)) continue;
+        if (!curve[i].given) {
+            curve[i].c = curve[i - 1].c;
+            curve[i].given = curve[i - 1].given;
+        } else if (!curve[i - 1].given) {
+            curve[i - 1].c = curve[i].c;
+            curve[i - 1].given = true;
         }
     }
     return curve;

@@ -96,26 +96,36 @@ class ChartBuilder {
         // 1. Curves written out whole.
         for (double row : ref_.rows) {
             for (int s = 1; s <= ref_.slotCount; ++s) {
-                if (FullyGiven(row, s)) curves_[{row, s}] = GivenCurve(row, s);
+                if (!ref_.rowCopies.count(row) && FullyGiven(row, s)) curves_[{row, s}] = GivenCurve(row, s);
             }
         }
-        // 2. Curves with known values or pieces, the slots with the most data first.
+        // 2. Curves with known values or pieces, the slots with the most data first. In a chart
+        //    whose values do not scale with weight, a curve with no built neighbours on both
+        //    sides and no built row of its own slot waits for step 3 rather than take another
+        //    weight's curve in proportion.
         for (int slot : SlotOrder()) {
             std::vector<double> rows;
             for (double row : ref_.rows) {
-                if (!curves_.count({row, slot}) && known_[{row, slot}] > 0) rows.push_back(row);
+                if (!curves_.count({row, slot}) && !ref_.rowCopies.count(row) && known_[{row, slot}] > 0) {
+                    rows.push_back(row);
+                }
             }
             std::stable_sort(rows.begin(), rows.end(), [&](double a, double b) {
                 return known_[{a, slot}] > known_[{b, slot}];
             });
             for (double row : rows) {
+                if (ref_.notProportional && !Prior(row, slot, false)) continue;
                 if (!BuildCurve(row, slot, errors)) return false;
             }
         }
-        // 3. The rest, between their built neighbours.
+        // 3. The rest, between their built neighbours; a repeated row copies its source.
         for (int slot = 1; slot <= ref_.slotCount; ++slot) {
             for (double row : ref_.rows) {
-                if (!curves_.count({row, slot}) && !BuildCurve(row, slot, errors)) return false;
+                if (curves_.count({row, slot})) continue;
+                const auto copy = ref_.rowCopies.find(row);
+                const double source = copy == ref_.rowCopies.end() ? row : copy->second;
+                if (!curves_.count({source, slot}) && !BuildCurve(source, slot, errors)) return false;
+                curves_[{row, slot}] = curves_.at({source, slot});
             }
         }
         return true;
@@ -214,7 +224,7 @@ class ChartBuilder {
     }
 
     // The shape a curve starts from (see Generator.h).
-    Shape Prior(double row, int slot) const {
+    Shape Prior(double row, int slot, bool fromOtherWeights = true) const {
         int lighter = 0, heavier = 0;
         for (int s = slot - 1; s >= 1 && heavier == 0; --s) {
             if (Built(row, s)) heavier = s;
@@ -270,9 +280,10 @@ class ChartBuilder {
                 const double shift = IsaTemperature(below ? rowBelow : rowAbove) - isa;
                 carried = [=](double t) { return EvaluateCurve(*c, t + shift); };
             }
-            return WithoutReversals(carried);
+            return ref_.keepReversals ? carried : WithoutReversals(carried);
         }
         // Nothing of this slot built yet: the nearest built slot of the row, in proportion.
+        if (!fromOtherWeights) return nullptr;
         if (nearest != 0) {
             const BuiltCurve* c = Built(row, nearest);
             const double factor = proportion_.at(slot) / proportion_.at(nearest);

@@ -302,6 +302,12 @@ bool Reference::OrderExempt(double rowFt, int heavierSlot, int lighterSlot, doub
     return heavierSlot < lighterSlot && reached[lighterSlot];
 }
 
+bool Reference::SamePolynomialAt(double rowFt, int slot, double atC) const {
+    return std::any_of(samePolynomials.begin(), samePolynomials.end(), [&](const SamePolynomial& s) {
+        return s.rowFt == rowFt && s.slot == slot && s.atC == atC;
+    });
+}
+
 const OutputTable* Reference::TableNamed(std::string_view name) const {
     for (const OutputTable& table : tables) {
         if (table.name == name) return &table;
@@ -934,6 +940,49 @@ class Parser {
             givenCurves_[{row, slot}] = bps;
             return true;
         }
+        if (key == "same") {
+            // same ROWS SLOTS B: the same polynomial on both sides of breakpoint B
+            if (!NeedRowsAndSlots()) return false;
+            double at = 0;
+            std::vector<double> rows;
+            std::vector<int> slots;
+            if (words.size() != 4) return Fail("usage: same ROWS SLOTS B");
+            if (!RowSelector(words[1], rows) || !SlotSelector(words[2], slots) || !Number(words[3], at, "a breakpoint")) {
+                return false;
+            }
+            for (double r : rows) {
+                for (int s : slots) ref_.samePolynomials.push_back({r, s, at, line_});
+            }
+            return true;
+        }
+        if (key == "shapes") {
+            // shapes reversing: the chart's curves change direction as a rule
+            if (words.size() != 2 || words[1] != "reversing") return Fail("usage: shapes reversing");
+            ref_.keepReversals = true;
+            return true;
+        }
+        if (key == "pinned-last") {
+            // pinned-last anchored: a pinned last piece starts where the shape is
+            if (words.size() != 2 || words[1] != "anchored") return Fail("usage: pinned-last anchored");
+            ref_.anchorPinnedLast = true;
+            return true;
+        }
+        if (key == "weight-proportional") {
+            // weight-proportional no: the values do not scale with the slot weights
+            if (words.size() != 2 || words[1] != "no") return Fail("usage: weight-proportional no");
+            ref_.notProportional = true;
+            return true;
+        }
+        if (key == "same-row") {
+            // same-row ROW FROM: every curve of ROW is that of row FROM
+            if (!NeedRowsAndSlots()) return false;
+            double row = 0, from = 0;
+            if (words.size() != 3) return Fail("usage: same-row ROW FROM");
+            if (!Row(words[1], row) || !Row(words[2], from)) return false;
+            if (row == from) return Fail("a row cannot repeat itself");
+            ref_.rowCopies[row] = from;
+            return true;
+        }
         if (key == "step") {
             if (!NeedRowsAndSlots()) return false;
             if (words.size() != 5) return Fail("usage: step ROW SLOT AT SIZE");
@@ -1146,6 +1195,24 @@ class Parser {
         }
         // A curve written out whole fixes its own breakpoints; "below B" fixes the first one.
         for (const auto& [key, bps] : givenCurves_) ref_.breakpoints[key] = bps;
+        // A repeated row takes its source row's breakpoints and stated features; anything
+        // written for it alone would contradict the repetition.
+        for (const auto& [row, from] : ref_.rowCopies) {
+            if (ref_.rowCopies.count(from)) return Fail("row " + FormatNumber(row) + " repeats a row that repeats another");
+            for (int s = 1; s <= ref_.slotCount; ++s) {
+                if (ref_.givenPieces.count({row, s})) {
+                    return Fail("row " + FormatNumber(row) + " repeats row " + FormatNumber(from) +
+                                "; write its pieces for row " + FormatNumber(from));
+                }
+                const auto source = ref_.breakpoints.find({from, s});
+                if (source != ref_.breakpoints.end()) ref_.breakpoints[{row, s}] = source->second;
+            }
+            std::vector<SamePolynomial> copied;
+            for (const SamePolynomial& same : ref_.samePolynomials) {
+                if (same.rowFt == from) copied.push_back({row, same.slot, same.atC, same.line});
+            }
+            ref_.samePolynomials.insert(ref_.samePolynomials.end(), copied.begin(), copied.end());
+        }
         for (double row : ref_.rows) {
             for (int s = 1; s <= ref_.slotCount; ++s) {
                 const std::string where = "row " + FormatNumber(row) + " slot " + std::to_string(s);
@@ -1182,6 +1249,14 @@ class Parser {
                     return Fail("proportions: row " + FormatNumber(row) + " slot " + std::to_string(s) +
                                 " is not written out whole");
                 }
+            }
+        }
+        for (const SamePolynomial& same : ref_.samePolynomials) {
+            const auto& bps = ref_.Breakpoints(same.rowFt, same.slot);
+            if (std::find(bps.begin(), bps.end(), same.atC) == bps.end()) {
+                line_ = same.line;
+                return Fail("'same' at " + FormatNumber(same.atC) + " is not at a breakpoint of row " +
+                            FormatNumber(same.rowFt) + " slot " + std::to_string(same.slot));
             }
         }
         for (const auto& [name, count] : ref_.pieceCounts) {

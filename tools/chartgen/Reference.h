@@ -150,6 +150,15 @@ struct StatedCrossing {
     int line = 0;
 };
 
+// A stated "the same polynomial on both sides of a breakpoint": the piece that starts at
+// atC is the piece below it continued.
+struct SamePolynomial {
+    double rowFt = 0;
+    int slot = 0;
+    double atC = 0;
+    int line = 0;
+};
+
 // One output table: the rows it holds and where its generated file goes (below charts/).
 struct OutputTable {
     std::string name;
@@ -180,6 +189,19 @@ struct Reference {
     std::vector<OrderRule> orderRules;  // later rules override earlier ones for their rows
     std::vector<OrderException> orderExceptions;
     std::vector<StatedCrossing> crossings;
+    std::vector<SamePolynomial> samePolynomials;
+    // Rows whose every curve is that of another row (row -> the row it repeats).
+    std::map<double, double> rowCopies;
+    // Curves that fall and then rise (or the reverse) as a rule: a shape carried over from
+    // other rows keeps its reversals instead of being made monotonic.
+    bool keepReversals = false;
+    // A last piece pinned to the end of its slope range starts where the shape is at its
+    // breakpoint (hot-end lines that turn steep), instead of following the shape beyond it.
+    bool anchorPinnedLast = false;
+    // The values do not scale with the slot weights (an altitude increment that the lightest
+    // and heaviest weights share at the cold end): no curve is shaped from another weight's
+    // curve in proportion while a better shape can still be built.
+    bool notProportional = false;
     std::vector<RangeRule> ranges;
     std::map<std::string, int> pieceCounts;  // by table name: how many pieces the data say it holds
     std::vector<std::pair<std::vector<double>, double>> continuityRules;  // later rules override
@@ -204,6 +226,7 @@ struct Reference {
     const StatedStep* FindStep(double rowFt, int slot, double atC) const;
     bool OrderExempt(double rowFt, int heavierSlot, int lighterSlot, double temperatureC) const;
     const OutputTable* TableNamed(std::string_view name) const;
+    bool SamePolynomialAt(double rowFt, int slot, double atC) const;
 };
 
 struct ParseResult {

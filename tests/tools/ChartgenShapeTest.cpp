@@ -1,0 +1,164 @@
+// The generator's statements about the shape of curves: the same polynomial on both sides of
+// a breakpoint, a row that repeats another, an exactly stated hot-end slope, pinned hot-end
+// lines that start at their breakpoint, and curves that fall and then rise.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "charts/ChartTable.h"
+#include "tools/chartgen/Checks.h"
+#include "tools/chartgen/Generator.h"
+#include "tools/chartgen/Reference.h"
+
+namespace rv5::chartgen {
+namespace {
+
+// Three rows of the 8-slot set whose curves fall and then rise; the heaviest curve of row 0
+// and the lightest of row 2000 are written out.
+constexpr const char* kFixture = R"(chart Shapes
+quantity test increment, ft
+slots Takeoff8
+rows 0..2000
+table ShapesTable rows 0..2000 dir test
+breakpoints all all: -20 0 20
+degree all all all 2
+degree all all first 1
+degree all all last 1
+first-slope all all -1000 -0.01
+last-slope all all 0 1000
+continuity 0.05
+curve 0 1: below -20: 1800 - 10 T; from -20: 1850 - 5 T + 0.125 T^2; from 0: 1850 - 5 T + 0.25 T^2; from 20: 1750 + 5 T
+curve 2000 8: below -20: 1600 - 5 T; from -20: 1625 - 2.5 T + 0.0625 T^2; from 0: 1625 - 2.5 T + 0.1 T^2; from 20: 1585 + 1.5 T
+)";
+
+struct Built {
+    Reference reference;
+    GenerateResult result;
+    charts::ChartTable table() const { return result.tables.at(0).View(); }
+};
+
+Built Generated(const std::string& extra) {
+    auto parsed = ParseReference(std::string(kFixture) + extra, "shapes.ref");
+    EXPECT_TRUE(parsed.reference.has_value()) << parsed.error;
+    Built b{*parsed.reference, Generate(*parsed.reference)};
+    std::string errors;
+    for (const std::string& e : b.result.errors) errors += e + "\n";
+    EXPECT_TRUE(b.result.errors.empty()) << errors;
+    return b;
+}
+
+const charts::CurvePiece* Pieces(const charts::ChartTable& table, double row, int slot) {
+    const charts::ChartRow* r = charts::FindRow(table, row);
+    return &table.pieces[table.curves[r->firstCurve + slot - 1].firstPiece];
+}
+
+double Value(const charts::ChartTable& table, double row, int slot, double t) {
+    std::vector<double> slots(8);
+    charts::FillChartSlots(table, row, t, slots);
+    return slots[slot - 1];
+}
+
+bool SameCoefficients(const charts::CurvePiece& a, const charts::CurvePiece& b) {
+    return std::equal(std::begin(a.c), std::end(a.c), std::begin(b.c));
+}
+
+TEST(ChartgenShapes, SamePolynomialOnBothSidesOfABreakpoint) {
+    const Built b = Generated(
+        "same 1000 3 0\n"
+        "piece 1000 5 from 0: 1650 - 4 T + 0.1 T^2\n"
+        "same 1000 5 0\n");
+    if (b.result.tables.empty()) return;
+    const auto table = b.table();
+    EXPECT_TRUE(CheckFeatures(b.reference, table).empty());
+    const charts::CurvePiece* fitted = Pieces(table, 1000, 3);
+    EXPECT_TRUE(SameCoefficients(fitted[1], fitted[2])) << "a fitted piece continued across 0";
+    const charts::CurvePiece* given = Pieces(table, 1000, 5);
+    EXPECT_TRUE(SameCoefficients(given[1], given[2])) << "the piece below takes the given one exactly";
+    EXPECT_EQ(given[1].c[2], 0.1);
+}
+
+TEST(ChartgenShapes, ARepeatedRowHoldsItsSourceRowsCurves) {
+    const Built b = Generated("same-row 1000 0\n");
+    if (b.result.tables.empty()) return;
+    const auto table = b.table();
+    EXPECT_TRUE(CheckFeatures(b.reference, table).empty());
+    for (int slot = 1; slot <= 8; ++slot) {
+        SCOPED_TRACE(slot);
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_EQ(Pieces(table, 1000, slot)[i].startC, Pieces(table, 0, slot)[i].startC);
+            EXPECT_TRUE(SameCoefficients(Pieces(table, 1000, slot)[i], Pieces(table, 0, slot)[i]));
+        }
+    }
+}
+
+TEST(ChartgenShapes, HotEndLinesStartWhereTheShapeIs) {
+    // Row 1000, slot 4: without a stated slope, and with a steep slope stated exactly or
+    // reached by pinning to a range. A steep line must not drag the curve below its
+    // breakpoint away from its shape.
+    const Built free = Generated("");
+    const Built exact = Generated("last-slope 1000 4 150 150\n");
+    const Built ranged = Generated("last-slope 1000 4 150 300\npinned-last anchored\n");
+    if (free.result.tables.empty() || exact.result.tables.empty() || ranged.result.tables.empty()) return;
+    const double shapeAt20 = Value(free.table(), 1000, 4, 20);
+    for (const Built* b : {&exact, &ranged}) {
+        const auto table = b->table();
+        EXPECT_TRUE(CheckFeatures(b->reference, table).empty());
+        EXPECT_NEAR(Pieces(table, 1000, 4)[3].c[1], 150, 1e-6);
+        EXPECT_NEAR(Value(table, 1000, 4, 20), shapeAt20, 5);
+    }
+}
+
+TEST(ChartgenShapes, ReversingShapesKeepTheirLowPointInOtherRows) {
+    // Slot 1 of row 1000 takes its shape from row 0, which falls to about 1825 ft near
+    // 10 C and rises again; made monotonic it would lose the rise or the fall.
+    const Built kept = Generated("shapes reversing\n");
+    if (kept.result.tables.empty()) return;
+    const auto table = kept.table();
+    const double cold = Value(table, 1000, 1, -30), low = Value(table, 1000, 1, 10), hot = Value(table, 1000, 1, 50);
+    EXPECT_GT(cold, low + 50);
+    EXPECT_GT(hot, low + 50);
+}
+
+TEST(ChartgenShapes, ValuesThatDoNotScaleWithWeightLieBetweenTheirNeighbours) {
+    // Row 1000 knows a value of the lightest slot and a hot-end piece of slot 5. Shaped
+    // from the lightest slot in proportion to the weights, slot 5 would sit some 30 % above
+    // it at the cold end; a chart that does not scale with weight waits for its neighbours.
+    const std::string known =
+        "value 1000 8 0 1650\nbreakpoints 1000 5: -20 0 20 30\npiece 1000 5 from 30: 1680 + 2 T\n";
+    const Built scaled = Generated(known);
+    const Built between = Generated(known + "weight-proportional no\n");
+    if (scaled.result.tables.empty() || between.result.tables.empty()) return;
+    const auto table = between.table();
+    const double v4 = Value(table, 1000, 4, -30), v5 = Value(table, 1000, 5, -30), v6 = Value(table, 1000, 6, -30);
+    EXPECT_GE(v5, std::min(v4, v6) - 5);
+    EXPECT_LE(v5, std::max(v4, v6) + 5);
+    EXPECT_GT(Value(scaled.table(), 1000, 5, -30), Value(scaled.table(), 1000, 1, -30) + 100);
+}
+
+TEST(ChartgenShapes, ReaderRejectsShapeStatementsItCannotHonour) {
+    struct Case {
+        const char* what;
+        std::string extra;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"same off a breakpoint", "same 1000 2 5\n", "'same' at 5 is not at a breakpoint of row 1000 slot 2"},
+        {"pieces written for a repeated row", "same-row 1000 0\npiece 1000 2 from 20: 1500 + 2 T\n",
+         "row 1000 repeats row 0; write its pieces for row 0"},
+        {"a row repeating a repeated row", "same-row 1000 0\nsame-row 2000 1000\n", "repeats a row that repeats another"},
+        {"an unknown shape word", "shapes wavy\n", "usage: shapes reversing"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto parsed = ParseReference(std::string(kFixture) + c.extra, "shapes.ref");
+        ASSERT_FALSE(parsed.reference.has_value());
+        EXPECT_NE(parsed.error.find(c.expected), std::string::npos) << parsed.error;
+    }
+}
+
+}  // namespace
+}  // namespace rv5::chartgen
