@@ -35,6 +35,7 @@ constexpr NamedSet kSetNames[] = {
     {"Takeoff12", WeightSlotSet::Takeoff12},
     {"Takeoff10", WeightSlotSet::Takeoff10},
     {"Takeoff8", WeightSlotSet::Takeoff8},
+    {"Landing12", WeightSlotSet::Landing12},
 };
 
 }  // namespace
