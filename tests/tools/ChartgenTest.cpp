@@ -175,8 +175,7 @@ TEST(Generator, FailsLoudlyNamingWhatCannotBeMet) {
     const Case cases[] = {
         {"three values on one line piece", "value 1000 2 -30 3000\nvalue 1000 2 -20 3100\nvalue 1000 2 -25 3000\n",
          "row 1000 slot 2: cannot fit the pieces"},
-        {"a value the order of slots forbids", "value 1000 3 -35 9000\n",
-         "slot 2 gives"},
+        {"a value above the given curve of the heavier slot", "value 0 2 20 9000\n", "slot 1 gives 2910.5, lighter slot 2 gives"},
         {"two different values at one temperature", "value 1000 2 0 3000\nvalue 1000 2 0 3001\n",
          "give different values at 0"},
     };
@@ -185,8 +184,9 @@ TEST(Generator, FailsLoudlyNamingWhatCannotBeMet) {
         const auto parsed = ParseReference(std::string(kFixture) + c.extra, "fixture.ref");
         ASSERT_TRUE(parsed.reference.has_value()) << parsed.error;
         const GenerateResult result = Generate(*parsed.reference);
-        ASSERT_FALSE(result.errors.empty());
-        EXPECT_NE(result.errors.front().find(c.expected), std::string::npos) << result.errors.front();
+        std::string all;
+        for (const std::string& e : result.errors) all += e + "\n";
+        EXPECT_NE(all.find(c.expected), std::string::npos) << all;
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <sstream>
 
 #include "charts/ChartRegistry.h"
@@ -181,7 +182,12 @@ std::vector<std::string> CheckFeatures(const Reference& ref, const charts::Chart
         const double from = order->from.Resolve(r);
         const double to = order->to.Resolve(r);
         std::vector<double> values(slotCount);
-        std::vector<std::string> rowProblems;
+        // One message per pair of slots: where it first goes out of order, and how far.
+        struct Breach {
+            double firstT, lastT, heavier, lighter;
+            int count = 0;
+        };
+        std::map<std::pair<int, int>, Breach> breaches;
         for (int n = 0;; ++n) {
             double t = from + 0.5 * n;
             if (t > to) {
@@ -195,16 +201,21 @@ std::vector<std::string> CheckFeatures(const Reference& ref, const charts::Chart
                     if (lead >= order->margin - 1e-9) continue;
                     const int hi = static_cast<int>(i) + 1, lo = static_cast<int>(j) + 1;
                     if (ref.OrderExempt(r, hi, lo, t)) continue;
-                    if (rowProblems.size() < 3) {
-                        rowProblems.push_back(std::string(table.name) + " row " + Num(r) + " at " + Num(t) +
-                                              " C: slot " + std::to_string(hi) + " gives " + Num(values[i]) +
-                                              ", lighter slot " + std::to_string(lo) + " gives " + Num(values[j]) +
-                                              " (order by weight with margin " + Num(order->margin) +
-                                              " and no stated exception)");
-                    }
+                    auto [it, fresh] = breaches.try_emplace({hi, lo}, Breach{t, t, values[i], values[j]});
+                    it->second.lastT = t;
+                    ++it->second.count;
                 }
             }
             if (t == to) break;
+        }
+        std::vector<std::string> rowProblems;
+        for (const auto& [pair, b] : breaches) {
+            rowProblems.push_back(std::string(table.name) + " row " + Num(r) + " at " + Num(b.firstT) + " C: slot " +
+                                  std::to_string(pair.first) + " gives " + Num(b.heavier) + ", lighter slot " +
+                                  std::to_string(pair.second) + " gives " + Num(b.lighter) +
+                                  " (out of weight order with margin " + Num(order->margin) + " at " +
+                                  std::to_string(b.count) + " temperatures up to " + Num(b.lastT) +
+                                  " C; no stated exception)");
         }
         problems.insert(problems.end(), rowProblems.begin(), rowProblems.end());
     }

@@ -68,6 +68,27 @@ double EvaluateCoefficients(const Coefficients& c, double t) {
 // serves as the upper row of the altitude interpolation), and at least its own.
 double HotEnd(double row) { return std::max(HotLimit(row), HotLimitOfRowBelow(row)); }
 
+// A shape carried over from other rows keeps its general trend but none of its local
+// reversals: a dip that the data state for one row is that row's own, not a pattern to copy.
+// The shape is sampled every 0.25 C and made monotonic in the direction it runs overall.
+std::function<double(double)> WithoutReversals(const std::function<double(double)>& shape) {
+    constexpr double kFrom = -60, kTo = 80, kStep = 0.25;
+    const int n = static_cast<int>((kTo - kFrom) / kStep) + 1;
+    std::vector<double> samples(static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i) samples[i] = shape(kFrom + i * kStep);
+    const bool rising = shape(40) >= shape(-35);
+    for (int i = 1; i < n; ++i) {
+        samples[i] = rising ? std::max(samples[i], samples[i - 1]) : std::min(samples[i], samples[i - 1]);
+    }
+    return [samples, shape, n](double t) {
+        const double x = (t - kFrom) / kStep;
+        if (x < 0 || x >= n - 1) return shape(t);
+        const int i = static_cast<int>(std::floor(x));
+        const double f = x - i;
+        return samples[i] + f * (samples[i + 1] - samples[i]);
+    };
+}
+
 struct KnownPoint {
     double t;
     double value;
@@ -215,17 +236,20 @@ private:
             }
         }
         const double isa = IsaTemperature(row);
-        if (below && above) {
-            const double w = (row - rowBelow) / (rowAbove - rowBelow);
-            const double shiftBelow = IsaTemperature(rowBelow) - isa, shiftAbove = IsaTemperature(rowAbove) - isa;
-            return [=](double t) {
-                return (1 - w) * EvaluateCurve(*below, t + shiftBelow) + w * EvaluateCurve(*above, t + shiftAbove);
-            };
-        }
         if (below || above) {
-            const BuiltCurve* c = below ? below : above;
-            const double shift = IsaTemperature(below ? rowBelow : rowAbove) - isa;
-            return [=](double t) { return EvaluateCurve(*c, t + shift); };
+            std::function<double(double)> carried;
+            if (below && above) {
+                const double w = (row - rowBelow) / (rowAbove - rowBelow);
+                const double shiftBelow = IsaTemperature(rowBelow) - isa, shiftAbove = IsaTemperature(rowAbove) - isa;
+                carried = [=](double t) {
+                    return (1 - w) * EvaluateCurve(*below, t + shiftBelow) + w * EvaluateCurve(*above, t + shiftAbove);
+                };
+            } else {
+                const BuiltCurve* c = below ? below : above;
+                const double shift = IsaTemperature(below ? rowBelow : rowAbove) - isa;
+                carried = [=](double t) { return EvaluateCurve(*c, t + shift); };
+            }
+            return WithoutReversals(carried);
         }
         // Nothing of this slot built yet: the nearest built slot of the row, in proportion.
         const int nearest = heavier != 0 ? heavier : lighter;
@@ -290,33 +314,93 @@ private:
                 points.push_back({clipped, EvaluateCoefficients(p.given->c, clipped)});
             }
         }
-        std::sort(points.begin(), points.end(), [](const KnownPoint& a, const KnownPoint& b) { return a.t < b.t; });
-
-        // Scale factor through the known points (1 where nothing is known).
-        std::vector<KnownPoint> ratios;
-        for (const KnownPoint& k : points) {
-            const double base = prior(k.t);
-            if (base != 0 && std::isfinite(base)) ratios.push_back({k.t, k.value / base});
-        }
         const double isa = IsaTemperature(row);
-        const bool coldUnknown = !ratios.empty() && ratios.front().t > isa + 10;
-        auto ratioAt = [ratios, coldUnknown](double t) {
-            if (ratios.empty()) return 1.0;
-            if (t <= ratios.front().t) {
-                if (!coldUnknown) return ratios.front().value;
-                const double fade = std::clamp((ratios.front().t - t) / 15.0, 0.0, 1.0);
-                return ratios.front().value + (1 - ratios.front().value) * fade;
+        // The target through the known points. Between two of them it is the straight line
+        // between their values taken against the shape's own value (so the shape's rise and
+        // bends carry over, and a rising pair of values gives a rising target wherever the
+        // shape rises); beyond the outermost ones it is the shape scaled to meet them. A curve
+        // known only at the hot end fades back to its shape's proportion towards the cold end.
+        auto makeTarget = [&](std::vector<KnownPoint> known) -> std::function<double(double)> {
+            std::sort(known.begin(), known.end(), [](const KnownPoint& a, const KnownPoint& b) { return a.t < b.t; });
+            struct Anchor {
+                double t, value, base;
+            };
+            std::vector<Anchor> anchors;
+            for (const KnownPoint& k : known) {
+                const double base = prior(k.t);
+                if (base == 0 || !std::isfinite(base)) continue;
+                if (!anchors.empty() && anchors.back().t == k.t) continue;
+                anchors.push_back({k.t, k.value, base});
             }
-            if (t >= ratios.back().t) return ratios.back().value;
-            for (std::size_t i = 1; i < ratios.size(); ++i) {
-                if (t <= ratios[i].t) {
-                    const double w = (t - ratios[i - 1].t) / (ratios[i].t - ratios[i - 1].t);
-                    return ratios[i - 1].value + w * (ratios[i].value - ratios[i - 1].value);
+            const bool coldUnknown = !anchors.empty() && anchors.front().t > isa + 10;
+            const auto shape = prior;
+            return [anchors, coldUnknown, shape](double t) {
+                const double base = shape(t);
+                if (anchors.empty()) return base;
+                const Anchor& first = anchors.front();
+                const Anchor& last = anchors.back();
+                if (t <= first.t) {
+                    double ratio = first.value / first.base;
+                    if (coldUnknown) ratio += (1 - ratio) * std::clamp((first.t - t) / 15.0, 0.0, 1.0);
+                    return base * ratio;
                 }
-            }
-            return ratios.back().value;
+                if (t >= last.t) return base * (last.value / last.base);
+                std::size_t i = 1;
+                while (t > anchors[i].t) ++i;
+                const Anchor& a = anchors[i - 1];
+                const Anchor& b = anchors[i];
+                const double byT = (t - a.t) / (b.t - a.t);
+                double w = byT;
+                if (std::abs(b.base - a.base) > 1e-3 * std::max(std::abs(a.base), std::abs(b.base))) {
+                    w = std::clamp((base - a.base) / (b.base - a.base), -0.25, 1.25);
+                }
+                // The shape's own wiggles between the points are kept, in proportion.
+                const double along = a.base + w * (b.base - a.base);
+                const double scale = (a.value + byT * (b.value - a.value)) / (a.base + byT * (b.base - a.base));
+                return a.value + w * (b.value - a.value) + (base - along) * scale;
+            };
         };
-        auto target = [&](double t) { return prior(t) * ratioAt(t); };
+        std::function<double(double)> targetAt = makeTarget(points);
+
+        // Guide points, fitted closely but not exactly: where the data state that two slots
+        // cross, the curve meets the built one there; and where a value of another slot of
+        // the row would put this one out of weight order, the curve keeps that slot's
+        // proportion to it instead.
+        std::vector<KnownPoint> guides;
+        for (const StatedCrossing& c : ref_.crossings) {
+            if (c.rowFt != row || (c.heavierSlot != slot && c.lighterSlot != slot)) continue;
+            const int otherSlot = c.heavierSlot == slot ? c.lighterSlot : c.heavierSlot;
+            const BuiltCurve* other = Built(row, otherSlot);
+            if (!other) continue;
+            guides.push_back({c.atC, EvaluateCurve(*other, c.atC)});
+            // Colder than the crossing the pair is in weight order, in its usual proportion.
+            const double colder = std::max(-35.0, c.atC - 8);
+            if (colder < c.atC - 1) {
+                guides.push_back({colder, EvaluateCurve(*other, colder) * proportion_.at(slot) / proportion_.at(otherSlot)});
+            }
+        }
+        if (const OrderRule* order = ref_.OrderFor(row); order && order->direction != 0) {
+            for (const ReferenceValue& v : ref_.values) {
+                if (v.rowFt != row || v.slot == 0 || v.slot == slot || v.justBelow || v.approximate) continue;
+                const double t = v.temperature.Resolve(row);
+                if (t < order->from.Resolve(row) || t > order->to.Resolve(row)) continue;
+                if (std::any_of(points.begin(), points.end(), [t](const KnownPoint& k) { return k.t == t; })) continue;
+                if (ref_.OrderExempt(row, std::min(slot, v.slot), std::max(slot, v.slot), t)) continue;
+                const double sign = order->direction * (slot < v.slot ? 1.0 : -1.0);
+                const double estimate = targetAt(t);
+                const double needed = order->margin + 1;
+                if (sign * (estimate - v.value) >= needed) continue;
+                double implied = v.value * proportion_.at(slot) / proportion_.at(v.slot);
+                if (sign * (implied - v.value) < needed) implied = v.value + sign * needed;
+                guides.push_back({t, implied});
+            }
+        }
+        if (!guides.empty()) {
+            std::vector<KnownPoint> all = points;
+            all.insert(all.end(), guides.begin(), guides.end());
+            targetAt = makeTarget(all);
+        }
+        auto target = [&](double t) { return targetAt(t); };
 
         if (unknowns == 0) {
             curves_[{row, slot}] = GivenCurve(row, slot);
@@ -416,6 +500,11 @@ private:
                 conditions.push_back("the value " + Num(v.value) + " at " + Num(t) + " (line " + std::to_string(v.line) +
                                      ")");
             }
+        }
+        for (const KnownPoint& g : guides) {
+            const std::size_t i = pieceAt(g.t, false);
+            const double constant = valueRow(i, g.t, a);
+            if (hasUnknowns(a)) problem.AddObservation(a, g.value - constant, kApproximateWeight);
         }
         // First and last slopes outside their stated range are pinned to the nearer end of
         // it and the curve is fitted again.

@@ -595,6 +595,33 @@ private:
             ref_.orderExceptions.push_back(e);
             return true;
         }
+        if (key == "crossing") {
+            // crossing ROW HEAVIER LIGHTER at T [from T2]: the curves meet at T; the pair may be
+            // out of order from T2 (default T - 1) upward.
+            if (!NeedRowsAndSlots()) return false;
+            if ((words.size() != 6 && words.size() != 8) || words[4] != "at") {
+                return Fail("usage: crossing ROW HEAVIER LIGHTER at T [from T]");
+            }
+            StatedCrossing c;
+            c.line = line_;
+            if (!Row(words[1], c.rowFt) || !Slot(words[2], c.heavierSlot) || !Slot(words[3], c.lighterSlot) ||
+                !Number(words[5], c.atC, "a temperature")) {
+                return false;
+            }
+            if (c.heavierSlot >= c.lighterSlot) return Fail("the heavier slot has the lower number");
+            OrderException e;
+            e.line = line_;
+            e.rows = {c.rowFt};
+            e.heavierSlot = c.heavierSlot;
+            e.lighterSlot = c.lighterSlot;
+            e.fromC = c.atC - 1;
+            if (words.size() == 8 && (words[6] != "from" || !Number(words[7], e.fromC, "a temperature"))) {
+                return Fail("expected 'from T'");
+            }
+            ref_.crossings.push_back(c);
+            ref_.orderExceptions.push_back(e);
+            return true;
+        }
         if (key == "grid") {
             if (words.size() != 3 || !Number(words[1], gridStart_, "a grid start") ||
                 !Number(words[2], gridStep_, "a grid step") || gridStep_ <= 0) {

@@ -107,6 +107,15 @@ struct OrderException {
     int line = 0;
 };
 
+// A stated crossing: in this row the two slots meet at atC (and the heavier one gives less
+// from there on, as far as the order check is concerned).
+struct StatedCrossing {
+    double rowFt = 0;
+    int heavierSlot = 0, lighterSlot = 0;
+    double atC = 0;
+    int line = 0;
+};
+
 // One output table: the rows it holds and where its generated file goes (below charts/).
 struct OutputTable {
     std::string name;
@@ -134,6 +143,7 @@ struct Reference {
     std::vector<ReferenceValue> values;
     std::vector<OrderRule> orderRules;  // later rules override earlier ones for their rows
     std::vector<OrderException> orderExceptions;
+    std::vector<StatedCrossing> crossings;
     double continuityTolerance = 0;
 
     const std::vector<double>& Breakpoints(double rowFt, int slot) const;
