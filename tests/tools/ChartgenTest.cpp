@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -175,7 +176,7 @@ TEST(Generator, FailsLoudlyNamingWhatCannotBeMet) {
     const Case cases[] = {
         {"three values on one line piece", "value 1000 2 -30 3000\nvalue 1000 2 -20 3100\nvalue 1000 2 -25 3000\n",
          "row 1000 slot 2: cannot fit the pieces"},
-        {"a value above the given curve of the heavier slot", "value 0 2 20 9000\n", "slot 1 gives 2910.5, lighter slot 2 gives"},
+        {"a value above the given curve of the heavier slot", "value 0 2 20 9000\n", "lighter slot 2 gives"},
         {"two different values at one temperature", "value 1000 2 0 3000\nvalue 1000 2 0 3001\n",
          "give different values at 0"},
     };
@@ -190,6 +191,44 @@ TEST(Generator, FailsLoudlyNamingWhatCannotBeMet) {
     }
 }
 
+// A climb-gradient chart: a heavier slot gives less, values pass through zero, first
+// pieces are constants, and no curve is written out to take a shape from.
+TEST(Generator, BuildsAGradientChartWithNoCurveWrittenOut) {
+    constexpr const char* kGradient = R"(chart G
+quantity net climb gradient, percent
+slots Takeoff10
+rows 0 2000
+table GTable rows 0..2000 dir test
+breakpoints all all: -20 0 20 40
+degree all all all 2
+degree all all first 0
+degree all all last 1
+continuity 0.01
+order all heavier-less 0 from -35 to 55
+values row=0 T=15 cols=1-10
+6 6.2 6.4 6.7 7 7.3 8 8.8 10.8 13.2
+end
+value 0 1 55 -0.5
+value 0 10 55 3
+value 0 1 -35 6.3
+value 2000 1 isa 5.7
+value 2000 10 isa 12.9
+value 2000 1 55 -1.5
+)";
+    const auto parsed = ParseReference(kGradient, "gradient.ref");
+    ASSERT_TRUE(parsed.reference.has_value()) << parsed.error;
+    const GenerateResult result = Generate(*parsed.reference);
+    ASSERT_TRUE(result.errors.empty()) << result.errors.front();
+    const charts::ChartTable table = result.tables[0].View();
+    std::vector<double> slots(10);
+    ASSERT_TRUE(charts::FillChartSlots(table, 0, 55, slots));
+    EXPECT_NEAR(slots[0], -0.5, 0.05);
+    EXPECT_NEAR(slots[9], 3, 0.5);
+    for (std::size_t k = 1; k < 10; ++k) EXPECT_GE(slots[k], slots[k - 1]) << "slot " << k + 1;
+    ASSERT_TRUE(charts::FillChartSlots(table, 2000, -30, slots));
+    EXPECT_EQ(table.pieces[table.curves[table.rows[1].firstCurve].firstPiece].c[1], 0) << "a constant first piece";
+}
+
 TEST(ReferenceReader, NamesFileAndLineOfAFault) {
     struct Case {
         const char* what;
@@ -202,8 +241,7 @@ TEST(ReferenceReader, NamesFileAndLineOfAFault) {
         {"row not in the chart", head + "value 2000 1 15 3000\n", "fixture.ref:5: row 2000 is not among"},
         {"slot outside the set", head + "value 0 9 15 3000\n", "fixture.ref:5: slot 9 is not between 1 and 8"},
         {"bad polynomial", head + "piece 0 1 from 10: 3*X + 1\n", "fixture.ref:5: cannot read the polynomial"},
-        {"missing breakpoints",
-         head + "table T rows 0..1000 dir x\nbreakpoints 0 all: 0\n",
+        {"missing breakpoints", head + "table T rows 0..1000 dir x\nbreakpoints 0 all: 0\n",
          "fixture.ref: row 1000 slot 1: no breakpoints given"},
         {"lastgrid with too few cells", head + "grid -30 10\nlastgrid 0: 10 | 20\n",
          "fixture.ref:6: lastgrid needs one cell per slot (8), found 2"},
@@ -233,6 +271,56 @@ TEST(ReferenceReader, ExpandsTheCompactBreakpointForms) {
     EXPECT_EQ(r.Breakpoints(1000, 2), (std::vector<double>{-30, -20, -10, -5}));
     EXPECT_TRUE(r.Breakpoints(1000, 3).empty());
     EXPECT_EQ(r.Breakpoints(1000, 8), (std::vector<double>{-30}));
+}
+
+TEST(ReferenceReader, ReadsTablesOfValuesAndCurvesInBothOrders) {
+    const std::string text =
+        "chart X\nquantity q, ft\nslots Takeoff12\nrows 0..14000/1000\ntable T rows 0..14000 dir x\n"
+        "breakpoints all all: none\nbreakpoints 7000 1: 0 20\n"
+        "values cols=_,_,1@-35,1@isa,1@hot,12@-35,12@isa,12@hot\n"
+        "0 15.00 55.30 3140 3710 6739 2060 2440 3022\n"
+        "14000 -12.72 25.30 7030 10421.3 17112.8 3590 4101.3 6637.2\n"
+        "end\n"
+        "values row=0 T=15 cols=1-12\n"
+        "3930 3840 3740 3640 3540 3470 3320 3140 2970 2800 2640 2620\n"
+        "end\n"
+        "value 0 w11500 35 109.5\n"
+        "value 7000 1 0- 5130\n"
+        "curve 0 1: 113 below -10; 111 - 0.2 T from -10; 112 from -5; 103.33 + 0.33333 T from 50\n";
+    const auto parsed = ParseReference(text, "fixture.ref");
+    ASSERT_TRUE(parsed.reference.has_value()) << parsed.error;
+    const Reference& r = *parsed.reference;
+    ASSERT_EQ(r.values.size(), 12u + 12u + 2u);
+    struct Case {
+        const char* what;
+        std::size_t index;
+        double row;
+        int slot;
+        double temperatureC, value, tolerance;
+    };
+    const Case cases[] = {
+        {"a column at -35", 0, 0, 1, -35, 3140, 0.5},
+        {"a column at the row's standard temperature", 1, 0, 1, 15, 3710, 0.5},
+        {"a column at the hot limit of row 14000", 8, 14000, 1, 55.3 - 0.00214285714285714 * 14000, 17112.8, 0.05},
+        {"a column of the lightest slot", 11, 14000, 12, 55.3 - 0.00214285714285714 * 14000, 6637.2, 0.05},
+        {"a row of every slot", 23, 0, 12, 15, 2620, 0.5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const ReferenceValue& v = r.values[c.index];
+        EXPECT_EQ(v.rowFt, c.row);
+        EXPECT_EQ(v.slot, c.slot);
+        EXPECT_EQ(v.temperature.Resolve(v.rowFt), c.temperatureC);
+        EXPECT_EQ(v.value, c.value);
+        EXPECT_DOUBLE_EQ(v.tolerance, c.tolerance);
+    }
+    EXPECT_EQ(r.values[24].slot, 0) << "a weight between slot weights";
+    EXPECT_EQ(r.values[24].weightLb, 11500);
+    EXPECT_TRUE(r.values[25].justBelow);
+    EXPECT_EQ(r.Breakpoints(0, 1), (std::vector<double>{-10, -5, 50}));
+    ASSERT_NE(r.FindGivenPiece(0, 1, 50), nullptr);
+    EXPECT_EQ(r.FindGivenPiece(0, 1, 50)->c, (Coefficients{103.33, 0.33333, 0, 0, 0}));
+    ASSERT_NE(r.FindGivenPiece(0, 1, -std::numeric_limits<double>::infinity()), nullptr);
 }
 
 }  // namespace

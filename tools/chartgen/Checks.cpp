@@ -62,8 +62,8 @@ std::vector<std::string> CheckStructure(const charts::ChartTable& table) {
             r + 1 < table.rows.size() ? table.rows[r + 1].firstCurve : static_cast<std::uint32_t>(table.curves.size());
         if (nextFirst - row.firstCurve != slotCount) {
             problems.push_back(std::string(table.name) + " row " + Num(row.altitudeFt) + ": holds " +
-                               std::to_string(nextFirst - row.firstCurve) + " curves for " +
-                               std::to_string(slotCount) + " slots");
+                               std::to_string(nextFirst - row.firstCurve) + " curves for " + std::to_string(slotCount) +
+                               " slots");
         }
         for (std::size_t k = 0; k < slotCount; ++k) {
             const charts::SlotCurve& curve = table.curves[row.firstCurve + k];
@@ -158,10 +158,10 @@ std::vector<std::string> CheckFeatures(const Reference& ref, const charts::Chart
                                            " at its start, the data say " + Num(stated->size));
                     }
                 } else if (!HasBothSidedValues(ref, r, slot, b) &&
-                           !(std::abs(step) <= ref.continuityTolerance * (1 + 1e-12))) {
+                           !(std::abs(step) <= ref.ContinuityTolerance(r) * (1 + 1e-12))) {
                     problems.push_back(where + " " + PieceName(first, i) + ": steps " + Num(step) +
                                        " at its start, more than the continuity tolerance " +
-                                       Num(ref.continuityTolerance));
+                                       Num(ref.ContinuityTolerance(r)));
                 }
             }
             for (bool last : {false, true}) {
@@ -174,6 +174,31 @@ std::vector<std::string> CheckFeatures(const Reference& ref, const charts::Chart
                     problems.push_back(where + " " + PieceName(first, i) + ": slope " + Num(slope) + " outside the " +
                                        (last ? "last" : "first") + "-piece range " + Num(range->first) + " to " +
                                        Num(range->second));
+                }
+            }
+        }
+        for (const RangeRule& range : ref.ranges) {
+            if (std::find(range.rows.begin(), range.rows.end(), r) == range.rows.end()) continue;
+            std::vector<double> slotValue(1);
+            for (std::size_t k = 0; k < slotCount; ++k) {
+                const int slot = static_cast<int>(k) + 1;
+                const charts::SlotCurve& curve = table.curves[row.firstCurve + k];
+                const double from = range.from.Resolve(r);
+                const double lastStart = table.pieces[curve.firstPiece + curve.pieceCount - 1].startC;
+                const double to = range.toLast ? (curve.pieceCount > 1 ? lastStart : from) : range.to.Resolve(r);
+                std::vector<double> values(slotCount);
+                for (int n = 0;; ++n) {
+                    const double t = std::min(from + 0.5 * n, to);
+                    charts::FillChartSlots(table, r, t, values);
+                    const double v = values[k];
+                    if (v < range.minValue - range.tolerance || v > range.maxValue + range.tolerance) {
+                        problems.push_back(Where(table, r, slot) + " at " + Num(t) + " C: gives " + Num(v) +
+                                           ", outside the stated range " + Num(range.minValue) + " to " +
+                                           Num(range.maxValue) + " (reference line " + std::to_string(range.line) +
+                                           ")");
+                        break;
+                    }
+                    if (t >= to) break;
                 }
             }
         }

@@ -42,7 +42,7 @@ namespace {
 
 constexpr double kMinusInfinity = -std::numeric_limits<double>::infinity();
 constexpr double kSampleStepC = 0.5;
-constexpr double kSlopeJumpWeight = 4;   // a slope change of 1 ft/C at a breakpoint weighs like 4 ft off target
+constexpr double kSlopeJumpWeight = 4;  // a slope change of 1 ft/C at a breakpoint weighs like 4 ft off target
 constexpr double kApproximateWeight = 30;
 
 std::string Num(double v) {
@@ -55,7 +55,8 @@ std::string Num(double v) {
 double EvaluateCurve(const BuiltCurve& curve, double t) {
     std::size_t i = 0;
     while (i + 1 < curve.size() && !(t < curve[i + 1].startC)) ++i;
-    const charts::CurvePiece piece{curve[i].startC, {curve[i].c[0], curve[i].c[1], curve[i].c[2], curve[i].c[3], curve[i].c[4]}};
+    const charts::CurvePiece piece{curve[i].startC,
+                                   {curve[i].c[0], curve[i].c[1], curve[i].c[2], curve[i].c[3], curve[i].c[4]}};
     return charts::EvaluatePiece(piece, t);
 }
 
@@ -95,7 +96,7 @@ struct KnownPoint {
 };
 
 class ChartBuilder {
-public:
+  public:
     explicit ChartBuilder(const Reference& ref) : ref_(ref) {}
 
     bool Build(std::vector<std::string>& errors) {
@@ -113,16 +114,17 @@ public:
             for (double row : ref_.rows) {
                 if (!curves_.count({row, slot}) && known_[{row, slot}] > 0) rows.push_back(row);
             }
-            std::stable_sort(rows.begin(), rows.end(),
-                             [&](double a, double b) { return known_[{a, slot}] > known_[{b, slot}]; });
+            std::stable_sort(rows.begin(), rows.end(), [&](double a, double b) {
+                return known_[{a, slot}] > known_[{b, slot}];
+            });
             for (double row : rows) {
-                if (!BuildCurve(row, slot, true, errors)) return false;
+                if (!BuildCurve(row, slot, errors)) return false;
             }
         }
         // 3. The rest, between their built neighbours.
         for (int slot = 1; slot <= ref_.slotCount; ++slot) {
             for (double row : ref_.rows) {
-                if (!curves_.count({row, slot}) && !BuildCurve(row, slot, false, errors)) return false;
+                if (!curves_.count({row, slot}) && !BuildCurve(row, slot, errors)) return false;
             }
         }
         return true;
@@ -130,7 +132,7 @@ public:
 
     const std::map<std::pair<double, int>, BuiltCurve>& Curves() const { return curves_; }
 
-private:
+  private:
     std::string Where(double row, int slot) const {
         return ref_.path + ": row " + Num(row) + " slot " + std::to_string(slot);
     }
@@ -167,6 +169,15 @@ private:
         }
         const auto weights = charts::SlotWeights(ref_.slotSet);
         for (int s = 1; s <= ref_.slotCount; ++s) proportion_[s] = weights[s - 1];
+    }
+
+    // How far beyond the stated margin a slot is moved to keep it in order: a thousandth of
+    // the chart's typical value (1 to 4 ft on a field length, 0.01 on a gradient).
+    double OrderNudge() const {
+        double scale = 0;
+        for (const auto& [slot, value] : proportion_) scale = std::max(scale, std::abs(value));
+        for (const ReferenceValue& v : ref_.values) scale = std::max(scale, std::abs(v.value));
+        return 1e-3 * scale;
     }
 
     void CountKnowledge() {
@@ -258,7 +269,32 @@ private:
             const double factor = proportion_.at(slot) / proportion_.at(nearest);
             return [=](double t) { return factor * EvaluateCurve(*c, t); };
         }
-        return nullptr;
+        // The first curve of a chart with no curve written out: straight lines between its own
+        // values and given pieces, level beyond them.
+        std::vector<KnownPoint> own;
+        for (const ReferenceValue& v : ref_.values) {
+            if (v.rowFt == row && v.slot == slot) own.push_back({v.temperature.Resolve(row), v.value});
+        }
+        if (const auto it = ref_.givenPieces.find({row, slot}); it != ref_.givenPieces.end()) {
+            const auto& bps = ref_.Breakpoints(row, slot);
+            for (const GivenPiece& p : it->second) {
+                const double at = std::isfinite(p.startC) ? p.startC : (bps.empty() ? 0.0 : bps.front() - 5);
+                own.push_back({at, EvaluateCoefficients(p.c, at)});
+            }
+        }
+        if (own.empty()) return nullptr;
+        std::sort(own.begin(), own.end(), [](const KnownPoint& a, const KnownPoint& b) { return a.t < b.t; });
+        return [own](double t) {
+            if (t <= own.front().t) return own.front().value;
+            for (std::size_t i = 1; i < own.size(); ++i) {
+                if (t <= own[i].t) {
+                    if (own[i].t == own[i - 1].t) return own[i].value;
+                    return own[i - 1].value +
+                           (t - own[i - 1].t) / (own[i].t - own[i - 1].t) * (own[i].value - own[i - 1].value);
+                }
+            }
+            return own.back().value;
+        };
     }
 
     struct Piece {
@@ -270,12 +306,13 @@ private:
         double centre, halfWidth;
     };
 
-    bool BuildCurve(double row, int slot, bool primary, std::vector<std::string>& errors) {
+    bool BuildCurve(double row, int slot, std::vector<std::string>& errors) {
         const std::string where = Where(row, slot);
         const auto prior = Prior(row, slot);
         if (!prior) {
-            errors.push_back(where + ": nothing to shape this curve from; give at least one value of this slot or "
-                                     "of a heavier or lighter slot in this row");
+            errors.push_back(where +
+                             ": nothing to shape this curve from; give at least one value of this slot or "
+                             "of a heavier or lighter slot in this row");
             return false;
         }
         const auto& bps = ref_.Breakpoints(row, slot);
@@ -333,18 +370,27 @@ private:
                 anchors.push_back({k.t, k.value, base});
             }
             const bool coldUnknown = !anchors.empty() && anchors.front().t > isa + 10;
+            // Beyond the outer points a positive quantity is scaled; one that reaches zero or
+            // below (a climb gradient) is shifted instead.
+            const bool scaled =
+                std::all_of(anchors.begin(), anchors.end(), [](const Anchor& a) { return a.base > 0 && a.value > 0; });
             const auto shape = prior;
-            return [anchors, coldUnknown, shape](double t) {
+            return [anchors, coldUnknown, scaled, shape](double t) {
                 const double base = shape(t);
                 if (anchors.empty()) return base;
                 const Anchor& first = anchors.front();
                 const Anchor& last = anchors.back();
+                auto beyond = [&](const Anchor& a, double fade) {
+                    if (scaled) {
+                        const double ratio = a.value / a.base;
+                        return base * (ratio + (1 - ratio) * fade);
+                    }
+                    return base + (a.value - a.base) * (1 - fade);
+                };
                 if (t <= first.t) {
-                    double ratio = first.value / first.base;
-                    if (coldUnknown) ratio += (1 - ratio) * std::clamp((first.t - t) / 15.0, 0.0, 1.0);
-                    return base * ratio;
+                    return beyond(first, coldUnknown ? std::clamp((first.t - t) / 15.0, 0.0, 1.0) : 0.0);
                 }
-                if (t >= last.t) return base * (last.value / last.base);
+                if (t >= last.t) return beyond(last, 0.0);
                 std::size_t i = 1;
                 while (t > anchors[i].t) ++i;
                 const Anchor& a = anchors[i - 1];
@@ -356,7 +402,8 @@ private:
                 }
                 // The shape's own wiggles between the points are kept, in proportion.
                 const double along = a.base + w * (b.base - a.base);
-                const double scale = (a.value + byT * (b.value - a.value)) / (a.base + byT * (b.base - a.base));
+                const double scale =
+                    scaled ? (a.value + byT * (b.value - a.value)) / (a.base + byT * (b.base - a.base)) : 1.0;
                 return a.value + w * (b.value - a.value) + (base - along) * scale;
             };
         };
@@ -376,7 +423,8 @@ private:
             // Colder than the crossing the pair is in weight order, in its usual proportion.
             const double colder = std::max(-35.0, c.atC - 8);
             if (colder < c.atC - 1) {
-                guides.push_back({colder, EvaluateCurve(*other, colder) * proportion_.at(slot) / proportion_.at(otherSlot)});
+                guides.push_back(
+                    {colder, EvaluateCurve(*other, colder) * proportion_.at(slot) / proportion_.at(otherSlot)});
             }
         }
         if (const OrderRule* order = ref_.OrderFor(row); order && order->direction != 0) {
@@ -388,175 +436,223 @@ private:
                 if (ref_.OrderExempt(row, std::min(slot, v.slot), std::max(slot, v.slot), t)) continue;
                 const double sign = order->direction * (slot < v.slot ? 1.0 : -1.0);
                 const double estimate = targetAt(t);
-                const double needed = order->margin + 1;
+                const double needed = order->margin + OrderNudge();
                 if (sign * (estimate - v.value) >= needed) continue;
                 double implied = v.value * proportion_.at(slot) / proportion_.at(v.slot);
                 if (sign * (implied - v.value) < needed) implied = v.value + sign * needed;
                 guides.push_back({t, implied});
             }
         }
-        if (!guides.empty()) {
-            std::vector<KnownPoint> all = points;
-            all.insert(all.end(), guides.begin(), guides.end());
-            targetAt = makeTarget(all);
-        }
-        auto target = [&](double t) { return targetAt(t); };
-
-        if (unknowns == 0) {
-            curves_[{row, slot}] = GivenCurve(row, slot);
-            return true;
-        }
-
-        // Rows of the least-squares problem: value or slope of piece i at t, as
-        // (coefficients on the unknowns, constant part from a given piece).
-        auto valueRow = [&](std::size_t i, double t, std::vector<double>& rowOut) {
-            rowOut.assign(unknowns, 0.0);
-            const Piece& p = pieces[i];
-            if (p.given) return EvaluateCoefficients(p.given->c, t);
-            const double x = (t - p.centre) / p.halfWidth;
-            double power = 1;
-            for (int j = 0; j <= p.degree; ++j) {
-                rowOut[p.offset + j] = power;
-                power *= x;
+        // Fitted, then checked against the built slots of the row: where it falls out of
+        // weight order without a stated exception, guide points move it back and it is
+        // fitted again.
+        for (int round = 0;; ++round) {
+            if (!guides.empty()) {
+                std::vector<KnownPoint> all = points;
+                all.insert(all.end(), guides.begin(), guides.end());
+                targetAt = makeTarget(all);
             }
-            return 0.0;
-        };
-        auto slopeRow = [&](std::size_t i, double t, std::vector<double>& rowOut) {
-            rowOut.assign(unknowns, 0.0);
-            const Piece& p = pieces[i];
-            if (p.given) {
-                const auto& c = p.given->c;
-                return c[1] + 2 * c[2] * t + 3 * c[3] * t * t + 4 * c[4] * t * t * t;
-            }
-            const double x = (t - p.centre) / p.halfWidth;
-            double power = 1;
-            for (int j = 1; j <= p.degree; ++j) {
-                rowOut[p.offset + j] = j * power / p.halfWidth;
-                power *= x;
-            }
-            return 0.0;
-        };
-        auto hasUnknowns = [](const std::vector<double>& r) {
-            return std::any_of(r.begin(), r.end(), [](double v) { return v != 0; });
-        };
+            auto target = [&](double t) { return targetAt(t); };
 
-        LeastSquaresProblem problem(unknowns);
-        std::vector<double> a, b;
-        for (std::size_t i = 0; i < pieces.size(); ++i) {
-            const Piece& p = pieces[i];
-            if (p.given) continue;
-            const int steps = static_cast<int>(std::ceil((p.hi - p.lo) / kSampleStepC - 1e-9));
-            for (int n = 0; n <= steps; ++n) {
-                const double t = std::min(p.lo + n * kSampleStepC, p.hi);
-                valueRow(i, t, a);
-                problem.AddObservation(a, target(t));
+            if (unknowns == 0) {
+                curves_[{row, slot}] = GivenCurve(row, slot);
+                return true;
             }
-        }
-        std::vector<std::string> conditions;  // what each exact condition is, for messages
-        for (std::size_t i = 1; i < pieces.size(); ++i) {
-            const double bp = pieces[i].start;
-            if (pieces[i].given && pieces[i - 1].given) continue;
-            const double cu = slopeRow(i, bp, a);
-            const double cl = slopeRow(i - 1, bp, b);
-            for (std::size_t j = 0; j < unknowns; ++j) a[j] -= b[j];
-            problem.AddObservation(a, cl - cu, kSlopeJumpWeight);
 
-            bool bothSided = false, below = false, above = false;
+            // Rows of the least-squares problem: value or slope of piece i at t, as
+            // (coefficients on the unknowns, constant part from a given piece).
+            auto valueRow = [&](std::size_t i, double t, std::vector<double>& rowOut) {
+                rowOut.assign(unknowns, 0.0);
+                const Piece& p = pieces[i];
+                if (p.given) return EvaluateCoefficients(p.given->c, t);
+                const double x = (t - p.centre) / p.halfWidth;
+                double power = 1;
+                for (int j = 0; j <= p.degree; ++j) {
+                    rowOut[p.offset + j] = power;
+                    power *= x;
+                }
+                return 0.0;
+            };
+            auto slopeRow = [&](std::size_t i, double t, std::vector<double>& rowOut) {
+                rowOut.assign(unknowns, 0.0);
+                const Piece& p = pieces[i];
+                if (p.given) {
+                    const auto& c = p.given->c;
+                    return c[1] + 2 * c[2] * t + 3 * c[3] * t * t + 4 * c[4] * t * t * t;
+                }
+                const double x = (t - p.centre) / p.halfWidth;
+                double power = 1;
+                for (int j = 1; j <= p.degree; ++j) {
+                    rowOut[p.offset + j] = j * power / p.halfWidth;
+                    power *= x;
+                }
+                return 0.0;
+            };
+            auto hasUnknowns = [](const std::vector<double>& r) {
+                return std::any_of(r.begin(), r.end(), [](double v) { return v != 0; });
+            };
+
+            LeastSquaresProblem problem(unknowns);
+            std::vector<double> a, b;
+            for (std::size_t i = 0; i < pieces.size(); ++i) {
+                const Piece& p = pieces[i];
+                if (p.given) continue;
+                const int steps = static_cast<int>(std::ceil((p.hi - p.lo) / kSampleStepC - 1e-9));
+                for (int n = 0; n <= steps; ++n) {
+                    const double t = std::min(p.lo + n * kSampleStepC, p.hi);
+                    valueRow(i, t, a);
+                    problem.AddObservation(a, target(t));
+                }
+            }
+            std::vector<std::string> conditions;  // what each exact condition is, for messages
+            for (std::size_t i = 1; i < pieces.size(); ++i) {
+                const double bp = pieces[i].start;
+                if (pieces[i].given && pieces[i - 1].given) continue;
+                const double cu = slopeRow(i, bp, a);
+                const double cl = slopeRow(i - 1, bp, b);
+                for (std::size_t j = 0; j < unknowns; ++j) a[j] -= b[j];
+                problem.AddObservation(a, cl - cu, kSlopeJumpWeight);
+
+                bool bothSided = false, below = false, above = false;
+                for (const ReferenceValue& v : ref_.values) {
+                    if (v.rowFt != row || v.slot != slot || v.approximate || v.temperature.Resolve(row) != bp) continue;
+                    (v.justBelow ? below : above) = true;
+                }
+                bothSided = below && above;
+                if (bothSided) continue;
+                const StatedStep* step = ref_.FindStep(row, slot, bp);
+                const double vu = valueRow(i, bp, a);
+                const double vl = valueRow(i - 1, bp, b);
+                for (std::size_t j = 0; j < unknowns; ++j) a[j] -= b[j];
+                if (!hasUnknowns(a)) continue;
+                problem.AddConstraint(a, (step ? step->size : 0.0) - (vu - vl));
+                conditions.push_back("meeting at " + Num(bp));
+            }
+            std::map<std::pair<std::size_t, double>, const ReferenceValue*> fixedValues;
             for (const ReferenceValue& v : ref_.values) {
-                if (v.rowFt != row || v.slot != slot || v.approximate || v.temperature.Resolve(row) != bp) continue;
-                (v.justBelow ? below : above) = true;
-            }
-            bothSided = below && above;
-            if (bothSided) continue;
-            const StatedStep* step = ref_.FindStep(row, slot, bp);
-            const double vu = valueRow(i, bp, a);
-            const double vl = valueRow(i - 1, bp, b);
-            for (std::size_t j = 0; j < unknowns; ++j) a[j] -= b[j];
-            if (!hasUnknowns(a)) continue;
-            problem.AddConstraint(a, (step ? step->size : 0.0) - (vu - vl));
-            conditions.push_back("meeting at " + Num(bp));
-        }
-        std::map<std::pair<std::size_t, double>, const ReferenceValue*> fixedValues;
-        for (const ReferenceValue& v : ref_.values) {
-            if (v.rowFt != row || v.slot != slot) continue;
-            const double t = v.temperature.Resolve(row);
-            const std::size_t i = pieceAt(t, v.justBelow);
-            if (!v.approximate) {
-                // The same value may be stated in several tables; state it once.
-                const auto [it, fresh] = fixedValues.emplace(std::pair{i, t}, &v);
-                if (!fresh) {
-                    if (it->second->value == v.value) continue;
-                    errors.push_back(where + ": lines " + std::to_string(it->second->line) + " and " +
-                                     std::to_string(v.line) + " give different values at " + Num(t));
-                    return false;
+                if (v.rowFt != row || v.slot != slot) continue;
+                const double t = v.temperature.Resolve(row);
+                const std::size_t i = pieceAt(t, v.justBelow);
+                if (!v.approximate) {
+                    // The same value may be stated in several tables; state it once.
+                    const auto [it, fresh] = fixedValues.emplace(std::pair{i, t}, &v);
+                    if (!fresh) {
+                        if (it->second->value == v.value) continue;
+                        errors.push_back(where + ": lines " + std::to_string(it->second->line) + " and " +
+                                         std::to_string(v.line) + " give different values at " + Num(t));
+                        return false;
+                    }
+                }
+                const double constant = valueRow(i, t, a);
+                if (!hasUnknowns(a)) continue;
+                if (v.approximate) {
+                    problem.AddObservation(a, v.value - constant, kApproximateWeight);
+                } else {
+                    problem.AddConstraint(a, v.value - constant);
+                    conditions.push_back("the value " + Num(v.value) + " at " + Num(t) + " (line " +
+                                         std::to_string(v.line) + ")");
                 }
             }
-            const double constant = valueRow(i, t, a);
-            if (!hasUnknowns(a)) continue;
-            if (v.approximate) {
-                problem.AddObservation(a, v.value - constant, kApproximateWeight);
-            } else {
-                problem.AddConstraint(a, v.value - constant);
-                conditions.push_back("the value " + Num(v.value) + " at " + Num(t) + " (line " + std::to_string(v.line) +
-                                     ")");
+            for (const KnownPoint& g : guides) {
+                const std::size_t i = pieceAt(g.t, false);
+                const double constant = valueRow(i, g.t, a);
+                if (hasUnknowns(a)) problem.AddObservation(a, g.value - constant, kApproximateWeight);
             }
-        }
-        for (const KnownPoint& g : guides) {
-            const std::size_t i = pieceAt(g.t, false);
-            const double constant = valueRow(i, g.t, a);
-            if (hasUnknowns(a)) problem.AddObservation(a, g.value - constant, kApproximateWeight);
-        }
-        // First and last slopes outside their stated range are pinned to the nearer end of
-        // it and the curve is fitted again.
-        std::map<std::size_t, double> pinnedSlopes;
-        LeastSquaresProblem::Solution solution;
-        for (int attempt = 0; attempt < 3; ++attempt) {
-            LeastSquaresProblem pinned = problem;
-            for (const auto& [i, slope] : pinnedSlopes) {
-                const double at = i == 0 ? pieces[0].hi : pieces[i].lo;
-                slopeRow(i, at, a);
-                pinned.AddConstraint(a, slope);
+            // First and last slopes outside their stated range are pinned to the nearer end of
+            // it and the curve is fitted again.
+            std::map<std::size_t, double> pinnedSlopes;
+            LeastSquaresProblem::Solution solution;
+            for (int attempt = 0; attempt < 3; ++attempt) {
+                LeastSquaresProblem pinned = problem;
+                for (const auto& [i, slope] : pinnedSlopes) {
+                    const double at = i == 0 ? pieces[0].hi : pieces[i].lo;
+                    slopeRow(i, at, a);
+                    pinned.AddConstraint(a, slope);
+                }
+                solution = pinned.Solve();
+                if (!solution.x) break;
+                bool again = false;
+                for (bool last : {false, true}) {
+                    const std::size_t i = last ? pieces.size() - 1 : 0;
+                    const auto range = ref_.SlopeRangeFor(row, slot, last);
+                    if (!range || pieces[i].given || pinnedSlopes.count(i)) continue;
+                    const double at = i == 0 ? pieces[0].hi : pieces[i].lo;
+                    slopeRow(i, at, a);
+                    double slope = 0;
+                    for (std::size_t j = 0; j < unknowns; ++j) slope += a[j] * (*solution.x)[j];
+                    if (slope < range->first || slope > range->second) {
+                        pinnedSlopes[i] = std::clamp(slope, range->first, range->second);
+                        conditions.push_back((last ? "last" : "first") + std::string(" slope pinned to ") +
+                                             Num(pinnedSlopes[i]));
+                        again = true;
+                    }
+                }
+                if (!again) break;
             }
-            solution = pinned.Solve();
-            if (!solution.x) break;
-            bool again = false;
-            for (bool last : {false, true}) {
-                const std::size_t i = last ? pieces.size() - 1 : 0;
-                const auto range = ref_.SlopeRangeFor(row, slot, last);
-                if (!range || pieces[i].given || pinnedSlopes.count(i)) continue;
-                const double at = i == 0 ? pieces[0].hi : pieces[i].lo;
-                slopeRow(i, at, a);
-                double slope = 0;
-                for (std::size_t j = 0; j < unknowns; ++j) slope += a[j] * (*solution.x)[j];
-                if (slope < range->first || slope > range->second) {
-                    pinnedSlopes[i] = std::clamp(slope, range->first, range->second);
-                    conditions.push_back((last ? "last" : "first") + std::string(" slope pinned to ") +
-                                         Num(pinnedSlopes[i]));
-                    again = true;
+            if (!solution.x) {
+                std::string list;
+                for (const std::string& c : conditions) list += "\n    " + c;
+                errors.push_back(where + ": cannot fit the pieces: " + solution.error +
+                                 "; give a higher degree or fewer values. Exact conditions:" + list);
+                return false;
+            }
+            BuiltCurve curve;
+            for (const Piece& p : pieces) {
+                if (p.given) {
+                    curve.push_back({p.start, p.given->c, true});
+                } else {
+                    const std::vector<double> local(
+                        solution.x->begin() + static_cast<std::ptrdiff_t>(p.offset),
+                        solution.x->begin() + static_cast<std::ptrdiff_t>(p.offset + p.degree + 1));
+                    curve.push_back({p.start, ToPowersOfT(local, p.centre, p.halfWidth), false});
                 }
             }
-            if (!again) break;
+            const std::vector<KnownPoint> breaches = OrderBreaches(row, slot, curve, points);
+            if (breaches.empty() || round == 3) {
+                curves_[{row, slot}] = std::move(curve);
+                return true;
+            }
+            guides.insert(guides.end(), breaches.begin(), breaches.end());
         }
-        if (!solution.x) {
-            std::string list;
-            for (const std::string& c : conditions) list += "\n    " + c;
-            errors.push_back(where + ": cannot fit the pieces: " + solution.error +
-                             "; give a higher degree or fewer values. Exact conditions:" + list);
-            return false;
-        }
-        BuiltCurve curve;
-        for (const Piece& p : pieces) {
-            if (p.given) {
-                curve.push_back({p.start, p.given->c, true});
-            } else {
-                const std::vector<double> local(solution.x->begin() + static_cast<std::ptrdiff_t>(p.offset),
-                                                solution.x->begin() + static_cast<std::ptrdiff_t>(p.offset + p.degree + 1));
-                curve.push_back({p.start, ToPowersOfT(local, p.centre, p.halfWidth), false});
+    }
+
+    // Where a fitted curve lies out of weight order against the built slots of its row (no
+    // stated exception there), the value it should have: its neighbour's, moved by the margin
+    // and a little more. One point per neighbour and stretch, at the worst temperature.
+    std::vector<KnownPoint> OrderBreaches(double row, int slot, const BuiltCurve& curve,
+                                          const std::vector<KnownPoint>& fixed) const {
+        std::vector<KnownPoint> found;
+        const OrderRule* order = ref_.OrderFor(row);
+        if (order == nullptr || order->direction == 0) return found;
+        const double from = order->from.Resolve(row), to = order->to.Resolve(row);
+        for (int other = 1; other <= ref_.slotCount; ++other) {
+            const BuiltCurve* o = other == slot ? nullptr : Built(row, other);
+            if (!o) continue;
+            const double sign = order->direction * (slot < other ? 1.0 : -1.0);
+            const double wanted = order->margin + 2 * OrderNudge();
+            std::optional<KnownPoint> worst;
+            double worstShort = 0;
+            for (int n = 0;; ++n) {
+                const double t = std::min(from + 0.5 * n, to);
+                const double ov = EvaluateCurve(*o, t);
+                const double shortBy = wanted - sign * (EvaluateCurve(curve, t) - ov);
+                const bool breach =
+                    sign * (EvaluateCurve(curve, t) - ov) < order->margin &&
+                    !ref_.OrderExempt(row, std::min(slot, other), std::max(slot, other), t) &&
+                    std::none_of(fixed.begin(), fixed.end(), [t](const KnownPoint& k) { return k.t == t; });
+                if (breach && shortBy > worstShort) {
+                    worstShort = shortBy;
+                    worst = KnownPoint{t, ov + sign * wanted};
+                }
+                if ((!breach || t >= to) && worst) {
+                    found.push_back(*worst);
+                    worst.reset();
+                    worstShort = 0;
+                }
+                if (t >= to) break;
             }
         }
-        (void)primary;
-        curves_[{row, slot}] = std::move(curve);
-        return true;
+        return found;
     }
 
     const Reference& ref_;
@@ -579,7 +675,8 @@ std::vector<BuiltTable> MakeTables(const Reference& ref, const std::map<std::pai
             t.rows.push_back({row, static_cast<std::uint32_t>(t.curves.size())});
             for (int s = 1; s <= ref.slotCount; ++s) {
                 const BuiltCurve& curve = curves.at({row, s});
-                t.curves.push_back({static_cast<std::uint32_t>(t.pieces.size()), static_cast<std::uint32_t>(curve.size())});
+                t.curves.push_back(
+                    {static_cast<std::uint32_t>(t.pieces.size()), static_cast<std::uint32_t>(curve.size())});
                 for (const BuiltPiece& p : curve) {
                     charts::CurvePiece piece{p.startC, {p.c[0], p.c[1], p.c[2], p.c[3], p.c[4]}};
                     if (!p.given && significantDigits > 0) {
@@ -624,7 +721,10 @@ GenerateResult Generate(const Reference& ref) {
             result.tables = std::move(tables);
             return result;
         }
-        if (digits == 0) result.errors = std::move(problems);
+        if (digits == 0) {
+            result.errors = std::move(problems);
+            result.tables = std::move(tables);  // for a look at what failed
+        }
     }
     return result;
 }

@@ -12,7 +12,7 @@
 namespace rv5::chartgen {
 
 class LeastSquaresProblem {
-public:
+  public:
     explicit LeastSquaresProblem(std::size_t unknowns) : n_(unknowns) {}
 
     std::size_t Unknowns() const { return n_; }
@@ -31,7 +31,7 @@ public:
     };
     Solution Solve() const;
 
-private:
+  private:
     std::size_t n_;
     std::vector<std::vector<double>> normal_ = {};  // A'A, built on the fly
     std::vector<double> rhs_ = {};                  // A'b

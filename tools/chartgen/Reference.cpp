@@ -22,20 +22,28 @@ double HotLimitOfRowBelow(double rowFt) { return std::min(55.0, HotLimit(rowFt -
 
 double Temperature::Resolve(double rowFt) const {
     switch (kind) {
-        case Kind::Number: return valueC;
-        case Kind::Isa: return IsaTemperature(rowFt);
-        case Kind::Hot: return HotLimit(rowFt);
-        case Kind::HotBelow: return HotLimitOfRowBelow(rowFt);
+        case Kind::Number:
+            return valueC;
+        case Kind::Isa:
+            return IsaTemperature(rowFt);
+        case Kind::Hot:
+            return HotLimit(rowFt);
+        case Kind::HotBelow:
+            return HotLimitOfRowBelow(rowFt);
     }
     return valueC;
 }
 
 std::string Temperature::Text() const {
     switch (kind) {
-        case Kind::Isa: return "isa";
-        case Kind::Hot: return "hot";
-        case Kind::HotBelow: return "hotbelow";
-        case Kind::Number: break;
+        case Kind::Isa:
+            return "isa";
+        case Kind::Hot:
+            return "hot";
+        case Kind::HotBelow:
+            return "hotbelow";
+        case Kind::Number:
+            break;
     }
     std::ostringstream out;
     out << valueC;
@@ -137,10 +145,10 @@ std::optional<Coefficients> ParsePolynomial(std::string_view input) {
         first = false;
         // Coefficient (optional when T follows).
         std::size_t numberStart = i;
-        while (i < text.size() && (std::isdigit(static_cast<unsigned char>(text[i])) || text[i] == '.' ||
-                                   text[i] == 'e' || text[i] == 'E' ||
-                                   ((text[i] == '-' || text[i] == '+') && i > numberStart &&
-                                    (text[i - 1] == 'e' || text[i - 1] == 'E')))) {
+        while (
+            i < text.size() &&
+            (std::isdigit(static_cast<unsigned char>(text[i])) || text[i] == '.' || text[i] == 'e' || text[i] == 'E' ||
+             ((text[i] == '-' || text[i] == '+') && i > numberStart && (text[i - 1] == 'e' || text[i - 1] == 'E')))) {
             ++i;
         }
         double coefficient = 1;
@@ -208,10 +216,18 @@ int Reference::DegreeFor(double rowFt, int slot, std::size_t pieceIndex) const {
         if (!Contains(rule.rows, rowFt) || !Contains(rule.slots, slot)) continue;
         bool applies = false;
         switch (rule.pieces.kind) {
-            case PieceSelector::Kind::All: applies = true; break;
-            case PieceSelector::Kind::First: applies = pieceIndex == 0; break;
-            case PieceSelector::Kind::Last: applies = pieceIndex + 1 == pieceCount; break;
-            case PieceSelector::Kind::Inner: applies = pieceIndex != 0 && pieceIndex + 1 != pieceCount; break;
+            case PieceSelector::Kind::All:
+                applies = true;
+                break;
+            case PieceSelector::Kind::First:
+                applies = pieceIndex == 0;
+                break;
+            case PieceSelector::Kind::Last:
+                applies = pieceIndex + 1 == pieceCount;
+                break;
+            case PieceSelector::Kind::Inner:
+                applies = pieceIndex != 0 && pieceIndex + 1 != pieceCount;
+                break;
             case PieceSelector::Kind::StartingIn:
                 applies = pieceIndex != 0 && start >= rule.pieces.fromC && start < rule.pieces.toC;
                 break;
@@ -229,6 +245,14 @@ std::optional<std::pair<double, double>> Reference::SlopeRangeFor(double rowFt, 
         }
     }
     return range;
+}
+
+double Reference::ContinuityTolerance(double rowFt) const {
+    double tolerance = 0;
+    for (const auto& [rows, value] : continuityRules) {
+        if (Contains(rows, rowFt)) tolerance = value;
+    }
+    return tolerance;
 }
 
 const OrderRule* Reference::OrderFor(double rowFt) const {
@@ -265,7 +289,7 @@ const OutputTable* Reference::TableNamed(std::string_view name) const {
 namespace {
 
 class Parser {
-public:
+  public:
     Parser(std::string_view text, const std::string& path) : text_(text) { ref_.path = path; }
 
     ParseResult Run() {
@@ -297,7 +321,7 @@ public:
         return {std::move(ref_), {}};
     }
 
-private:
+  private:
     struct Column {
         bool skip = false;
         int slot = 0;
@@ -432,9 +456,12 @@ private:
             justBelow = true;
             token.remove_suffix(1);
         }
-        if (token == "isa") t = {Temperature::Kind::Isa, 0};
-        else if (token == "hot") t = {Temperature::Kind::Hot, 0};
-        else if (token == "hotbelow") t = {Temperature::Kind::HotBelow, 0};
+        if (token == "isa")
+            t = {Temperature::Kind::Isa, 0};
+        else if (token == "hot")
+            t = {Temperature::Kind::Hot, 0};
+        else if (token == "hotbelow")
+            t = {Temperature::Kind::HotBelow, 0};
         else {
             double v = 0;
             if (!Number(token, v, "a temperature (number, isa, hot or hotbelow)")) return false;
@@ -536,7 +563,8 @@ private:
             const auto dots = words[3].find("..");
             OutputTable t;
             t.name = words[1];
-            if (dots == std::string::npos || !Number(std::string_view(words[3]).substr(0, dots), t.firstRowFt, "a row") ||
+            if (dots == std::string::npos ||
+                !Number(std::string_view(words[3]).substr(0, dots), t.firstRowFt, "a row") ||
                 !Number(std::string_view(words[3]).substr(dots + 2), t.lastRowFt, "a row")) {
                 return Fail("table rows must be written A..B");
             }
@@ -545,8 +573,19 @@ private:
             return true;
         }
         if (key == "continuity") {
-            if (words.size() != 2) return Fail("usage: continuity TOLERANCE");
-            return Number(words[1], ref_.continuityTolerance, "a tolerance");
+            // continuity [ROWS] TOLERANCE
+            if (words.size() != 2 && words.size() != 3) return Fail("usage: continuity [ROWS] TOLERANCE");
+            std::vector<double> rows;
+            if (words.size() == 3) {
+                if (!NeedRowsAndSlots() || !RowSelector(words[1], rows)) return false;
+            } else {
+                if (ref_.rows.empty()) return Fail("'rows' must come before this line");
+                rows = ref_.rows;
+            }
+            double tolerance = 0;
+            if (!Number(words.back(), tolerance, "a tolerance")) return false;
+            ref_.continuityRules.emplace_back(rows, tolerance);
+            return true;
         }
         if (key == "order") {
             // order ROWS heavier-greater|heavier-less|none [MARGIN] [from T] [to T]
@@ -561,7 +600,8 @@ private:
                 return true;
             }
             if (words.size() < 4 || (words[2] != "heavier-greater" && words[2] != "heavier-less")) {
-                return Fail("usage: order ROWS heavier-greater|heavier-less MARGIN [from T] [to T], or order ROWS none");
+                return Fail(
+                    "usage: order ROWS heavier-greater|heavier-less MARGIN [from T] [to T], or order ROWS none");
             }
             rule.direction = words[2] == "heavier-greater" ? 1 : -1;
             if (!Number(words[3], rule.margin, "a margin")) return false;
@@ -571,9 +611,12 @@ private:
                 if (i + 1 >= words.size() || !TemperatureToken(words[i + 1], t, below)) {
                     return Fail(error_.empty() ? "expected a temperature after '" + words[i] + "'" : error_);
                 }
-                if (words[i] == "from") rule.from = t;
-                else if (words[i] == "to") rule.to = t;
-                else return Fail("expected 'from' or 'to'");
+                if (words[i] == "from")
+                    rule.from = t;
+                else if (words[i] == "to")
+                    rule.to = t;
+                else
+                    return Fail("expected 'from' or 'to'");
             }
             ref_.orderRules.push_back(rule);
             return true;
@@ -581,7 +624,8 @@ private:
         if (key == "unordered") {
             // unordered ROWS HEAVIER LIGHTER from T [to T]
             if (!NeedRowsAndSlots()) return false;
-            if (words.size() != 6 && words.size() != 8) return Fail("usage: unordered ROWS HEAVIER LIGHTER from T [to T]");
+            if (words.size() != 6 && words.size() != 8)
+                return Fail("usage: unordered ROWS HEAVIER LIGHTER from T [to T]");
             OrderException e;
             e.line = line_;
             if (!RowSelector(words[1], e.rows) || !Slot(words[2], e.heavierSlot) || !Slot(words[3], e.lighterSlot)) {
@@ -593,6 +637,36 @@ private:
                 return Fail("expected 'to T'");
             }
             ref_.orderExceptions.push_back(e);
+            return true;
+        }
+        if (key == "range") {
+            // range ROWS MIN MAX [from T] [to T|last]
+            if (!NeedRowsAndSlots()) return false;
+            RangeRule rule;
+            rule.line = line_;
+            if (words.size() < 4 || !RowSelector(words[1], rule.rows) ||
+                !Number(words[2], rule.minValue, "the lowest value") ||
+                !Number(words[3], rule.maxValue, "the highest value")) {
+                return Fail(error_.empty() ? "usage: range ROWS MIN MAX [from T] [to T|last]" : error_);
+            }
+            rule.tolerance = std::max(HalfUnit(DecimalsOf(words[2])), HalfUnit(DecimalsOf(words[3])));
+            for (std::size_t i = 4; i < words.size(); i += 2) {
+                if (i + 1 >= words.size()) return Fail("expected a temperature after '" + words[i] + "'");
+                if (words[i] == "to" && words[i + 1] == "last") {
+                    rule.toLast = true;
+                    continue;
+                }
+                bool below = false;
+                Temperature t;
+                if (!TemperatureToken(words[i + 1], t, below)) return false;
+                if (words[i] == "from")
+                    rule.from = t;
+                else if (words[i] == "to")
+                    rule.to = t;
+                else
+                    return Fail("expected 'from' or 'to'");
+            }
+            ref_.ranges.push_back(rule);
             return true;
         }
         if (key == "crossing") {
@@ -643,8 +717,10 @@ private:
             for (double r : rows) {
                 for (int s : slots) {
                     auto& bps = ref_.breakpoints[{r, s}];
-                    if (key == "breakpoints") bps = list;
-                    else bps.insert(bps.end(), list.begin(), list.end());
+                    if (key == "breakpoints")
+                        bps = list;
+                    else
+                        bps.insert(bps.end(), list.begin(), list.end());
                 }
             }
             return true;
@@ -694,13 +770,18 @@ private:
             rule.line = line_;
             if (!RowSelector(words[1], rule.rows) || !SlotSelector(words[2], rule.slots)) return false;
             const std::string& p = words[3];
-            if (p == "all") rule.pieces.kind = PieceSelector::Kind::All;
-            else if (p == "first") rule.pieces.kind = PieceSelector::Kind::First;
-            else if (p == "last") rule.pieces.kind = PieceSelector::Kind::Last;
-            else if (p == "inner") rule.pieces.kind = PieceSelector::Kind::Inner;
+            if (p == "all")
+                rule.pieces.kind = PieceSelector::Kind::All;
+            else if (p == "first")
+                rule.pieces.kind = PieceSelector::Kind::First;
+            else if (p == "last")
+                rule.pieces.kind = PieceSelector::Kind::Last;
+            else if (p == "inner")
+                rule.pieces.kind = PieceSelector::Kind::Inner;
             else {
                 const auto dots = p.find("..");
-                if (dots == std::string::npos || !Number(std::string_view(p).substr(0, dots), rule.pieces.fromC, "a temperature") ||
+                if (dots == std::string::npos ||
+                    !Number(std::string_view(p).substr(0, dots), rule.pieces.fromC, "a temperature") ||
                     !Number(std::string_view(p).substr(dots + 2), rule.pieces.toC, "a temperature")) {
                     return Fail("pieces are all, first, last, inner or A..B (pieces starting at A up to below B)");
                 }
@@ -803,8 +884,8 @@ private:
             if (words.size() != 5) return Fail("usage: step ROW SLOT AT SIZE");
             StatedStep step;
             step.line = line_;
-            if (!Row(words[1], step.rowFt) || !Slot(words[2], step.slot) || !Number(words[3], step.atC, "a breakpoint") ||
-                !Number(words[4], step.size, "a step size")) {
+            if (!Row(words[1], step.rowFt) || !Slot(words[2], step.slot) ||
+                !Number(words[3], step.atC, "a breakpoint") || !Number(words[4], step.size, "a step size")) {
                 return false;
             }
             step.tolerance = HalfUnit(DecimalsOf(words[4]));
@@ -814,7 +895,8 @@ private:
         if (key == "value") {
             // value ROW SLOT|wWEIGHT T VALUE
             if (!NeedRowsAndSlots()) return false;
-            if (words.size() != 5) return Fail("usage: value ROW SLOT|wWEIGHT T VALUE (T may end in '-' for just below)");
+            if (words.size() != 5)
+                return Fail("usage: value ROW SLOT|wWEIGHT T VALUE (T may end in '-' for just below)");
             ReferenceValue v;
             v.line = line_;
             if (!Row(words[1], v.rowFt) || !SlotOrWeight(words[2], v) ||
@@ -1001,8 +1083,8 @@ private:
             const auto& bps = ref_.Breakpoints(v.rowFt, v.slot);
             if (std::find(bps.begin(), bps.end(), t) == bps.end()) {
                 line_ = v.line;
-                return Fail("a just-below value must sit on a breakpoint; " + FormatNumber(t) +
-                            " is not one of row " + FormatNumber(v.rowFt) + " slot " + std::to_string(v.slot));
+                return Fail("a just-below value must sit on a breakpoint; " + FormatNumber(t) + " is not one of row " +
+                            FormatNumber(v.rowFt) + " slot " + std::to_string(v.slot));
             }
         }
         return true;
