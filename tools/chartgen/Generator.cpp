@@ -121,10 +121,14 @@ class ChartBuilder {
                 if (!BuildCurve(row, slot, errors)) return false;
             }
         }
-        // 3. The rest, between their built neighbours.
-        for (int slot = 1; slot <= ref_.slotCount; ++slot) {
-            for (double row : ref_.rows) {
-                if (!curves_.count({row, slot}) && !BuildCurve(row, slot, errors)) return false;
+        // 3. The rest, between their built neighbours; rows the data say nothing of come last,
+        //    once the same slot of the rows around them is built to carry over.
+        for (const bool dataLessRows : {false, true}) {
+            for (int slot = 1; slot <= ref_.slotCount; ++slot) {
+                for (double row : ref_.rows) {
+                    if (curves_.count({row, slot}) || RowKnowsNothing(row) != dataLessRows) continue;
+                    if (!BuildCurve(row, slot, errors)) return false;
+                }
             }
         }
         return true;
@@ -206,6 +210,14 @@ class ChartBuilder {
             return rowsKnown[a] > rowsKnown[b];
         });
         return slots;
+    }
+
+    bool RowKnowsNothing(double row) const {
+        for (int s = 1; s <= ref_.slotCount; ++s) {
+            const auto it = known_.find({row, s});
+            if (it != known_.end() && it->second > 0) return false;
+        }
+        return true;
     }
 
     const BuiltCurve* Built(double row, int slot) const {
