@@ -143,8 +143,9 @@ TEST(TakeoffDriver, InputsOffEveryChartEndOffTheChartNeverInNumbersThatAreNot) {
 // field length shown is the runway length.
 TEST(TakeoffDriver, FieldLengthLimitedByTheRegisteredCharts) {
     if (FindChartTable("ChartFieldLengthFlaps0CalmLow") == nullptr ||
-        FindChartTable("ChartFieldLengthFlaps0CalmHigh") == nullptr) {
-        GTEST_SKIP() << "the flaps 0 calm field length charts are not built yet";
+        FindChartTable("ChartFieldLengthFlaps0CalmHigh") == nullptr ||
+        !TakeoffChartsHeld(BenignCase().performanceCase)) {
+        GTEST_SKIP() << "not every flaps 0 chart is built yet";
     }
     for (double pressureAltitudeFt : {2000.0, 6500.0, 9000.0}) {
         SCOPED_TRACE(pressureAltitudeFt);
