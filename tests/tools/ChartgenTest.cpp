@@ -167,6 +167,56 @@ TEST(Generator, BuildsATableThatHoldsItsData) {
     EXPECT_EQ(WriteChartSource(result.tables[0], "fixture.ref"), WriteChartSource(again.tables[0], "fixture.ref"));
 }
 
+charts::CurvePiece& PieceAt(BuiltTable& t, std::size_t curve, std::size_t piece) {
+    return t.pieces[t.curves[curve].firstPiece + piece];
+}
+
+// The checks that guard every chart table, each shown catching a fault put into a good table.
+TEST(Checks, CatchEachKindOfFault) {
+    const auto parsed = ParseReference(kFixture, "fixture.ref");
+    ASSERT_TRUE(parsed.reference.has_value()) << parsed.error;
+    const GenerateResult good = Generate(*parsed.reference);
+    ASSERT_TRUE(good.errors.empty());
+    struct Case {
+        const char* what;
+        void (*spoil)(BuiltTable&);
+        std::string expected;
+    };
+    // Row 1000 starts at curve 8; its slot 3 is curve 10, of four pieces.
+    const Case cases[] = {
+        {"a piece moved off its neighbours", [](BuiltTable& t) { PieceAt(t, 10, 2).c[0] += 3; },
+         "FixtureTable row 1000 slot 3 piece 2 (from 10): steps"},
+        {"a last line too steep", [](BuiltTable& t) { PieceAt(t, 10, 3).c[1] = 500; }, "outside the last-piece range"},
+        {"a breakpoint moved", [](BuiltTable& t) { PieceAt(t, 10, 1).startC = -11; },
+         "row 1000 slot 3: breakpoints differ"},
+        {"a degree above the stated one", [](BuiltTable& t) { PieceAt(t, 10, 1).c[3] = 1e-9; },
+         "degree 3 above the stated 2"},
+        {"a reference value missed", [](BuiltTable& t) { PieceAt(t, 15, 2).c[0] += 1; },
+         "FixtureTable row 1000 slot 8 at isa"},
+        {"a lighter slot above a heavier one", [](BuiltTable& t) { PieceAt(t, 11, 0).c[0] += 400; },
+         "lighter slot 4 gives"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        BuiltTable spoilt = good.tables[0];
+        c.spoil(spoilt);
+        const charts::ChartTable view = spoilt.View();
+        std::string all;
+        for (const auto& found :
+             {CheckFeatures(*parsed.reference, view), CheckReferenceValues(*parsed.reference, view)}) {
+            for (const std::string& p : found) all += p + "\n";
+        }
+        EXPECT_NE(all.find(c.expected), std::string::npos) << all;
+    }
+    BuiltTable broken = good.tables[0];
+    broken.pieces[5].c[2] = std::numeric_limits<double>::quiet_NaN();
+    const auto structure = CheckStructure(broken.View());
+    ASSERT_EQ(structure.size(), 1u);
+    EXPECT_NE(structure[0].find("FixtureTable row 0 slot 2 piece 1 (from -10): a coefficient is not finite"),
+              std::string::npos)
+        << structure[0];
+}
+
 TEST(Generator, FailsLoudlyNamingWhatCannotBeMet) {
     struct Case {
         const char* what;
@@ -177,6 +227,8 @@ TEST(Generator, FailsLoudlyNamingWhatCannotBeMet) {
         {"three values on one line piece", "value 1000 2 -30 3000\nvalue 1000 2 -20 3100\nvalue 1000 2 -25 3000\n",
          "row 1000 slot 2: cannot fit the pieces"},
         {"a value above the given curve of the heavier slot", "value 0 2 20 9000\n", "lighter slot 2 gives"},
+        {"a piece count that the breakpoints do not give", "pieces FixtureTable 63\n",
+         "FixtureTable: holds 64 pieces, the data say 63"},
         {"two different values at one temperature", "value 1000 2 0 3000\nvalue 1000 2 0 3001\n",
          "give different values at 0"},
     };
@@ -279,12 +331,51 @@ TEST(ReferenceReader, NamesFileAndLineOfAFault) {
         {"lastgrid with too few cells", head + "grid -30 10\nlastgrid 0: 10 | 20\n",
          "fixture.ref:6: lastgrid needs one cell per slot (8), found 2"},
         {"unknown directive", head + "colour blue\n", "fixture.ref:5: unknown directive 'colour'"},
+        {"a table name that is no C++ name", head + "table Chart-1 rows 0..1000 dir x\n",
+         "fixture.ref:5: table name 'Chart-1' must be"},
+        {"a table folder outside charts/", head + "table T rows 0..1000 dir ../../etc\n",
+         "fixture.ref:5: table folder '../../etc' must lie below charts/"},
+        {"a quantity that would break the generated text", "chart X\nquantity q\"\n", "fixture.ref:2: quantity text"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const auto parsed = ParseReference(c.text, "fixture.ref");
         ASSERT_FALSE(parsed.reference.has_value());
         EXPECT_NE(parsed.error.find(c.expected), std::string::npos) << parsed.error;
+    }
+}
+
+TEST(ReferenceReader, StatedExceptionsFreeThePairsTheyImply) {
+    const std::string text =
+        "chart X\nquantity q, ft\nslots Takeoff12\nrows 0..2000\ntable T rows 0..2000 dir x\n"
+        "breakpoints all all: none\n"
+        "unordered 1000 4 5 from 30\n"
+        "crossing 1000 5 6 at 37\n"
+        "unordered 0..2000 1 3 from 20 to 40\n";
+    const auto parsed = ParseReference(text, "fixture.ref");
+    ASSERT_TRUE(parsed.reference.has_value()) << parsed.error;
+    const Reference& r = *parsed.reference;
+    struct Case {
+        const char* what;
+        double row;
+        int heavier, lighter;
+        double t;
+        bool exempt;
+    };
+    const Case cases[] = {
+        {"the stated pair", 1000, 4, 5, 30, true},
+        {"the stated pair below its temperature", 1000, 4, 5, 29.5, false},
+        {"a crossing, from a degree below it", 1000, 5, 6, 36, true},
+        {"a chain of two stated pairs", 1000, 4, 6, 37, true},
+        {"a chain with one link not yet active", 1000, 4, 6, 33, false},
+        {"a pair inside a stated span", 2000, 2, 3, 25, true},
+        {"a span past its upper temperature", 2000, 1, 2, 41, false},
+        {"a row the exception does not name", 2000, 4, 5, 35, false},
+        {"a pair reaching outside the span", 0, 2, 4, 25, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(r.OrderExempt(c.row, c.heavier, c.lighter, c.t), c.exempt);
     }
 }
 

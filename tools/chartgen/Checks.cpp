@@ -123,6 +123,14 @@ std::vector<std::string> CheckReferenceValues(const Reference& ref, const charts
 
 std::vector<std::string> CheckFeatures(const Reference& ref, const charts::ChartTable& table) {
     std::vector<std::string> problems;
+    if (const auto count = ref.pieceCounts.find(std::string(table.name)); count != ref.pieceCounts.end()) {
+        std::size_t held = 0;
+        for (const charts::SlotCurve& curve : table.curves) held += curve.pieceCount;
+        if (held != static_cast<std::size_t>(count->second)) {
+            problems.push_back(std::string(table.name) + ": holds " + std::to_string(held) + " pieces, the data say " +
+                               std::to_string(count->second) + " (check the breakpoints)");
+        }
+    }
     const std::size_t slotCount = charts::SlotWeights(table.slotSet).size();
     for (const charts::ChartRow& row : table.rows) {
         const double r = row.altitudeFt;

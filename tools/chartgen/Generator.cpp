@@ -5,11 +5,10 @@
 #include <functional>
 #include <limits>
 #include <optional>
-#include <set>
 #include <sstream>
 
 #include "tools/chartgen/Checks.h"
-#include "tools/chartgen/LeastSquares.h"
+#include "tools/chartgen/CurveFit.h"
 
 namespace rv5::chartgen {
 
@@ -41,9 +40,6 @@ double RoundSignificant(double value, int digits) {
 namespace {
 
 constexpr double kMinusInfinity = -std::numeric_limits<double>::infinity();
-constexpr double kSampleStepC = 0.5;
-constexpr double kSlopeJumpWeight = 4;  // a slope change of 1 ft/C at a breakpoint weighs like 4 ft off target
-constexpr double kApproximateWeight = 30;
 
 std::string Num(double v) {
     std::ostringstream out;
@@ -72,7 +68,7 @@ double HotEnd(double row) { return std::max(HotLimit(row), HotLimitOfRowBelow(ro
 // A shape carried over from other rows keeps its general trend but none of its local
 // reversals: a dip that the data state for one row is that row's own, not a pattern to copy.
 // The shape is sampled every 0.25 C and made monotonic in the direction it runs overall.
-std::function<double(double)> WithoutReversals(const std::function<double(double)>& shape) {
+Shape WithoutReversals(const Shape& shape) {
     constexpr double kFrom = -60, kTo = 80, kStep = 0.25;
     const int n = static_cast<int>((kTo - kFrom) / kStep) + 1;
     std::vector<double> samples(static_cast<std::size_t>(n));
@@ -89,11 +85,6 @@ std::function<double(double)> WithoutReversals(const std::function<double(double
         return samples[i] + f * (samples[i + 1] - samples[i]);
     };
 }
-
-struct KnownPoint {
-    double t;
-    double value;
-};
 
 class ChartBuilder {
   public:
@@ -226,7 +217,7 @@ class ChartBuilder {
     }
 
     // The shape a curve starts from (see Generator.h).
-    std::function<double(double)> Prior(double row, int slot) const {
+    Shape Prior(double row, int slot) const {
         int lighter = 0, heavier = 0;
         for (int s = slot - 1; s >= 1 && heavier == 0; --s) {
             if (Built(row, s)) heavier = s;
@@ -260,7 +251,7 @@ class ChartBuilder {
         }
         const double isa = IsaTemperature(row);
         if (below || above) {
-            std::function<double(double)> carried;
+            Shape carried;
             if (below && above) {
                 const double w = (row - rowBelow) / (rowAbove - rowBelow);
                 const double shiftBelow = IsaTemperature(rowBelow) - isa, shiftAbove = IsaTemperature(rowAbove) - isa;
@@ -309,315 +300,35 @@ class ChartBuilder {
         };
     }
 
-    struct Piece {
-        double start;
-        double lo, hi;  // fitting span
-        const GivenPiece* given;
-        int degree;
-        std::size_t offset;  // first unknown
-        double centre, halfWidth;
-    };
-
     bool BuildCurve(double row, int slot, std::vector<std::string>& errors) {
         const std::string where = Where(row, slot);
-        const auto prior = Prior(row, slot);
+        const Shape prior = Prior(row, slot);
         if (!prior) {
             errors.push_back(where +
-                             ": nothing to shape this curve from; give at least one value of this slot or "
-                             "of a heavier or lighter slot in this row");
+                             ": nothing to shape this curve from; give a value or piece of this slot, "
+                             "or a curve of a heavier or lighter slot in this row");
             return false;
         }
-        const auto& bps = ref_.Breakpoints(row, slot);
-        std::vector<Piece> pieces;
         const double hot = HotEnd(row);
-        std::size_t unknowns = 0;
-        for (std::size_t i = 0; i <= bps.size(); ++i) {
-            Piece p{};
-            p.start = i == 0 ? kMinusInfinity : bps[i - 1];
-            const double end = i < bps.size() ? bps[i] : std::numeric_limits<double>::infinity();
-            p.lo = i == 0 ? (bps.empty() ? -35.0 : std::min(-35.0, bps[0] - 5)) : p.start;
-            p.hi = i < bps.size() ? end : std::max(hot, p.start + 5);
-            p.given = ref_.FindGivenPiece(row, slot, p.start);
-            p.degree = ref_.DegreeFor(row, slot, i);
-            p.offset = unknowns;
-            p.centre = (p.lo + p.hi) / 2;
-            p.halfWidth = (p.hi - p.lo) / 2;
-            if (!p.given) unknowns += static_cast<std::size_t>(p.degree) + 1;
-            pieces.push_back(p);
+        const CurveLayout layout = LayoutCurve(ref_, row, slot, hot);
+        if (layout.unknowns == 0) {
+            curves_[{row, slot}] = GivenCurve(row, slot);
+            return true;
         }
-        auto pieceAt = [&](double t, bool justBelow) {
-            std::size_t i = 0;
-            while (i + 1 < pieces.size() && (justBelow ? t > pieces[i + 1].start : t >= pieces[i + 1].start)) ++i;
-            return i;
-        };
-
-        // Known points: hard and approximate values, and the ends of the given pieces.
-        std::vector<KnownPoint> points;
-        for (const ReferenceValue& v : ref_.values) {
-            if (v.rowFt == row && v.slot == slot) points.push_back({v.temperature.Resolve(row), v.value});
-        }
-        for (const Piece& p : pieces) {
-            if (!p.given) continue;
-            for (double t : {p.lo, p.hi}) {
-                const double clipped = std::clamp(t, -35.0, hot);
-                points.push_back({clipped, EvaluateCoefficients(p.given->c, clipped)});
-            }
-        }
+        const std::vector<KnownPoint> points = KnownPointsOf(ref_, row, slot, layout, hot);
         const double isa = IsaTemperature(row);
-        // The target through the known points. Between two of them it is the straight line
-        // between their values taken against the shape's own value (so the shape's rise and
-        // bends carry over, and a rising pair of values gives a rising target wherever the
-        // shape rises); beyond the outermost ones it is the shape scaled to meet them. A curve
-        // known only at the hot end fades back to its shape's proportion towards the cold end.
-        auto makeTarget = [&](std::vector<KnownPoint> known) -> std::function<double(double)> {
-            std::sort(known.begin(), known.end(), [](const KnownPoint& a, const KnownPoint& b) { return a.t < b.t; });
-            struct Anchor {
-                double t, value, base;
-            };
-            std::vector<Anchor> anchors;
-            for (const KnownPoint& k : known) {
-                const double base = prior(k.t);
-                if (base == 0 || !std::isfinite(base)) continue;
-                if (!anchors.empty() && anchors.back().t == k.t) continue;
-                anchors.push_back({k.t, k.value, base});
-            }
-            const bool coldUnknown = !anchors.empty() && anchors.front().t > isa + 10;
-            // Beyond the outer points a positive quantity is scaled; one that reaches zero or
-            // below (a climb gradient) is shifted instead.
-            const bool scaled =
-                std::all_of(anchors.begin(), anchors.end(), [](const Anchor& a) { return a.base > 0 && a.value > 0; });
-            const auto shape = prior;
-            return [anchors, coldUnknown, scaled, shape](double t) {
-                const double base = shape(t);
-                if (anchors.empty()) return base;
-                const Anchor& first = anchors.front();
-                const Anchor& last = anchors.back();
-                auto beyond = [&](const Anchor& a, double fade) {
-                    if (scaled) {
-                        const double ratio = a.value / a.base;
-                        return base * (ratio + (1 - ratio) * fade);
-                    }
-                    return base + (a.value - a.base) * (1 - fade);
-                };
-                if (t <= first.t) {
-                    return beyond(first, coldUnknown ? std::clamp((first.t - t) / 15.0, 0.0, 1.0) : 0.0);
-                }
-                if (t >= last.t) return beyond(last, 0.0);
-                std::size_t i = 1;
-                while (t > anchors[i].t) ++i;
-                const Anchor& a = anchors[i - 1];
-                const Anchor& b = anchors[i];
-                const double byT = (t - a.t) / (b.t - a.t);
-                double w = byT;
-                if (std::abs(b.base - a.base) > 1e-3 * std::max(std::abs(a.base), std::abs(b.base))) {
-                    w = std::clamp((base - a.base) / (b.base - a.base), -0.25, 1.25);
-                }
-                // The shape's own wiggles between the points are kept, in proportion.
-                const double along = a.base + w * (b.base - a.base);
-                const double scale =
-                    scaled ? (a.value + byT * (b.value - a.value)) / (a.base + byT * (b.base - a.base)) : 1.0;
-                return a.value + w * (b.value - a.value) + (base - along) * scale;
-            };
-        };
-        std::function<double(double)> targetAt = makeTarget(points);
-
-        // Guide points, fitted closely but not exactly: where the data state that two slots
-        // cross, the curve meets the built one there; and where a value of another slot of
-        // the row would put this one out of weight order, the curve keeps that slot's
-        // proportion to it instead.
-        std::vector<KnownPoint> guides;
-        for (const StatedCrossing& c : ref_.crossings) {
-            if (c.rowFt != row || (c.heavierSlot != slot && c.lighterSlot != slot)) continue;
-            const int otherSlot = c.heavierSlot == slot ? c.lighterSlot : c.heavierSlot;
-            const BuiltCurve* other = Built(row, otherSlot);
-            if (!other) continue;
-            guides.push_back({c.atC, EvaluateCurve(*other, c.atC)});
-            // Colder than the crossing the pair is in weight order, in its usual proportion.
-            const double colder = std::max(-35.0, c.atC - 8);
-            if (colder < c.atC - 1) {
-                guides.push_back(
-                    {colder, EvaluateCurve(*other, colder) * proportion_.at(slot) / proportion_.at(otherSlot)});
-            }
-        }
-        if (const OrderRule* order = ref_.OrderFor(row); order && order->direction != 0) {
-            for (const ReferenceValue& v : ref_.values) {
-                if (v.rowFt != row || v.slot == 0 || v.slot == slot || v.justBelow || v.approximate) continue;
-                const double t = v.temperature.Resolve(row);
-                if (t < order->from.Resolve(row) || t > order->to.Resolve(row)) continue;
-                if (std::any_of(points.begin(), points.end(), [t](const KnownPoint& k) { return k.t == t; })) continue;
-                if (ref_.OrderExempt(row, std::min(slot, v.slot), std::max(slot, v.slot), t)) continue;
-                const double sign = order->direction * (slot < v.slot ? 1.0 : -1.0);
-                const double estimate = targetAt(t);
-                const double needed = order->margin + OrderNudge();
-                if (sign * (estimate - v.value) >= needed) continue;
-                double implied = v.value * proportion_.at(slot) / proportion_.at(v.slot);
-                if (sign * (implied - v.value) < needed) implied = v.value + sign * needed;
-                guides.push_back({t, implied});
-            }
-        }
+        std::vector<KnownPoint> guides = GuidePoints(row, slot, points, ThroughKnownPoints(prior, points, isa));
         // Fitted, then checked against the built slots of the row: where it falls out of
         // weight order without a stated exception, guide points move it back and it is
         // fitted again.
         for (int round = 0;; ++round) {
-            if (!guides.empty()) {
-                std::vector<KnownPoint> all = points;
-                all.insert(all.end(), guides.begin(), guides.end());
-                targetAt = makeTarget(all);
-            }
-            auto target = [&](double t) { return targetAt(t); };
-
-            if (unknowns == 0) {
-                curves_[{row, slot}] = GivenCurve(row, slot);
-                return true;
-            }
-
-            // Rows of the least-squares problem: value or slope of piece i at t, as
-            // (coefficients on the unknowns, constant part from a given piece).
-            auto valueRow = [&](std::size_t i, double t, std::vector<double>& rowOut) {
-                rowOut.assign(unknowns, 0.0);
-                const Piece& p = pieces[i];
-                if (p.given) return EvaluateCoefficients(p.given->c, t);
-                const double x = (t - p.centre) / p.halfWidth;
-                double power = 1;
-                for (int j = 0; j <= p.degree; ++j) {
-                    rowOut[p.offset + j] = power;
-                    power *= x;
-                }
-                return 0.0;
-            };
-            auto slopeRow = [&](std::size_t i, double t, std::vector<double>& rowOut) {
-                rowOut.assign(unknowns, 0.0);
-                const Piece& p = pieces[i];
-                if (p.given) {
-                    const auto& c = p.given->c;
-                    return c[1] + 2 * c[2] * t + 3 * c[3] * t * t + 4 * c[4] * t * t * t;
-                }
-                const double x = (t - p.centre) / p.halfWidth;
-                double power = 1;
-                for (int j = 1; j <= p.degree; ++j) {
-                    rowOut[p.offset + j] = j * power / p.halfWidth;
-                    power *= x;
-                }
-                return 0.0;
-            };
-            auto hasUnknowns = [](const std::vector<double>& r) {
-                return std::any_of(r.begin(), r.end(), [](double v) { return v != 0; });
-            };
-
-            LeastSquaresProblem problem(unknowns);
-            std::vector<double> a, b;
-            for (std::size_t i = 0; i < pieces.size(); ++i) {
-                const Piece& p = pieces[i];
-                if (p.given) continue;
-                const int steps = static_cast<int>(std::ceil((p.hi - p.lo) / kSampleStepC - 1e-9));
-                for (int n = 0; n <= steps; ++n) {
-                    const double t = std::min(p.lo + n * kSampleStepC, p.hi);
-                    valueRow(i, t, a);
-                    problem.AddObservation(a, target(t));
-                }
-            }
-            std::vector<std::string> conditions;  // what each exact condition is, for messages
-            for (std::size_t i = 1; i < pieces.size(); ++i) {
-                const double bp = pieces[i].start;
-                if (pieces[i].given && pieces[i - 1].given) continue;
-                const double cu = slopeRow(i, bp, a);
-                const double cl = slopeRow(i - 1, bp, b);
-                for (std::size_t j = 0; j < unknowns; ++j) a[j] -= b[j];
-                problem.AddObservation(a, cl - cu, kSlopeJumpWeight);
-
-                bool bothSided = false, below = false, above = false;
-                for (const ReferenceValue& v : ref_.values) {
-                    if (v.rowFt != row || v.slot != slot || v.approximate || v.temperature.Resolve(row) != bp) continue;
-                    (v.justBelow ? below : above) = true;
-                }
-                bothSided = below && above;
-                if (bothSided) continue;
-                const StatedStep* step = ref_.FindStep(row, slot, bp);
-                const double vu = valueRow(i, bp, a);
-                const double vl = valueRow(i - 1, bp, b);
-                for (std::size_t j = 0; j < unknowns; ++j) a[j] -= b[j];
-                if (!hasUnknowns(a)) continue;
-                problem.AddConstraint(a, (step ? step->size : 0.0) - (vu - vl));
-                conditions.push_back("meeting at " + Num(bp));
-            }
-            std::map<std::pair<std::size_t, double>, const ReferenceValue*> fixedValues;
-            for (const ReferenceValue& v : ref_.values) {
-                if (v.rowFt != row || v.slot != slot) continue;
-                const double t = v.temperature.Resolve(row);
-                const std::size_t i = pieceAt(t, v.justBelow);
-                if (!v.approximate) {
-                    // The same value may be stated in several tables; state it once.
-                    const auto [it, fresh] = fixedValues.emplace(std::pair{i, t}, &v);
-                    if (!fresh) {
-                        if (it->second->value == v.value) continue;
-                        errors.push_back(where + ": lines " + std::to_string(it->second->line) + " and " +
-                                         std::to_string(v.line) + " give different values at " + Num(t));
-                        return false;
-                    }
-                }
-                const double constant = valueRow(i, t, a);
-                if (!hasUnknowns(a)) continue;
-                if (v.approximate) {
-                    problem.AddObservation(a, v.value - constant, kApproximateWeight);
-                } else {
-                    problem.AddConstraint(a, v.value - constant);
-                    conditions.push_back("the value " + Num(v.value) + " at " + Num(t) + " (line " +
-                                         std::to_string(v.line) + ")");
-                }
-            }
-            for (const KnownPoint& g : guides) {
-                const std::size_t i = pieceAt(g.t, false);
-                const double constant = valueRow(i, g.t, a);
-                if (hasUnknowns(a)) problem.AddObservation(a, g.value - constant, kApproximateWeight);
-            }
-            // First and last slopes outside their stated range are pinned to the nearer end of
-            // it and the curve is fitted again.
-            std::map<std::size_t, double> pinnedSlopes;
-            LeastSquaresProblem::Solution solution;
-            for (int attempt = 0; attempt < 3; ++attempt) {
-                LeastSquaresProblem pinned = problem;
-                for (const auto& [i, slope] : pinnedSlopes) {
-                    const double at = i == 0 ? pieces[0].hi : pieces[i].lo;
-                    slopeRow(i, at, a);
-                    pinned.AddConstraint(a, slope);
-                }
-                solution = pinned.Solve();
-                if (!solution.x) break;
-                bool again = false;
-                for (bool last : {false, true}) {
-                    const std::size_t i = last ? pieces.size() - 1 : 0;
-                    const auto range = ref_.SlopeRangeFor(row, slot, last);
-                    if (!range || pieces[i].given || pinnedSlopes.count(i)) continue;
-                    const double at = i == 0 ? pieces[0].hi : pieces[i].lo;
-                    slopeRow(i, at, a);
-                    double slope = 0;
-                    for (std::size_t j = 0; j < unknowns; ++j) slope += a[j] * (*solution.x)[j];
-                    if (slope < range->first || slope > range->second) {
-                        pinnedSlopes[i] = std::clamp(slope, range->first, range->second);
-                        conditions.push_back((last ? "last" : "first") + std::string(" slope pinned to ") +
-                                             Num(pinnedSlopes[i]));
-                        again = true;
-                    }
-                }
-                if (!again) break;
-            }
-            if (!solution.x) {
-                std::string list;
-                for (const std::string& c : conditions) list += "\n    " + c;
-                errors.push_back(where + ": cannot fit the pieces: " + solution.error +
-                                 "; give a higher degree or fewer values. Exact conditions:" + list);
+            std::vector<KnownPoint> all = points;
+            all.insert(all.end(), guides.begin(), guides.end());
+            std::string error;
+            BuiltCurve curve = FitCurve(ref_, row, slot, layout, ThroughKnownPoints(prior, all, isa), guides, error);
+            if (curve.empty()) {
+                errors.push_back(where + ": " + error);
                 return false;
-            }
-            BuiltCurve curve;
-            for (const Piece& p : pieces) {
-                if (p.given) {
-                    curve.push_back({p.start, p.given->c, true});
-                } else {
-                    const std::vector<double> local(
-                        solution.x->begin() + static_cast<std::ptrdiff_t>(p.offset),
-                        solution.x->begin() + static_cast<std::ptrdiff_t>(p.offset + p.degree + 1));
-                    curve.push_back({p.start, ToPowersOfT(local, p.centre, p.halfWidth), false});
-                }
             }
             const std::vector<KnownPoint> breaches = OrderBreaches(row, slot, curve, points);
             if (breaches.empty() || round == 3) {
@@ -626,6 +337,48 @@ class ChartBuilder {
             }
             guides.insert(guides.end(), breaches.begin(), breaches.end());
         }
+    }
+
+    // Guide points, fitted closely but not exactly: where the data state that two slots
+    // cross, the curve meets the built one there (in its usual proportion to it a little
+    // colder, the other way round a little warmer); where a value of another slot of the row would put this one out of
+    // weight order, the curve keeps that slot's proportion to it instead.
+    std::vector<KnownPoint> GuidePoints(double row, int slot, const std::vector<KnownPoint>& points,
+                                        const Shape& target) const {
+        std::vector<KnownPoint> guides;
+        for (const StatedCrossing& c : ref_.crossings) {
+            if (c.rowFt != row || (c.heavierSlot != slot && c.lighterSlot != slot)) continue;
+            const int otherSlot = c.heavierSlot == slot ? c.lighterSlot : c.heavierSlot;
+            const BuiltCurve* other = Built(row, otherSlot);
+            if (!other) continue;
+            // In the usual proportion below, equal at the crossing, a quarter of the usual gap
+            // the other way round above it.
+            const double share = proportion_.at(slot) / proportion_.at(otherSlot);
+            guides.push_back({c.atC, EvaluateCurve(*other, c.atC)});
+            const double colder = std::max(-35.0, c.atC - 8);
+            if (colder < c.atC - 1) guides.push_back({colder, EvaluateCurve(*other, colder) * share});
+            const double warmer = std::min(HotEnd(row), c.atC + 5);
+            if (warmer > c.atC + 1) {
+                const double o = EvaluateCurve(*other, warmer);
+                guides.push_back({warmer, o - 0.25 * (o * share - o)});
+            }
+        }
+        const OrderRule* order = ref_.OrderFor(row);
+        if (order == nullptr || order->direction == 0) return guides;
+        for (const ReferenceValue& v : ref_.values) {
+            if (v.rowFt != row || v.slot == 0 || v.slot == slot || v.justBelow || v.approximate) continue;
+            const double t = v.temperature.Resolve(row);
+            if (t < order->from.Resolve(row) || t > order->to.Resolve(row)) continue;
+            if (std::any_of(points.begin(), points.end(), [t](const KnownPoint& k) { return k.t == t; })) continue;
+            if (ref_.OrderExempt(row, std::min(slot, v.slot), std::max(slot, v.slot), t)) continue;
+            const double sign = order->direction * (slot < v.slot ? 1.0 : -1.0);
+            const double needed = order->margin + OrderNudge();
+            if (sign * (target(t) - v.value) >= needed) continue;
+            double implied = v.value * proportion_.at(slot) / proportion_.at(v.slot);
+            if (sign * (implied - v.value) < needed) implied = v.value + sign * needed;
+            guides.push_back({t, implied});
+        }
+        return guides;
     }
 
     // Where a fitted curve lies out of weight order against the built slots of its row (no

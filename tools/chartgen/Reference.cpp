@@ -1,6 +1,7 @@
 #include "tools/chartgen/Reference.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <fstream>
@@ -271,12 +272,20 @@ const StatedStep* Reference::FindStep(double rowFt, int slot, double atC) const 
 }
 
 bool Reference::OrderExempt(double rowFt, int heavierSlot, int lighterSlot, double temperatureC) const {
-    for (const OrderException& e : orderExceptions) {
-        if (!Contains(e.rows, rowFt) || temperatureC < e.fromC || temperatureC > e.toC) continue;
-        // An exempt pair also frees the pairs it spans: the slots in between may lie on either side.
-        if (heavierSlot >= e.heavierSlot && lighterSlot <= e.lighterSlot && heavierSlot < lighterSlot) return true;
+    // An exempt pair frees the pairs it spans (the slots in between may lie on either side),
+    // and exempt pairs that chain (4 below 5, 5 below 6) free the pair at the ends of the chain.
+    std::vector<bool> reached(static_cast<std::size_t>(slotCount) + 2, false);
+    reached[heavierSlot] = true;
+    for (int from = heavierSlot; from < lighterSlot; ++from) {
+        if (!reached[from]) continue;
+        for (const OrderException& e : orderExceptions) {
+            if (!Contains(e.rows, rowFt) || temperatureC < e.fromC || temperatureC > e.toC) continue;
+            if (e.heavierSlot <= from && e.lighterSlot > from) {
+                for (int s = from + 1; s <= std::min(e.lighterSlot, lighterSlot); ++s) reached[s] = true;
+            }
+        }
     }
-    return false;
+    return heavierSlot < lighterSlot && reached[lighterSlot];
 }
 
 const OutputTable* Reference::TableNamed(std::string_view name) const {
@@ -530,6 +539,8 @@ class Parser {
         }
         if (key == "quantity") {
             if (rest.empty()) return Fail("usage: quantity TEXT, e.g. 'quantity takeoff field length, ft'");
+            if (rest.find_first_of("\"\\") != std::string_view::npos)
+                return Fail("quantity text holds no '\"' or '\\'");
             ref_.quantity = std::string(rest);
             return true;
         }
@@ -559,7 +570,6 @@ class Parser {
             if (words.size() != 6 || words[2] != "rows" || words[4] != "dir") {
                 return Fail("usage: table NAME rows A..B dir PATH (PATH below charts/)");
             }
-            std::vector<double> range;
             const auto dots = words[3].find("..");
             OutputTable t;
             t.name = words[1];
@@ -569,6 +579,17 @@ class Parser {
                 return Fail("table rows must be written A..B");
             }
             t.directory = words[5];
+            // The name becomes a C++ name and a file name, the folder a place below charts/.
+            const bool identifier = !t.name.empty() && !std::isdigit(static_cast<unsigned char>(t.name[0])) &&
+                                    std::all_of(t.name.begin(), t.name.end(), [](char ch) {
+                                        return std::isalnum(static_cast<unsigned char>(ch)) || ch == '_';
+                                    });
+            if (!identifier) return Fail("table name '" + t.name + "' must be letters, digits and '_'");
+            if (t.directory.front() == '/' || ("/" + t.directory + "/").find("/../") != std::string::npos ||
+                t.directory.find('\\') != std::string::npos) {
+                return Fail("table folder '" + t.directory + "' must lie below charts/");
+            }
+            if (ref_.TableNamed(t.name)) return Fail("table " + t.name + " is named twice");
             ref_.tables.push_back(t);
             return true;
         }
@@ -637,6 +658,15 @@ class Parser {
                 return Fail("expected 'to T'");
             }
             ref_.orderExceptions.push_back(e);
+            return true;
+        }
+        if (key == "pieces") {
+            // pieces TABLE N: the number of pieces the data give for a table (a check on the breakpoints)
+            double n = 0;
+            if (words.size() != 3 || !Number(words[2], n, "a number of pieces") || n < 1 || n != std::floor(n)) {
+                return Fail(error_.empty() ? "usage: pieces TABLE N" : error_);
+            }
+            ref_.pieceCounts[words[1]] = static_cast<int>(n);
             return true;
         }
         if (key == "range") {
@@ -1068,6 +1098,9 @@ class Parser {
                     }
                 }
             }
+        }
+        for (const auto& [name, count] : ref_.pieceCounts) {
+            if (!ref_.TableNamed(name)) return Fail("'pieces " + name + "': no table of that name");
         }
         for (const StatedStep& step : ref_.steps) {
             const auto& bps = ref_.Breakpoints(step.rowFt, step.slot);

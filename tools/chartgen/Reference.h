@@ -157,6 +157,7 @@ struct Reference {
     std::vector<OrderException> orderExceptions;
     std::vector<StatedCrossing> crossings;
     std::vector<RangeRule> ranges;
+    std::map<std::string, int> pieceCounts;  // by table name: how many pieces the data say it holds
     std::vector<std::pair<std::vector<double>, double>> continuityRules;  // later rules override
 
     // How far neighbouring pieces of a row may differ at a breakpoint without a stated step.
