@@ -541,5 +541,39 @@ TEST(ReferenceReader, ReadsTablesOfValuesAndCurvesInBothOrders) {
     ASSERT_NE(r.FindGivenPiece(0, 1, -std::numeric_limits<double>::infinity()), nullptr);
 }
 
+
+// A row the data say nothing of lies slot by slot between its neighbouring rows (shifted
+// with the standard atmosphere), also for slots those rows only fill in between their own.
+TEST(Generator, BuildsARowWithoutDataBetweenItsNeighbours) {
+    constexpr const char* kRows = R"(chart R
+quantity test length, ft
+slots Takeoff8
+rows 0..2000/1000
+table RTable rows 0..2000 dir test
+breakpoints all all: none
+degree all all all 1
+continuity 0.01
+order all heavier-greater 0 from -35 to hot
+values cols=1@-20,1@40,8@-20,8@40
+0     3300 3900 1800 2400
+2000  3700 4420 2000 2720
+end
+)";
+    const auto parsed = ParseReference(kRows, "rows.ref");
+    ASSERT_TRUE(parsed.reference.has_value()) << parsed.error;
+    const GenerateResult result = Generate(*parsed.reference);
+    ASSERT_TRUE(result.errors.empty()) << result.errors.front();
+    const charts::ChartTable table = result.tables[0].View();
+    std::vector<double> low(8), mid(8), high(8);
+    for (double t : {-30.0, 13.02, 40.0}) {
+        ASSERT_TRUE(charts::FillChartSlots(table, 0, t + 1.98, low));
+        ASSERT_TRUE(charts::FillChartSlots(table, 1000, t, mid));
+        ASSERT_TRUE(charts::FillChartSlots(table, 2000, t - 1.98, high));
+        for (int k = 0; k < 8; ++k) {
+            EXPECT_NEAR(mid[k], (low[k] + high[k]) / 2, 0.01) << "slot " << k + 1 << " at " << t;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace rv5::chartgen

@@ -15,8 +15,8 @@ namespace {
 
 constexpr double kMinusInfinity = -std::numeric_limits<double>::infinity();
 constexpr double kSampleStepC = 0.5;
-constexpr double kSlopeJumpWeight = 4;  // a slope change of 1 ft/C at a breakpoint weighs like 4 ft off target
-constexpr double kGuideWeight = 30;     // an "about" value or guide point weighs like 30 samples
+constexpr double kSlopeJumpWeight = 8;  // a slope change of 1 ft/C at a breakpoint weighs like 8 ft off target
+constexpr double kGuideWeight = 100;    // an "about" value or guide point weighs like 100 samples
 
 std::string Num(double v) {
     std::ostringstream out;

@@ -118,14 +118,18 @@ class ChartBuilder {
                 if (!BuildCurve(row, slot, errors)) return false;
             }
         }
-        // 3. The rest, between their built neighbours; a repeated row copies its source.
-        for (int slot = 1; slot <= ref_.slotCount; ++slot) {
-            for (double row : ref_.rows) {
-                if (curves_.count({row, slot})) continue;
-                const auto copy = ref_.rowCopies.find(row);
-                const double source = copy == ref_.rowCopies.end() ? row : copy->second;
-                if (!curves_.count({source, slot}) && !BuildCurve(source, slot, errors)) return false;
-                curves_[{row, slot}] = curves_.at({source, slot});
+        // 3. The rest, between their built neighbours; rows the data say nothing of come last,
+        //    once the same slot of the rows around them is built to carry over. A repeated row
+        //    copies its source.
+        for (const bool dataLessRows : {false, true}) {
+            for (int slot = 1; slot <= ref_.slotCount; ++slot) {
+                for (double row : ref_.rows) {
+                    if (curves_.count({row, slot}) || RowKnowsNothing(row) != dataLessRows) continue;
+                    const auto copy = ref_.rowCopies.find(row);
+                    const double source = copy == ref_.rowCopies.end() ? row : copy->second;
+                    if (!curves_.count({source, slot}) && !BuildCurve(source, slot, errors)) return false;
+                    curves_[{row, slot}] = curves_.at({source, slot});
+                }
             }
         }
         return true;
@@ -216,6 +220,14 @@ class ChartBuilder {
             return rowsKnown[a] > rowsKnown[b];
         });
         return slots;
+    }
+
+    bool RowKnowsNothing(double row) const {
+        for (int s = 1; s <= ref_.slotCount; ++s) {
+            const auto it = known_.find({row, s});
+            if (it != known_.end() && it->second > 0) return false;
+        }
+        return true;
     }
 
     const BuiltCurve* Built(double row, int slot) const {
