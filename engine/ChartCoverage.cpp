@@ -10,9 +10,22 @@
 namespace rv5 {
 namespace {
 
-bool ChartsHeld(TakeoffQuantity quantity, Configuration configuration) {
+// Whether the wind dispatchers read this band at the headwind component: the calm band and the
+// band on each side of the wind, as they interpolate (VR and V2, band 0, are always read).
+bool BandRead(int band, double headwindKt) {
+    using namespace wind_band;
+    if (band == 0) return true;
+    if (headwindKt == 0) return band == kCalm;
+    if (headwindKt < 0) return band == kCalm || band == kTail10;
+    if (headwindKt <= 10) return band == kCalm || band == kHead10;
+    if (headwindKt <= 20) return band == kHead10 || band == kHead20;
+    return band == kHead20 || band == kHead30;
+}
+
+bool ChartsHeld(TakeoffQuantity quantity, Configuration configuration, double headwindKt) {
     for (const AltitudeInterpolator& member : AllAltitudeInterpolators()) {
         if (member.quantity != quantity || member.configuration != configuration) continue;
+        if (!BandRead(member.windBand, headwindKt)) continue;
         if (FindChartTable(member.chart) == nullptr) return false;
         if (!member.highChart.empty() && FindChartTable(member.highChart) == nullptr) return false;
     }
@@ -34,11 +47,14 @@ bool TakeoffChartsHeld(const PerformanceCase& pc) {
     const bool wetRunway = pc.RunwayCondition == 1;
     const Configuration dryData = ConfigurationOf(pc, false);
     const Configuration speedData = ConfigurationOf(pc, wetRunway);
+    const double h = pc.HeadwindComponent;
 
-    if (!ChartsHeld(TakeoffQuantity::FieldLength, dryData)) return false;
-    if (wetRunway && !ChartsHeld(TakeoffQuantity::FieldLength, ConfigurationOf(pc, true))) return false;
-    if (!ChartsHeld(TakeoffQuantity::V1, speedData) || !ChartsHeld(TakeoffQuantity::Vr, speedData)) return false;
-    if (!ChartsHeld(TakeoffQuantity::V2, dryData) || !ChartsHeld(TakeoffQuantity::Gradient, dryData)) return false;
+    if (!ChartsHeld(TakeoffQuantity::FieldLength, dryData, h)) return false;
+    if (wetRunway && !ChartsHeld(TakeoffQuantity::FieldLength, ConfigurationOf(pc, true), h)) return false;
+    if (!ChartsHeld(TakeoffQuantity::V1, speedData, h) || !ChartsHeld(TakeoffQuantity::Vr, speedData, h)) return false;
+    if (!ChartsHeld(TakeoffQuantity::V2, dryData, h) || !ChartsHeld(TakeoffQuantity::Gradient, dryData, h)) {
+        return false;
+    }
     if (pc.ObstacleMode != 0) {
         for (const ChartTable* table : FindTciColumnTables(TciTableBaseName(dryData))) {
             if (table == nullptr) return false;
