@@ -942,7 +942,7 @@ class Parser {
             b.line = line_;
             for (std::size_t i = 1; i < words.size(); ++i) {
                 const auto eq = words[i].find('=');
-                if (eq == std::string::npos) return Fail("values header words are row=R, T=T and cols=SPEC,...");
+                if (eq == std::string::npos) return Fail("values header words are row=R, T=T and cols=COLUMN,...");
                 const std::string k = words[i].substr(0, eq);
                 const std::string val = words[i].substr(eq + 1);
                 if (k == "row") {
@@ -957,41 +957,41 @@ class Parser {
                     // cols= takes the rest of the words (commas split them).
                     std::string all = val;
                     for (std::size_t j = i + 1; j < words.size(); ++j) all += " " + words[j];
-                    const std::vector<std::string> specs = Words(all);
+                    const std::vector<std::string> columnTexts = Words(all);
                     i = words.size();
-                    for (const std::string& spec : specs) {
-                        if (spec.empty()) continue;
+                    for (const std::string& column : columnTexts) {
+                        if (column.empty()) continue;
                         Column c;
-                        if (spec == "_") {
+                        if (column == "_") {
                             c.skip = true;
-                        } else if (spec.find('@') == std::string::npos && spec.front() != 'w' &&
-                                   (spec.find('-') != std::string::npos || spec.find("..") != std::string::npos)) {
+                        } else if (column.find('@') == std::string::npos && column.front() != 'w' &&
+                                   (column.find('-') != std::string::npos || column.find("..") != std::string::npos)) {
                             std::vector<int> range;  // "1-12": one column per slot
-                            if (!SlotSelector(spec, range)) return false;
+                            if (!SlotSelector(column, range)) return false;
                             for (int slot : range) {
                                 c.slot = slot;
                                 b.columns.push_back(c);
                             }
                             continue;
                         } else {
-                            const auto atSign = spec.find('@');
+                            const auto atSign = column.find('@');
                             ReferenceValue probe;
-                            if (!SlotOrWeight(spec.substr(0, atSign), probe)) return false;
+                            if (!SlotOrWeight(column.substr(0, atSign), probe)) return false;
                             c.slot = probe.slot;
                             c.weightLb = probe.weightLb;
                             if (atSign != std::string::npos) {
                                 Temperature t;
-                                if (!TemperatureToken(spec.substr(atSign + 1), t, c.justBelow)) return false;
+                                if (!TemperatureToken(column.substr(atSign + 1), t, c.justBelow)) return false;
                                 c.temperature = t;
                             }
                         }
                         b.columns.push_back(c);
                     }
                 } else {
-                    return Fail("values header words are row=R, T=T and cols=SPEC,...");
+                    return Fail("values header words are row=R, T=T and cols=COLUMN,...");
                 }
             }
-            if (b.columns.empty()) return Fail("values block needs cols=SPEC,... (slot, slot@T, wWEIGHT or _)");
+            if (b.columns.empty()) return Fail("values block needs cols=COLUMN,... (slot, slot@T, wWEIGHT or _)");
             block_ = b;
             return true;
         }
