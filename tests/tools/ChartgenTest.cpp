@@ -298,6 +298,8 @@ TEST(ReferenceReader, NamesFileAndLineOfAFault) {
         {"lastgrid with too few cells", head + "grid -30 10\nlastgrid 0: 10 | 20\n",
          "fixture.ref:6: lastgrid needs one cell per slot (8), found 2"},
         {"unknown directive", head + "colour blue\n", "fixture.ref:5: unknown directive 'colour'"},
+        {"a curve whose first piece ends elsewhere", head + "curve 0 1: below -20: 12*T; from -10: 13*T\n",
+         "fixture.ref:5: 'below -20' must be followed by 'from -20'"},
         {"a table name that is no C++ name", head + "table Chart-1 rows 0..1000 dir x\n",
          "fixture.ref:5: table name 'Chart-1' must be"},
         {"a table folder outside charts/", head + "table T rows 0..1000 dir ../../etc\n",
@@ -377,6 +379,8 @@ TEST(ReferenceReader, ReadsTablesOfValuesAndCurvesInBothOrders) {
         "end\n"
         "value 0 w11500 35 109.5\n"
         "value 7000 1 0- 5130\n"
+        "curve all 2: all: 124\n"
+        "curve 0 2: 124 below 30; 124 - 0.1 T from 30\n"
         "curve 0 1: 113 below -10; 111 - 0.2 T from -10; 112 from -5; 103.33 + 0.33333 T from 50\n";
     const auto parsed = ParseReference(text, "fixture.ref");
     ASSERT_TRUE(parsed.reference.has_value()) << parsed.error;
@@ -412,6 +416,11 @@ TEST(ReferenceReader, ReadsTablesOfValuesAndCurvesInBothOrders) {
     ASSERT_NE(r.FindGivenPiece(0, 1, 50), nullptr);
     EXPECT_EQ(r.FindGivenPiece(0, 1, 50)->c, (Coefficients{103.33, 0.33333, 0, 0, 0}));
     ASSERT_NE(r.FindGivenPiece(0, 1, -std::numeric_limits<double>::infinity()), nullptr);
+    // A default curve for every row, replaced in one of them.
+    EXPECT_TRUE(r.Breakpoints(5000, 2).empty());
+    EXPECT_EQ(r.FindGivenPiece(5000, 2, -std::numeric_limits<double>::infinity())->c, (Coefficients{124, 0, 0, 0, 0}));
+    EXPECT_EQ(r.Breakpoints(0, 2), (std::vector<double>{30}));
+    EXPECT_EQ(r.FindGivenPiece(0, 2, 30)->c, (Coefficients{124, -0.1, 0, 0, 0}));
 }
 
 }  // namespace

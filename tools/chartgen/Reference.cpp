@@ -863,18 +863,18 @@ class Parser {
             return AddPiece(row, slot, start, tail);
         }
         if (key == "curve") {
-            // curve ROW SLOT: SEGMENT; SEGMENT; ...
+            // curve ROWS SLOTS: SEGMENT; SEGMENT; ...  (a later curve line for a curve replaces it)
             if (!NeedRowsAndSlots()) return false;
             std::string_view head, tail;
             if (!Colon(rest, head, tail)) return false;
             const auto h = Words(head, false);
-            double row = 0;
-            int slot = 0;
-            if (h.size() != 2 || !Row(h[0], row) || !Slot(h[1], slot)) {
-                return Fail(error_.empty() ? "usage: curve ROW SLOT: below B: POLY; from B: POLY; ..." : error_);
+            std::vector<double> rows;
+            std::vector<int> slots;
+            if (h.size() != 2 || !RowSelector(h[0], rows) || !SlotSelector(h[1], slots)) {
+                return Fail(error_.empty() ? "usage: curve ROWS SLOTS: below B: POLY; from B: POLY; ..." : error_);
             }
-            if (ref_.givenPieces.count({row, slot})) return Fail("pieces of this curve are already given");
-            std::vector<double> bps;
+            std::vector<std::pair<double, std::string_view>> segments;  // start (-infinity first), polynomial
+            double firstBreakpoint = kMinusInfinity;                    // B of "below B"
             for (std::string_view seg : Split(tail, ';')) {
                 if (seg.empty()) continue;
                 std::string_view poly;
@@ -897,16 +897,36 @@ class Parser {
                 double start = kMinusInfinity;
                 if (w.size() == 2 && w[0] == "from") {
                     if (!Number(w[1], start, "a breakpoint")) return false;
-                    bps.push_back(start);
-                } else if (!(w.size() == 2 && w[0] == "below") && !(w.size() == 1 && w[0] == "all")) {
+                } else if (w.size() == 2 && w[0] == "below") {
+                    if (!Number(w[1], firstBreakpoint, "a breakpoint")) return false;
+                } else if (!(w.size() == 1 && w[0] == "all")) {
                     return Fail("segment '" + std::string(seg) + "': expected 'below B', 'from B' or 'all'");
                 }
-                if ((start == kMinusInfinity) != ref_.givenPieces[{row, slot}].empty()) {
+                if ((start == kMinusInfinity) != segments.empty()) {
                     return Fail("a curve starts with one 'below' (or 'all') piece followed by 'from' pieces");
                 }
-                if (!AddPiece(row, slot, start, poly)) return false;
+                segments.emplace_back(start, poly);
             }
-            givenCurves_[{row, slot}] = bps;
+            if (segments.empty()) return Fail("the curve has no pieces");
+            if (firstBreakpoint != kMinusInfinity && (segments.size() < 2 || segments[1].first != firstBreakpoint)) {
+                return Fail("'below " + FormatNumber(firstBreakpoint) + "' must be followed by 'from " +
+                            FormatNumber(firstBreakpoint) + "'");
+            }
+            std::vector<double> bps;
+            for (std::size_t i = 1; i < segments.size(); ++i) bps.push_back(segments[i].first);
+            for (double row : rows) {
+                for (int slot : slots) {
+                    if (ref_.givenPieces.count({row, slot}) && !givenCurves_.count({row, slot})) {
+                        return Fail("row " + FormatNumber(row) + " slot " + std::to_string(slot) +
+                                    ": pieces of this curve are already given by 'piece' lines");
+                    }
+                    ref_.givenPieces.erase({row, slot});
+                    for (const auto& [startC, poly] : segments) {
+                        if (!AddPiece(row, slot, startC, poly)) return false;
+                    }
+                    givenCurves_[{row, slot}] = bps;
+                }
+            }
             return true;
         }
         if (key == "step") {
