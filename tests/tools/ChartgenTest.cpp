@@ -38,25 +38,36 @@ TEST(LeastSquares, FitsALineThroughAFixedPoint) {
     EXPECT_NEAR((*s.x)[1], num / den, 1e-12);
 }
 
-TEST(LeastSquares, ReportsConflictingConditions) {
+TEST(LeastSquares, RepeatedAndConflictingConditions) {
     struct Case {
         const char* what;
         std::vector<std::vector<double>> rows;
         std::vector<double> values;
+        double x0, x1;  // expected solution
     };
+    // Observations pull towards x0 = x1 = 0; the conditions decide.
     const Case cases[] = {
-        {"the same condition twice with different values", {{1, 0}, {1, 0}}, {1, 2}},
-        {"more conditions than unknowns", {{1, 0}, {0, 1}, {1, 1}}, {1, 1, 2}},
+        {"one condition holds exactly", {{1, 0}}, {1}, 1, 0},
+        {"a repeated condition is kept once", {{1, 0}, {2, 0}}, {1, 2}, 1, 0},
+        {"three points on one line: the third agrees", {{1, 0}, {1, 1}, {1, 2}}, {1, 3, 5}, 1, 2},
+        {"a contradicting condition yields to the first", {{1, 0}, {1, 0}}, {1, 2}, 1, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         LeastSquaresProblem p(2);
-        p.AddObservation({1, 1}, 0);
+        p.AddObservation({1, 0}, 0);
+        p.AddObservation({0, 1}, 0);
         for (std::size_t i = 0; i < c.rows.size(); ++i) p.AddConstraint(c.rows[i], c.values[i]);
         const auto s = p.Solve();
-        EXPECT_FALSE(s.x.has_value());
-        EXPECT_FALSE(s.error.empty());
+        ASSERT_TRUE(s.x.has_value()) << s.error;
+        EXPECT_NEAR((*s.x)[0], c.x0, 1e-9);
+        EXPECT_NEAR((*s.x)[1], c.x1, 1e-9);
     }
+    LeastSquaresProblem undetermined(2);
+    undetermined.AddObservation({1, 0}, 3);
+    const auto s = undetermined.Solve();
+    EXPECT_FALSE(s.x.has_value());
+    EXPECT_NE(s.error.find("undetermined"), std::string::npos);
 }
 
 TEST(Polynomial, ReadsTheFormsTheChartsWrite) {
@@ -224,8 +235,9 @@ TEST(Generator, FailsLoudlyNamingWhatCannotBeMet) {
         std::string expected;  // part of the first message
     };
     const Case cases[] = {
-        {"three values on one line piece", "value 1000 2 -30 3000\nvalue 1000 2 -20 3100\nvalue 1000 2 -25 3000\n",
-         "row 1000 slot 2: cannot fit the pieces"},
+        {"three values that no line on the first piece meets",
+         "value 1000 2 -40 3000\nvalue 1000 2 -35 3100\nvalue 1000 2 -37.5 3000\n",
+         "FixtureTable row 1000 slot 2 at -37.5 (-37.5 C): gives 3050, the data say 3000 within 0.5 (reference line"},
         {"a value above the given curve of the heavier slot", "value 0 2 20 9000\n", "lighter slot 2 gives"},
         {"a piece count that the breakpoints do not give", "pieces FixtureTable 63\n",
          "FixtureTable: holds 64 pieces, the data say 63"},
