@@ -166,8 +166,10 @@ class ChartBuilder {
     // the chart's typical value (1 to 4 ft on a field length, 0.01 on a gradient).
     double OrderNudge() const {
         double scale = 0;
-        for (const auto& [slot, value] : proportion_) scale = std::max(scale, std::abs(value));
         for (const ReferenceValue& v : ref_.values) scale = std::max(scale, std::abs(v.value));
+        for (const auto& [key, pieces] : ref_.givenPieces) {
+            for (const GivenPiece& p : pieces) scale = std::max(scale, std::abs(p.c[0]));
+        }
         return 1e-3 * scale;
     }
 
