@@ -228,6 +228,23 @@ TEST(Checks, CatchEachKindOfFault) {
         << structure[0];
 }
 
+TEST(Generator, KeepsCurvesWithinAStatedRange) {
+    // Without the range, row 1000 slot 1 reaches about 4340 ft at 30 C.
+    const auto parsed = ParseReference(std::string(kFixture) + "range 1000 2000 4200 from -35 to 30\n", "fixture.ref");
+    ASSERT_TRUE(parsed.reference.has_value()) << parsed.error;
+    const GenerateResult result = Generate(*parsed.reference);
+    ASSERT_TRUE(result.errors.empty()) << result.errors.front();
+    const charts::ChartTable table = result.tables[0].View();
+    std::vector<double> slots(8);
+    double highest = 0;
+    for (double t = -35; t <= 30; t += 0.25) {
+        ASSERT_TRUE(charts::FillChartSlots(table, 1000, t, slots));
+        highest = std::max(highest, slots[0]);
+    }
+    EXPECT_LE(highest, 4200.5);
+    EXPECT_GT(highest, 4100) << "the curve keeps its rise up to the bound";
+}
+
 TEST(Generator, FailsLoudlyNamingWhatCannotBeMet) {
     struct Case {
         const char* what;
