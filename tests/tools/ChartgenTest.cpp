@@ -38,25 +38,36 @@ TEST(LeastSquares, FitsALineThroughAFixedPoint) {
     EXPECT_NEAR((*s.x)[1], num / den, 1e-12);
 }
 
-TEST(LeastSquares, ReportsConflictingConditions) {
+TEST(LeastSquares, RepeatedAndConflictingConditions) {
     struct Case {
         const char* what;
         std::vector<std::vector<double>> rows;
         std::vector<double> values;
+        double x0, x1;  // expected solution
     };
+    // Observations pull towards x0 = x1 = 0; the conditions decide.
     const Case cases[] = {
-        {"the same condition twice with different values", {{1, 0}, {1, 0}}, {1, 2}},
-        {"more conditions than unknowns", {{1, 0}, {0, 1}, {1, 1}}, {1, 1, 2}},
+        {"one condition holds exactly", {{1, 0}}, {1}, 1, 0},
+        {"a repeated condition is kept once", {{1, 0}, {2, 0}}, {1, 2}, 1, 0},
+        {"three points on one line: the third agrees", {{1, 0}, {1, 1}, {1, 2}}, {1, 3, 5}, 1, 2},
+        {"a contradicting condition yields to the first", {{1, 0}, {1, 0}}, {1, 2}, 1, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         LeastSquaresProblem p(2);
-        p.AddObservation({1, 1}, 0);
+        p.AddObservation({1, 0}, 0);
+        p.AddObservation({0, 1}, 0);
         for (std::size_t i = 0; i < c.rows.size(); ++i) p.AddConstraint(c.rows[i], c.values[i]);
         const auto s = p.Solve();
-        EXPECT_FALSE(s.x.has_value());
-        EXPECT_FALSE(s.error.empty());
+        ASSERT_TRUE(s.x.has_value()) << s.error;
+        EXPECT_NEAR((*s.x)[0], c.x0, 1e-9);
+        EXPECT_NEAR((*s.x)[1], c.x1, 1e-9);
     }
+    LeastSquaresProblem undetermined(2);
+    undetermined.AddObservation({1, 0}, 3);
+    const auto s = undetermined.Solve();
+    EXPECT_FALSE(s.x.has_value());
+    EXPECT_NE(s.error.find("undetermined"), std::string::npos);
 }
 
 TEST(Polynomial, ReadsTheFormsTheChartsWrite) {
@@ -217,6 +228,23 @@ TEST(Checks, CatchEachKindOfFault) {
         << structure[0];
 }
 
+TEST(Generator, KeepsCurvesWithinAStatedRange) {
+    // Without the range, row 1000 slot 1 reaches about 4340 ft at 30 C.
+    const auto parsed = ParseReference(std::string(kFixture) + "range 1000 2000 4200 from -35 to 30\n", "fixture.ref");
+    ASSERT_TRUE(parsed.reference.has_value()) << parsed.error;
+    const GenerateResult result = Generate(*parsed.reference);
+    ASSERT_TRUE(result.errors.empty()) << result.errors.front();
+    const charts::ChartTable table = result.tables[0].View();
+    std::vector<double> slots(8);
+    double highest = 0;
+    for (double t = -35; t <= 30; t += 0.25) {
+        ASSERT_TRUE(charts::FillChartSlots(table, 1000, t, slots));
+        highest = std::max(highest, slots[0]);
+    }
+    EXPECT_LE(highest, 4200.5);
+    EXPECT_GT(highest, 4100) << "the curve keeps its rise up to the bound";
+}
+
 TEST(Generator, FailsLoudlyNamingWhatCannotBeMet) {
     struct Case {
         const char* what;
@@ -224,8 +252,9 @@ TEST(Generator, FailsLoudlyNamingWhatCannotBeMet) {
         std::string expected;  // part of the first message
     };
     const Case cases[] = {
-        {"three values on one line piece", "value 1000 2 -30 3000\nvalue 1000 2 -20 3100\nvalue 1000 2 -25 3000\n",
-         "row 1000 slot 2: cannot fit the pieces"},
+        {"three values that no line on the first piece meets",
+         "value 1000 2 -40 3000\nvalue 1000 2 -35 3100\nvalue 1000 2 -37.5 3000\n",
+         "FixtureTable row 1000 slot 2 at -37.5 (-37.5 C): gives 3050, the data say 3000 within 0.5 (reference line"},
         {"a value above the given curve of the heavier slot", "value 0 2 20 9000\n", "lighter slot 2 gives"},
         {"a piece count that the breakpoints do not give", "pieces FixtureTable 63\n",
          "FixtureTable: holds 64 pieces, the data say 63"},
@@ -425,6 +454,8 @@ TEST(ReferenceReader, NamesFileAndLineOfAFault) {
         {"proportions from a row not written out whole",
          head + "table T rows 0..1000 dir x\nbreakpoints all all: 0\nproportions 1000\n",
          "fixture.ref:7: proportions: row 1000 slot 1 is not written out whole"},
+        {"a curve whose first piece ends elsewhere", head + "curve 0 1: below -20: 12*T; from -10: 13*T\n",
+         "fixture.ref:5: 'below -20' must be followed by 'from -20'"},
         {"a table name that is no C++ name", head + "table Chart-1 rows 0..1000 dir x\n",
          "fixture.ref:5: table name 'Chart-1' must be"},
         {"a table folder outside charts/", head + "table T rows 0..1000 dir ../../etc\n",
@@ -461,10 +492,13 @@ TEST(ReferenceReader, StatedExceptionsFreeThePairsTheyImply) {
         {"the stated pair below its temperature", 1000, 4, 5, 29.5, false},
         {"a crossing, from a degree below it", 1000, 5, 6, 36, true},
         {"a chain of two stated pairs", 1000, 4, 6, 37, true},
-        {"a chain with one link not yet active", 1000, 4, 6, 33, false},
+        {"a chain with one link not yet active", 1000, 3, 6, 33, false},
         {"a pair inside a stated span", 2000, 2, 3, 25, true},
         {"a span past its upper temperature", 2000, 1, 2, 41, false},
         {"a row the exception does not name", 2000, 4, 5, 35, false},
+        {"the stated lighter slot passing a heavier one further on", 1000, 3, 5, 30, true},
+        {"the stated heavier slot passing a lighter one further on", 1000, 4, 7, 38, true},
+        {"a pair beside the stated ones", 1000, 3, 4, 35, false},
         {"a pair reaching outside the span", 0, 2, 4, 25, false},
     };
     for (const Case& c : cases) {
@@ -504,6 +538,8 @@ TEST(ReferenceReader, ReadsTablesOfValuesAndCurvesInBothOrders) {
         "end\n"
         "value 0 w11500 35 109.5\n"
         "value 7000 1 0- 5130\n"
+        "curve all 2: all: 124\n"
+        "curve 0 2: 124 below 30; 124 - 0.1 T from 30\n"
         "curve 0 1: 113 below -10; 111 - 0.2 T from -10; 112 from -5; 103.33 + 0.33333 T from 50\n";
     const auto parsed = ParseReference(text, "fixture.ref");
     ASSERT_TRUE(parsed.reference.has_value()) << parsed.error;
@@ -539,6 +575,11 @@ TEST(ReferenceReader, ReadsTablesOfValuesAndCurvesInBothOrders) {
     ASSERT_NE(r.FindGivenPiece(0, 1, 50), nullptr);
     EXPECT_EQ(r.FindGivenPiece(0, 1, 50)->c, (Coefficients{103.33, 0.33333, 0, 0, 0}));
     ASSERT_NE(r.FindGivenPiece(0, 1, -std::numeric_limits<double>::infinity()), nullptr);
+    // A default curve for every row, replaced in one of them.
+    EXPECT_TRUE(r.Breakpoints(5000, 2).empty());
+    EXPECT_EQ(r.FindGivenPiece(5000, 2, -std::numeric_limits<double>::infinity())->c, (Coefficients{124, 0, 0, 0, 0}));
+    EXPECT_EQ(r.Breakpoints(0, 2), (std::vector<double>{30}));
+    EXPECT_EQ(r.FindGivenPiece(0, 2, 30)->c, (Coefficients{124, -0.1, 0, 0, 0}));
 }
 
 

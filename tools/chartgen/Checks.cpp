@@ -103,13 +103,14 @@ std::vector<std::string> CheckReferenceValues(const Reference& ref, const charts
         const double t = v.temperature.Resolve(v.rowFt);
         double got = 0;
         std::string what;
-        if (v.slot > 0) {
-            const double at = v.justBelow ? std::nextafter(t, -1e300) : t;
+        // Just below a breakpoint: the nearest double below it, which the piece ending there serves.
+        const double at = v.justBelow ? std::nextafter(t, -1e300) : t;
+        if (v.weightLb == 0) {
             charts::FillChartSlots(table, v.rowFt, at, slots);
             got = slots[v.slot - 1];
             what = Where(table, v.rowFt, v.slot);
         } else {
-            got = EvaluateChartTable(table, v.rowFt, t, v.weightLb);
+            got = EvaluateChartTable(table, v.rowFt, at, v.weightLb);
             what = std::string(table.name) + " row " + Num(v.rowFt) + " at " + Num(v.weightLb) + " lb";
         }
         if (!(std::abs(got - v.value) <= v.tolerance * (1 + 1e-9))) {

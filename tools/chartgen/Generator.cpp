@@ -189,8 +189,10 @@ class ChartBuilder {
     // the chart's typical value (1 to 4 ft on a field length, 0.01 on a gradient).
     double OrderNudge() const {
         double scale = 0;
-        for (const auto& [slot, value] : proportion_) scale = std::max(scale, std::abs(value));
         for (const ReferenceValue& v : ref_.values) scale = std::max(scale, std::abs(v.value));
+        for (const auto& [key, pieces] : ref_.givenPieces) {
+            for (const GivenPiece& p : pieces) scale = std::max(scale, std::abs(p.c[0]));
+        }
         return 1e-3 * scale;
     }
 
@@ -347,9 +349,9 @@ class ChartBuilder {
         const std::vector<KnownPoint> points = KnownPointsOf(ref_, row, slot, layout, hot);
         const double isa = IsaTemperature(row);
         std::vector<KnownPoint> guides = GuidePoints(row, slot, points, ThroughKnownPoints(prior, points, isa));
-        // Fitted, then checked against the built slots of the row: where it falls out of
-        // weight order without a stated exception, guide points move it back and it is
-        // fitted again.
+        // Fitted, then checked against the built slots of the row and the stated ranges: where
+        // it falls out of weight order without a stated exception, or out of range, guide
+        // points move it back and it is fitted again.
         for (int round = 0;; ++round) {
             std::vector<KnownPoint> all = points;
             all.insert(all.end(), guides.begin(), guides.end());
@@ -362,6 +364,8 @@ class ChartBuilder {
             std::vector<KnownPoint> breaches = OrderBreaches(row, slot, curve, points);
             const std::vector<KnownPoint> rowBreaches = RowOrderBreaches(row, slot, curve, points);
             breaches.insert(breaches.end(), rowBreaches.begin(), rowBreaches.end());
+            const std::vector<KnownPoint> outside = RangeBreaches(row, curve, layout, points);
+            breaches.insert(breaches.end(), outside.begin(), outside.end());
             if (breaches.empty() || round == 3) {
                 curves_[{row, slot}] = std::move(curve);
                 return true;
@@ -454,6 +458,40 @@ class ChartBuilder {
             guides.push_back({t, implied});
         }
         return guides;
+    }
+
+    // Where a fitted curve leaves a stated range of values, the bound it should keep (moved
+    // inside by a little): one point per stretch outside, at the worst temperature.
+    std::vector<KnownPoint> RangeBreaches(double row, const BuiltCurve& curve, const CurveLayout& layout,
+                                          const std::vector<KnownPoint>& fixed) const {
+        std::vector<KnownPoint> found;
+        for (const RangeRule& range : ref_.ranges) {
+            if (std::find(range.rows.begin(), range.rows.end(), row) == range.rows.end()) continue;
+            const double from = range.from.Resolve(row);
+            const double to =
+                range.toLast ? (layout.pieces.size() > 1 ? layout.pieces.back().start : from) : range.to.Resolve(row);
+            std::optional<KnownPoint> worst;
+            double worstBy = 0;
+            for (int n = 0;; ++n) {
+                const double t = std::min(from + 0.5 * n, to);
+                const double v = EvaluateCurve(curve, t);
+                const double by = std::max(range.minValue - v, v - range.maxValue);
+                const bool out =
+                    by > 0 && std::none_of(fixed.begin(), fixed.end(), [t](const KnownPoint& k) { return k.t == t; });
+                if (out && by > worstBy) {
+                    worstBy = by;
+                    const double inside = OrderNudge();
+                    worst = KnownPoint{t, v < range.minValue ? range.minValue + inside : range.maxValue - inside};
+                }
+                if ((!out || t >= to) && worst) {
+                    found.push_back(*worst);
+                    worst.reset();
+                    worstBy = 0;
+                }
+                if (t >= to) break;
+            }
+        }
+        return found;
     }
 
     // Where a fitted curve lies out of weight order against the built slots of its row (no

@@ -18,8 +18,8 @@
 // meeting at every breakpoint (or the stated step), and meeting the given pieces; a small
 // penalty on slope changes at breakpoints keeps the curve smooth. "About" values, stated
 // crossings and the order of the slots by weight are guide points, fitted closely; a curve
-// that still falls out of order, or whose first or last slope leaves its stated range, is
-// fitted again with that corrected. Curves are built in the order of how much is known about
+// that still falls out of order or out of a stated range of values, or whose first or last
+// slope leaves its stated range, is fitted again with that corrected. Curves are built in the order of how much is known about
 // them, slots with the most data first, so that shapes spread from the well-known curves.
 
 #include <map>

@@ -3,7 +3,9 @@
 // Equality-constrained linear least squares, small and dense: minimise |A x - b|^2 subject
 // to C x = d, through the KKT system [2 A'A  C'; C  0] [x; l] = [2 A'b; d], solved by
 // Gaussian elimination with partial pivoting. The curve fits have at most a few dozen
-// unknowns, so nothing cleverer is needed.
+// unknowns, so nothing cleverer is needed. Conditions that repeat others are dropped, and
+// conditions that contradict others are kept as heavily weighted observations, so data that
+// state one value twice (or three points on a line) do not stop the fit.
 
 #include <optional>
 #include <string>
@@ -27,7 +29,7 @@ class LeastSquaresProblem {
 
     struct Solution {
         std::optional<std::vector<double>> x;
-        std::string error;  // why there is none: singular system (too many or conflicting conditions)
+        std::string error;  // why there is none: an unknown that nothing determines
     };
     Solution Solve() const;
 

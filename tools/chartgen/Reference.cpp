@@ -286,20 +286,27 @@ const StatedStep* Reference::FindStep(double rowFt, int slot, double atC) const 
 }
 
 bool Reference::OrderExempt(double rowFt, int heavierSlot, int lighterSlot, double temperatureC) const {
-    // An exempt pair frees the pairs it spans (the slots in between may lie on either side),
-    // and exempt pairs that chain (4 below 5, 5 below 6) free the pair at the ends of the chain.
-    std::vector<bool> reached(static_cast<std::size_t>(slotCount) + 2, false);
-    reached[heavierSlot] = true;
-    for (int from = heavierSlot; from < lighterSlot; ++from) {
-        if (!reached[from]) continue;
+    if (heavierSlot >= lighterSlot) return false;
+    // A stated pair frees the pairs it spans (the slots in between may lie on either side), and
+    // lets each of its two slots pass the slots beyond the other one too: a lighter slot that
+    // falls below the next heavier one may fall below the heavier ones after it. Pairs that
+    // chain (4 below 5, 5 below 6) free the pair at the ends of the chain.
+    auto direct = [&](int h, int l) {
         for (const OrderException& e : orderExceptions) {
             if (!Contains(e.rows, rowFt) || temperatureC < e.fromC || temperatureC > e.toC) continue;
-            if (e.heavierSlot <= from && e.lighterSlot > from) {
-                for (int s = from + 1; s <= std::min(e.lighterSlot, lighterSlot); ++s) reached[s] = true;
-            }
+            const bool spanned = h >= e.heavierSlot && l <= e.lighterSlot;
+            const bool lighterPasses = l == e.lighterSlot && h <= e.heavierSlot;
+            const bool heavierPasses = h == e.heavierSlot && l >= e.lighterSlot;
+            if (spanned || lighterPasses || heavierPasses) return true;
         }
+        return false;
+    };
+    std::vector<bool> reached(static_cast<std::size_t>(lighterSlot) + 1, false);
+    reached[heavierSlot] = true;
+    for (int to = heavierSlot + 1; to <= lighterSlot; ++to) {
+        for (int from = heavierSlot; from < to && !reached[to]; ++from) reached[to] = reached[from] && direct(from, to);
     }
-    return heavierSlot < lighterSlot && reached[lighterSlot];
+    return reached[lighterSlot];
 }
 
 bool Reference::SamePolynomialAt(double rowFt, int slot, double atC) const {
@@ -433,23 +440,39 @@ class Parser {
         return true;
     }
 
+    // "all", a row, a list, or a range "A..B" (also "A-B"): the chart's rows from A to B (on
+    // the step when one is written, "A..B/2000"). A single row must be one of the chart's.
     bool RowSelector(std::string_view token, std::vector<double>& rows) {
         if (token == "all") {
             rows = ref_.rows;
             return true;
         }
         for (std::string_view part : Split(token, ',')) {
-            std::vector<double> values;
+            std::string text(part);
             const auto dash = part.find('-', 1);
-            std::string range(part);
             if (dash != std::string_view::npos && part.find("..") == std::string_view::npos) {
-                range = std::string(part.substr(0, dash)) + ".." + std::string(part.substr(dash + 1));
+                text = std::string(part.substr(0, dash)) + ".." + std::string(part.substr(dash + 1));
             }
-            if (!Range(range, 1000, values, "rows")) return false;
-            for (double r : values) {
-                if (!Contains(ref_.rows, r)) return Fail("row " + std::to_string(r) + " is not among the chart's rows");
+            const auto dots = text.find("..");
+            if (dots == std::string::npos) {
+                double r = 0;
+                if (!Row(text, r)) return false;
                 rows.push_back(r);
+                continue;
             }
+            std::string_view tail = std::string_view(text).substr(dots + 2);
+            double from = 0, to = 0, step = 0;
+            const auto slash = tail.find('/');
+            if (slash != std::string_view::npos) {
+                if (!Number(tail.substr(slash + 1), step, "a step") || step <= 0) return false;
+                tail = tail.substr(0, slash);
+            }
+            if (!Number(std::string_view(text).substr(0, dots), from, "a row") || !Number(tail, to, "a row")) return false;
+            const std::size_t before = rows.size();
+            for (double r : ref_.rows) {
+                if (r >= from && r <= to && (step == 0 || std::fmod(r - from, step) == 0)) rows.push_back(r);
+            }
+            if (rows.size() == before) return Fail("rows " + std::string(part) + " name none of the chart's rows");
         }
         return true;
     }
@@ -894,18 +917,18 @@ class Parser {
             return AddPiece(row, slot, start, tail);
         }
         if (key == "curve") {
-            // curve ROW SLOT: SEGMENT; SEGMENT; ...
+            // curve ROWS SLOTS: SEGMENT; SEGMENT; ...  (a later curve line for a curve replaces it)
             if (!NeedRowsAndSlots()) return false;
             std::string_view head, tail;
             if (!Colon(rest, head, tail)) return false;
             const auto h = Words(head, false);
-            double row = 0;
-            int slot = 0;
-            if (h.size() != 2 || !Row(h[0], row) || !Slot(h[1], slot)) {
-                return Fail(error_.empty() ? "usage: curve ROW SLOT: below B: POLY; from B: POLY; ..." : error_);
+            std::vector<double> rows;
+            std::vector<int> slots;
+            if (h.size() != 2 || !RowSelector(h[0], rows) || !SlotSelector(h[1], slots)) {
+                return Fail(error_.empty() ? "usage: curve ROWS SLOTS: below B: POLY; from B: POLY; ..." : error_);
             }
-            if (ref_.givenPieces.count({row, slot})) return Fail("pieces of this curve are already given");
-            std::vector<double> bps;
+            std::vector<std::pair<double, std::string_view>> segments;  // start (-infinity first), polynomial
+            double firstBreakpoint = kMinusInfinity;                    // B of "below B"
             for (std::string_view seg : Split(tail, ';')) {
                 if (seg.empty()) continue;
                 std::string_view poly;
@@ -928,16 +951,36 @@ class Parser {
                 double start = kMinusInfinity;
                 if (w.size() == 2 && w[0] == "from") {
                     if (!Number(w[1], start, "a breakpoint")) return false;
-                    bps.push_back(start);
-                } else if (!(w.size() == 2 && w[0] == "below") && !(w.size() == 1 && w[0] == "all")) {
+                } else if (w.size() == 2 && w[0] == "below") {
+                    if (!Number(w[1], firstBreakpoint, "a breakpoint")) return false;
+                } else if (!(w.size() == 1 && w[0] == "all")) {
                     return Fail("segment '" + std::string(seg) + "': expected 'below B', 'from B' or 'all'");
                 }
-                if ((start == kMinusInfinity) != ref_.givenPieces[{row, slot}].empty()) {
+                if ((start == kMinusInfinity) != segments.empty()) {
                     return Fail("a curve starts with one 'below' (or 'all') piece followed by 'from' pieces");
                 }
-                if (!AddPiece(row, slot, start, poly)) return false;
+                segments.emplace_back(start, poly);
             }
-            givenCurves_[{row, slot}] = bps;
+            if (segments.empty()) return Fail("the curve has no pieces");
+            if (firstBreakpoint != kMinusInfinity && (segments.size() < 2 || segments[1].first != firstBreakpoint)) {
+                return Fail("'below " + FormatNumber(firstBreakpoint) + "' must be followed by 'from " +
+                            FormatNumber(firstBreakpoint) + "'");
+            }
+            std::vector<double> bps;
+            for (std::size_t i = 1; i < segments.size(); ++i) bps.push_back(segments[i].first);
+            for (double row : rows) {
+                for (int slot : slots) {
+                    if (ref_.givenPieces.count({row, slot}) && !givenCurves_.count({row, slot})) {
+                        return Fail("row " + FormatNumber(row) + " slot " + std::to_string(slot) +
+                                    ": pieces of this curve are already given by 'piece' lines");
+                    }
+                    ref_.givenPieces.erase({row, slot});
+                    for (const auto& [startC, poly] : segments) {
+                        if (!AddPiece(row, slot, startC, poly)) return false;
+                    }
+                    givenCurves_[{row, slot}] = bps;
+                }
+            }
             return true;
         }
         if (key == "same") {
@@ -1064,7 +1107,7 @@ class Parser {
             b.line = line_;
             for (std::size_t i = 1; i < words.size(); ++i) {
                 const auto eq = words[i].find('=');
-                if (eq == std::string::npos) return Fail("values header words are row=R, T=T and cols=SPEC,...");
+                if (eq == std::string::npos) return Fail("values header words are row=R, T=T and cols=COLUMN,...");
                 const std::string k = words[i].substr(0, eq);
                 const std::string val = words[i].substr(eq + 1);
                 if (k == "row") {
@@ -1079,41 +1122,41 @@ class Parser {
                     // cols= takes the rest of the words (commas split them).
                     std::string all = val;
                     for (std::size_t j = i + 1; j < words.size(); ++j) all += " " + words[j];
-                    const std::vector<std::string> specs = Words(all);
+                    const std::vector<std::string> columnTexts = Words(all);
                     i = words.size();
-                    for (const std::string& spec : specs) {
-                        if (spec.empty()) continue;
+                    for (const std::string& column : columnTexts) {
+                        if (column.empty()) continue;
                         Column c;
-                        if (spec == "_") {
+                        if (column == "_") {
                             c.skip = true;
-                        } else if (spec.find('@') == std::string::npos && spec.front() != 'w' &&
-                                   (spec.find('-') != std::string::npos || spec.find("..") != std::string::npos)) {
+                        } else if (column.find('@') == std::string::npos && column.front() != 'w' &&
+                                   (column.find('-') != std::string::npos || column.find("..") != std::string::npos)) {
                             std::vector<int> range;  // "1-12": one column per slot
-                            if (!SlotSelector(spec, range)) return false;
+                            if (!SlotSelector(column, range)) return false;
                             for (int slot : range) {
                                 c.slot = slot;
                                 b.columns.push_back(c);
                             }
                             continue;
                         } else {
-                            const auto atSign = spec.find('@');
+                            const auto atSign = column.find('@');
                             ReferenceValue probe;
-                            if (!SlotOrWeight(spec.substr(0, atSign), probe)) return false;
+                            if (!SlotOrWeight(column.substr(0, atSign), probe)) return false;
                             c.slot = probe.slot;
                             c.weightLb = probe.weightLb;
                             if (atSign != std::string::npos) {
                                 Temperature t;
-                                if (!TemperatureToken(spec.substr(atSign + 1), t, c.justBelow)) return false;
+                                if (!TemperatureToken(column.substr(atSign + 1), t, c.justBelow)) return false;
                                 c.temperature = t;
                             }
                         }
                         b.columns.push_back(c);
                     }
                 } else {
-                    return Fail("values header words are row=R, T=T and cols=SPEC,...");
+                    return Fail("values header words are row=R, T=T and cols=COLUMN,...");
                 }
             }
-            if (b.columns.empty()) return Fail("values block needs cols=SPEC,... (slot, slot@T, wWEIGHT or _)");
+            if (b.columns.empty()) return Fail("values block needs cols=COLUMN,... (slot, slot@T, wWEIGHT or _)");
             block_ = b;
             return true;
         }
