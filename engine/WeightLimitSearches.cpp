@@ -53,7 +53,12 @@ void FindFieldLimitedWeight(ProgramState& state, FieldLengthSearch kind, const T
         pc.OffChart = -1;
         return;
     }
-    const double limit = found.limitLb > limits.MaxTakeoffWeight ? limits.MaxTakeoffWeight : found.limitLb;
+    // A contaminated runway never allows more than its own maximum, even where the field
+    // lengths do not rise with weight and the bisection ends above it.
+    const double cap = kind == FieldLengthSearch::Contaminated && pc.ContaminatedMaxWeight < limits.MaxTakeoffWeight
+                           ? pc.ContaminatedMaxWeight
+                           : limits.MaxTakeoffWeight;
+    const double limit = found.limitLb > cap ? cap : found.limitLb;
     r.LimitWeights[1] = limit;
     if (kind == FieldLengthSearch::Contaminated) return;
     r.FieldLength = trialLength;

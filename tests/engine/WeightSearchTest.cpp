@@ -183,6 +183,19 @@ TEST(FieldLengthSearches, WhatEachLeavesBehind) {
         EXPECT_EQ(std::vector<double>(trials.begin(), trials.begin() + 3), (std::vector<double>{10000, 8500, 10437.5}));
         EXPECT_LT(std::abs(s.takeoffResults.LimitWeights[1] - 9500), 1);
     }
+    {
+        SCOPED_TRACE("contaminated: never above the contaminated maximum");
+        ProgramState s;
+        s.performanceCase.RunwayLength = kRunwayFt;
+        s.performanceCase.ContaminatedMaxWeight = 10000;
+        // A field length that fails at the contaminated maximum but passes above it.
+        FindFieldLimitedWeight(s, FieldLengthSearch::Contaminated, [&](ProgramState& st) {
+            const double w = st.performanceCase.WorkingWeight;
+            st.takeoffResults.FieldLength = w > 9900 && w <= 10000 ? kRunwayFt + 100 : kRunwayFt - 100;
+        });
+        EXPECT_EQ(s.takeoffResults.LimitWeights[1], 10000);
+        EXPECT_EQ(s.performanceCase.OffChart, 0);
+    }
 }
 
 // The obstacle search with stand-ins: TCI 1000 ft + 0.5 ft per lb above 8500, a required
