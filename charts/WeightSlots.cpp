@@ -26,7 +26,34 @@ std::size_t UpperSlotOfInterval(std::span<const double> w, double weightLb) {
     return 0;
 }
 
+struct NamedSet {
+    std::string_view name;
+    WeightSlotSet set;
+};
+
+constexpr NamedSet kSetNames[] = {
+    {"Takeoff12", WeightSlotSet::Takeoff12},
+    {"Takeoff10", WeightSlotSet::Takeoff10},
+    {"Takeoff8", WeightSlotSet::Takeoff8},
+    {"Landing10", WeightSlotSet::Landing10},
+    {"LandingWind5", WeightSlotSet::LandingWind5},
+};
+
 }  // namespace
+
+std::string_view WeightSlotSetName(WeightSlotSet set) {
+    for (const NamedSet& named : kSetNames) {
+        if (named.set == set) return named.name;
+    }
+    return {};
+}
+
+std::optional<WeightSlotSet> WeightSlotSetFromName(std::string_view name) {
+    for (const NamedSet& named : kSetNames) {
+        if (named.name == name) return named.set;
+    }
+    return std::nullopt;
+}
 
 std::span<const double> SlotWeights(WeightSlotSet set) {
     switch (set) {

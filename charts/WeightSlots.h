@@ -1,6 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <span>
+#include <string_view>
 
 namespace rv5::charts {
 
@@ -15,6 +17,11 @@ enum class WeightSlotSet {
     // by headwind component in kt: 10 kt tailwind, calm, 10, 20 and 30 kt headwind.
     LandingWind5,
 };
+
+// The set's name as the chart reference files and the generated tables write it ("Takeoff12"),
+// and the set of a name; one list serves both, so a new set needs only its line there.
+std::string_view WeightSlotSetName(WeightSlotSet set);
+std::optional<WeightSlotSet> WeightSlotSetFromName(std::string_view name);
 
 // Slot weights in lb, slot 1 (the heaviest) first; for LandingWind5 the slot keys in kt,
 // slot 1 (10 kt tailwind, -10) first.
