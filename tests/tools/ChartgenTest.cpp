@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cmath>
 #include <string>
 #include <vector>
@@ -190,6 +192,33 @@ TEST(Generator, FailsLoudlyNamingWhatCannotBeMet) {
     }
 }
 
+// Slots the data name as holding one piece list: the copies are the source, piece for piece,
+// and the feature check notices a copy that strays.
+TEST(Generator, RepeatsASlotsPieceListWhereTheDataSaySo) {
+    const auto parsed =
+        ParseReference(std::string(kFixture) + "order all none\nsame 1000 6,7 as 5\n", "fixture.ref");
+    ASSERT_TRUE(parsed.reference.has_value()) << parsed.error;
+    const GenerateResult result = Generate(*parsed.reference);
+    ASSERT_TRUE(result.errors.empty()) << result.errors.front();
+    BuiltTable built = result.tables[0];
+    EXPECT_TRUE(CheckFeatures(*parsed.reference, built.View()).empty());
+    std::vector<double> slots(8);
+    for (double t : {-40.0, -10.0, 12.5, 30.0, 50.0}) {
+        ASSERT_TRUE(charts::FillChartSlots(built.View(), 1000, t, slots));
+        EXPECT_EQ(slots[5], slots[4]) << t;
+        EXPECT_EQ(slots[6], slots[4]) << t;
+    }
+    ASSERT_TRUE(charts::FillChartSlots(built.View(), 0, 15, slots));
+    EXPECT_NE(slots[5], slots[4]) << "row 0 keeps its own slots";
+
+    const charts::SlotCurve& copy = built.curves[built.rows[1].firstCurve + 5];
+    built.pieces[copy.firstPiece + 1].c[0] += 1;
+    const auto problems = CheckFeatures(*parsed.reference, built.View());
+    EXPECT_TRUE(std::any_of(problems.begin(), problems.end(), [](const std::string& p) {
+        return p.find("row 1000 slot 6: differs from slot 5") != std::string::npos;
+    }));
+}
+
 TEST(ReferenceReader, NamesFileAndLineOfAFault) {
     struct Case {
         const char* what;
@@ -208,6 +237,10 @@ TEST(ReferenceReader, NamesFileAndLineOfAFault) {
         {"lastgrid with too few cells", head + "grid -30 10\nlastgrid 0: 10 | 20\n",
          "fixture.ref:6: lastgrid needs one cell per slot (8), found 2"},
         {"unknown directive", head + "colour blue\n", "fixture.ref:5: unknown directive 'colour'"},
+        {"a slot repeating itself", head + "same 0 2-4 as 3\n", "fixture.ref:5: a slot cannot repeat itself"},
+        {"a repeated slot with pieces of its own",
+         head + "table T rows 0..1000 dir x\nbreakpoints all all: 0\nsame 0 2 as 1\npiece 0 2 from 0: 5\n",
+         "fixture.ref: row 0 slot 2: repeats slot 1 but has pieces of its own"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

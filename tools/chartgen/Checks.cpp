@@ -176,6 +176,20 @@ std::vector<std::string> CheckFeatures(const Reference& ref, const charts::Chart
                 }
             }
         }
+        for (std::size_t k = 0; k < slotCount && row.firstCurve + k < table.curves.size(); ++k) {
+            const int slot = static_cast<int>(k) + 1;
+            const int source = ref.SameAs(r, slot);
+            if (source == 0 || static_cast<std::size_t>(source) > slotCount) continue;
+            const charts::SlotCurve& copy = table.curves[row.firstCurve + k];
+            const charts::SlotCurve& original = table.curves[row.firstCurve + static_cast<std::size_t>(source) - 1];
+            bool same = copy.pieceCount == original.pieceCount;
+            for (std::uint32_t i = 0; same && i < copy.pieceCount; ++i) {
+                const charts::CurvePiece& a = table.pieces[copy.firstPiece + i];
+                const charts::CurvePiece& b = table.pieces[original.firstPiece + i];
+                same = a.startC == b.startC && a.c == b.c;
+            }
+            if (!same) problems.push_back(Where(table, r, slot) + ": differs from slot " + std::to_string(source));
+        }
         const OrderRule* order = ref.OrderFor(r);
         if (order == nullptr || order->direction == 0) continue;
         const double from = order->from.Resolve(r);

@@ -83,14 +83,16 @@ public:
         // 1. Curves written out whole.
         for (double row : ref_.rows) {
             for (int s = 1; s <= ref_.slotCount; ++s) {
-                if (FullyGiven(row, s)) curves_[{row, s}] = GivenCurve(row, s);
+                if (ref_.SameAs(row, s) == 0 && FullyGiven(row, s)) curves_[{row, s}] = GivenCurve(row, s);
             }
         }
         // 2. Curves with known values or pieces, the slots with the most data first.
         for (int slot : SlotOrder()) {
             std::vector<double> rows;
             for (double row : ref_.rows) {
-                if (!curves_.count({row, slot}) && known_[{row, slot}] > 0) rows.push_back(row);
+                if (!curves_.count({row, slot}) && known_[{row, slot}] > 0 && ref_.SameAs(row, slot) == 0) {
+                    rows.push_back(row);
+                }
             }
             std::stable_sort(rows.begin(), rows.end(),
                              [&](double a, double b) { return known_[{a, slot}] > known_[{b, slot}]; });
@@ -101,7 +103,14 @@ public:
         // 3. The rest, between their built neighbours.
         for (int slot = 1; slot <= ref_.slotCount; ++slot) {
             for (double row : ref_.rows) {
+                if (ref_.SameAs(row, slot) != 0) continue;
                 if (!curves_.count({row, slot}) && !BuildCurve(row, slot, false, errors)) return false;
+            }
+        }
+        // 4. Slots that repeat another slot's piece list.
+        for (double row : ref_.rows) {
+            for (int s = 1; s <= ref_.slotCount; ++s) {
+                if (const int source = ref_.SameAs(row, s)) curves_[{row, s}] = curves_.at({row, source});
             }
         }
         return true;

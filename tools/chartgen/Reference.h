@@ -107,6 +107,15 @@ struct OrderException {
     int line = 0;
 };
 
+// Slots that hold one and the same piece list as another slot of their row (the data name
+// such slots; the generator builds the source and copies it).
+struct SameRule {
+    std::vector<double> rows;
+    std::vector<int> slots;
+    int sourceSlot = 0;
+    int line = 0;
+};
+
 // One output table: the rows it holds and where its generated file goes (below charts/).
 struct OutputTable {
     std::string name;
@@ -134,6 +143,7 @@ struct Reference {
     std::vector<ReferenceValue> values;
     std::vector<OrderRule> orderRules;  // later rules override earlier ones for their rows
     std::vector<OrderException> orderExceptions;
+    std::vector<SameRule> sameRules;
     double continuityTolerance = 0;
 
     const std::vector<double>& Breakpoints(double rowFt, int slot) const;
@@ -144,6 +154,8 @@ struct Reference {
     const OrderRule* OrderFor(double rowFt) const;
     const StatedStep* FindStep(double rowFt, int slot, double atC) const;
     bool OrderExempt(double rowFt, int heavierSlot, int lighterSlot, double temperatureC) const;
+    // The slot whose piece list this slot repeats, or 0.
+    int SameAs(double rowFt, int slot) const;
     const OutputTable* TableNamed(std::string_view name) const;
 };
 
