@@ -219,6 +219,46 @@ TEST(Generator, RepeatsASlotsPieceListWhereTheDataSaySo) {
     }));
 }
 
+// The wind slots are keyed by headwind, calm being 0 kt, and a row whose slots share one value
+// shows no proportion between them: neither may leave a curve without a shape (or with NaN).
+TEST(Generator, ShapesWindSlotsFromNeighboursWithoutRatiosOfZero) {
+    const auto parsed = ParseReference(R"(chart Wind
+quantity test limit, lb
+slots LandingWind5
+rows 0 1000
+table WindTable rows 0..1000 dir test
+order all none
+breakpoints all all: 10 30
+degree all all all 2
+degree all all first 0
+degree all all last 1
+continuity 0.001
+curve 0 3: below 10: 11500; from 10: 11600 - 10*T; from 30: 12800 - 50*T
+curve 1000 3: below 10: 11500; from 10: 11600 - 10*T; from 30: 12800 - 50*T
+values row=0 T=0 cols=1-5
+11500 11500 11500 11500 11500
+end
+value 0 2 20 11300
+value 0 2 40 10500
+value 0 1 20 11200
+value 1000 1 20 11000
+)",
+                                       "wind.ref");
+    ASSERT_TRUE(parsed.reference.has_value()) << parsed.error;
+    const GenerateResult result = Generate(*parsed.reference);
+    ASSERT_TRUE(result.errors.empty()) << result.errors.front();
+    const charts::ChartTable table = result.tables[0].View();
+    EXPECT_TRUE(CheckReferenceValues(*parsed.reference, table).empty());
+    EXPECT_TRUE(CheckFeatures(*parsed.reference, table).empty());
+    std::vector<double> slots(5);
+    for (double row : {0.0, 1000.0}) {
+        for (double t : {-20.0, 15.0, 35.0}) {
+            ASSERT_TRUE(charts::FillChartSlots(table, row, t, slots));
+            for (double v : slots) EXPECT_TRUE(std::isfinite(v)) << row << " ft, " << t << " C";
+        }
+    }
+}
+
 TEST(ReferenceReader, NamesFileAndLineOfAFault) {
     struct Case {
         const char* what;

@@ -148,7 +148,10 @@ private:
             groups[{v.rowFt, v.temperature.Resolve(v.rowFt)}][v.slot] = v.value;
         }
         for (const auto& [key, slots] : groups) {
-            if (static_cast<int>(slots.size()) == ref_.slotCount) {
+            // Slots that share one value there show no proportion (and would divide by zero).
+            std::set<double> distinct;
+            for (const auto& [slot, value] : slots) distinct.insert(value);
+            if (static_cast<int>(slots.size()) == ref_.slotCount && distinct.size() == slots.size()) {
                 for (const auto& [slot, value] : slots) proportion_[slot] = value;
                 return;
             }
@@ -240,7 +243,10 @@ private:
         const int nearest = heavier != 0 ? heavier : lighter;
         if (nearest != 0) {
             const BuiltCurve* c = Built(row, nearest);
-            const double factor = proportion_.at(slot) / proportion_.at(nearest);
+            // A slot set keyed by something that can be 0 (the wind slots: calm is 0 kt) has no
+            // ratio to its neighbour: the neighbour's shape is taken as it is.
+            double factor = proportion_.at(slot) / proportion_.at(nearest);
+            if (!std::isfinite(factor) || factor <= 0) factor = 1;
             return [=](double t) { return factor * EvaluateCurve(*c, t); };
         }
         return nullptr;
