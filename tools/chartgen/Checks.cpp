@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <sstream>
 
 #include "charts/ChartRegistry.h"
@@ -61,8 +62,8 @@ std::vector<std::string> CheckStructure(const charts::ChartTable& table) {
             r + 1 < table.rows.size() ? table.rows[r + 1].firstCurve : static_cast<std::uint32_t>(table.curves.size());
         if (nextFirst - row.firstCurve != slotCount) {
             problems.push_back(std::string(table.name) + " row " + Num(row.altitudeFt) + ": holds " +
-                               std::to_string(nextFirst - row.firstCurve) + " curves for " +
-                               std::to_string(slotCount) + " slots");
+                               std::to_string(nextFirst - row.firstCurve) + " curves for " + std::to_string(slotCount) +
+                               " slots");
         }
         for (std::size_t k = 0; k < slotCount; ++k) {
             const charts::SlotCurve& curve = table.curves[row.firstCurve + k];
@@ -102,13 +103,14 @@ std::vector<std::string> CheckReferenceValues(const Reference& ref, const charts
         const double t = v.temperature.Resolve(v.rowFt);
         double got = 0;
         std::string what;
-        if (v.slot > 0) {
-            const double at = v.justBelow ? std::nextafter(t, -1e300) : t;
+        // Just below a breakpoint: the nearest double below it, which the piece ending there serves.
+        const double at = v.justBelow ? std::nextafter(t, -1e300) : t;
+        if (v.weightLb == 0) {
             charts::FillChartSlots(table, v.rowFt, at, slots);
             got = slots[v.slot - 1];
             what = Where(table, v.rowFt, v.slot);
         } else {
-            got = EvaluateChartTable(table, v.rowFt, t, v.weightLb);
+            got = EvaluateChartTable(table, v.rowFt, at, v.weightLb);
             what = std::string(table.name) + " row " + Num(v.rowFt) + " at " + Num(v.weightLb) + " lb";
         }
         if (!(std::abs(got - v.value) <= v.tolerance * (1 + 1e-9))) {
@@ -122,6 +124,14 @@ std::vector<std::string> CheckReferenceValues(const Reference& ref, const charts
 
 std::vector<std::string> CheckFeatures(const Reference& ref, const charts::ChartTable& table) {
     std::vector<std::string> problems;
+    if (const auto count = ref.pieceCounts.find(std::string(table.name)); count != ref.pieceCounts.end()) {
+        std::size_t held = 0;
+        for (const charts::SlotCurve& curve : table.curves) held += curve.pieceCount;
+        if (held != static_cast<std::size_t>(count->second)) {
+            problems.push_back(std::string(table.name) + ": holds " + std::to_string(held) + " pieces, the data say " +
+                               std::to_string(count->second) + " (check the breakpoints)");
+        }
+    }
     const std::size_t slotCount = charts::SlotWeights(table.slotSet).size();
     for (const charts::ChartRow& row : table.rows) {
         const double r = row.altitudeFt;
@@ -157,10 +167,10 @@ std::vector<std::string> CheckFeatures(const Reference& ref, const charts::Chart
                                            " at its start, the data say " + Num(stated->size));
                     }
                 } else if (!HasBothSidedValues(ref, r, slot, b) &&
-                           !(std::abs(step) <= ref.continuityTolerance * (1 + 1e-12))) {
+                           !(std::abs(step) <= ref.ContinuityTolerance(r) * (1 + 1e-12))) {
                     problems.push_back(where + " " + PieceName(first, i) + ": steps " + Num(step) +
                                        " at its start, more than the continuity tolerance " +
-                                       Num(ref.continuityTolerance));
+                                       Num(ref.ContinuityTolerance(r)));
                 }
             }
             for (bool last : {false, true}) {
@@ -190,12 +200,42 @@ std::vector<std::string> CheckFeatures(const Reference& ref, const charts::Chart
             }
             if (!same) problems.push_back(Where(table, r, slot) + ": differs from slot " + std::to_string(source));
         }
+        for (const RangeRule& range : ref.ranges) {
+            if (std::find(range.rows.begin(), range.rows.end(), r) == range.rows.end()) continue;
+            std::vector<double> slotValue(1);
+            for (std::size_t k = 0; k < slotCount; ++k) {
+                const int slot = static_cast<int>(k) + 1;
+                const charts::SlotCurve& curve = table.curves[row.firstCurve + k];
+                const double from = range.from.Resolve(r);
+                const double lastStart = table.pieces[curve.firstPiece + curve.pieceCount - 1].startC;
+                const double to = range.toLast ? (curve.pieceCount > 1 ? lastStart : from) : range.to.Resolve(r);
+                std::vector<double> values(slotCount);
+                for (int n = 0;; ++n) {
+                    const double t = std::min(from + 0.5 * n, to);
+                    charts::FillChartSlots(table, r, t, values);
+                    const double v = values[k];
+                    if (v < range.minValue - range.tolerance || v > range.maxValue + range.tolerance) {
+                        problems.push_back(Where(table, r, slot) + " at " + Num(t) + " C: gives " + Num(v) +
+                                           ", outside the stated range " + Num(range.minValue) + " to " +
+                                           Num(range.maxValue) + " (reference line " + std::to_string(range.line) +
+                                           ")");
+                        break;
+                    }
+                    if (t >= to) break;
+                }
+            }
+        }
         const OrderRule* order = ref.OrderFor(r);
         if (order == nullptr || order->direction == 0) continue;
         const double from = order->from.Resolve(r);
         const double to = order->to.Resolve(r);
         std::vector<double> values(slotCount);
-        std::vector<std::string> rowProblems;
+        // One message per pair of slots: where it first goes out of order, and how far.
+        struct Breach {
+            double firstT, lastT, heavier, lighter;
+            int count = 0;
+        };
+        std::map<std::pair<int, int>, Breach> breaches;
         for (int n = 0;; ++n) {
             double t = from + 0.5 * n;
             if (t > to) {
@@ -209,16 +249,21 @@ std::vector<std::string> CheckFeatures(const Reference& ref, const charts::Chart
                     if (lead >= order->margin - 1e-9) continue;
                     const int hi = static_cast<int>(i) + 1, lo = static_cast<int>(j) + 1;
                     if (ref.OrderExempt(r, hi, lo, t)) continue;
-                    if (rowProblems.size() < 3) {
-                        rowProblems.push_back(std::string(table.name) + " row " + Num(r) + " at " + Num(t) +
-                                              " C: slot " + std::to_string(hi) + " gives " + Num(values[i]) +
-                                              ", lighter slot " + std::to_string(lo) + " gives " + Num(values[j]) +
-                                              " (order by weight with margin " + Num(order->margin) +
-                                              " and no stated exception)");
-                    }
+                    auto [it, fresh] = breaches.try_emplace({hi, lo}, Breach{t, t, values[i], values[j]});
+                    it->second.lastT = t;
+                    ++it->second.count;
                 }
             }
             if (t == to) break;
+        }
+        std::vector<std::string> rowProblems;
+        for (const auto& [pair, b] : breaches) {
+            rowProblems.push_back(std::string(table.name) + " row " + Num(r) + " at " + Num(b.firstT) + " C: slot " +
+                                  std::to_string(pair.first) + " gives " + Num(b.heavier) + ", lighter slot " +
+                                  std::to_string(pair.second) + " gives " + Num(b.lighter) +
+                                  " (out of weight order with margin " + Num(order->margin) + " at " +
+                                  std::to_string(b.count) + " temperatures up to " + Num(b.lastT) +
+                                  " C; no stated exception)");
         }
         problems.insert(problems.end(), rowProblems.begin(), rowProblems.end());
     }

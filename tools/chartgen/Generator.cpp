@@ -9,7 +9,7 @@
 #include <sstream>
 
 #include "tools/chartgen/Checks.h"
-#include "tools/chartgen/LeastSquares.h"
+#include "tools/chartgen/CurveFit.h"
 
 namespace rv5::chartgen {
 
@@ -41,9 +41,6 @@ double RoundSignificant(double value, int digits) {
 namespace {
 
 constexpr double kMinusInfinity = -std::numeric_limits<double>::infinity();
-constexpr double kSampleStepC = 0.5;
-constexpr double kSlopeJumpWeight = 4;   // a slope change of 1 ft/C at a breakpoint weighs like 4 ft off target
-constexpr double kApproximateWeight = 30;
 
 std::string Num(double v) {
     std::ostringstream out;
@@ -55,7 +52,8 @@ std::string Num(double v) {
 double EvaluateCurve(const BuiltCurve& curve, double t) {
     std::size_t i = 0;
     while (i + 1 < curve.size() && !(t < curve[i + 1].startC)) ++i;
-    const charts::CurvePiece piece{curve[i].startC, {curve[i].c[0], curve[i].c[1], curve[i].c[2], curve[i].c[3], curve[i].c[4]}};
+    const charts::CurvePiece piece{curve[i].startC,
+                                   {curve[i].c[0], curve[i].c[1], curve[i].c[2], curve[i].c[3], curve[i].c[4]}};
     return charts::EvaluatePiece(piece, t);
 }
 
@@ -68,13 +66,29 @@ double EvaluateCoefficients(const Coefficients& c, double t) {
 // serves as the upper row of the altitude interpolation), and at least its own.
 double HotEnd(double row) { return std::max(HotLimit(row), HotLimitOfRowBelow(row)); }
 
-struct KnownPoint {
-    double t;
-    double value;
-};
+// A shape carried over from other rows keeps its general trend but none of its local
+// reversals: a dip that the data state for one row is that row's own, not a pattern to copy.
+// The shape is sampled every 0.25 C and made monotonic in the direction it runs overall.
+Shape WithoutReversals(const Shape& shape) {
+    constexpr double kFrom = -60, kTo = 80, kStep = 0.25;
+    const int n = static_cast<int>((kTo - kFrom) / kStep) + 1;
+    std::vector<double> samples(static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i) samples[i] = shape(kFrom + i * kStep);
+    const bool rising = shape(40) >= shape(-35);
+    for (int i = 1; i < n; ++i) {
+        samples[i] = rising ? std::max(samples[i], samples[i - 1]) : std::min(samples[i], samples[i - 1]);
+    }
+    return [samples, shape, n](double t) {
+        const double x = (t - kFrom) / kStep;
+        if (x < 0 || x >= n - 1) return shape(t);
+        const int i = static_cast<int>(std::floor(x));
+        const double f = x - i;
+        return samples[i] + f * (samples[i + 1] - samples[i]);
+    };
+}
 
 class ChartBuilder {
-public:
+  public:
     explicit ChartBuilder(const Reference& ref) : ref_(ref) {}
 
     bool Build(std::vector<std::string>& errors) {
@@ -94,17 +108,18 @@ public:
                     rows.push_back(row);
                 }
             }
-            std::stable_sort(rows.begin(), rows.end(),
-                             [&](double a, double b) { return known_[{a, slot}] > known_[{b, slot}]; });
+            std::stable_sort(rows.begin(), rows.end(), [&](double a, double b) {
+                return known_[{a, slot}] > known_[{b, slot}];
+            });
             for (double row : rows) {
-                if (!BuildCurve(row, slot, true, errors)) return false;
+                if (!BuildCurve(row, slot, errors)) return false;
             }
         }
         // 3. The rest, between their built neighbours.
         for (int slot = 1; slot <= ref_.slotCount; ++slot) {
             for (double row : ref_.rows) {
                 if (ref_.SameAs(row, slot) != 0) continue;
-                if (!curves_.count({row, slot}) && !BuildCurve(row, slot, false, errors)) return false;
+                if (!curves_.count({row, slot}) && !BuildCurve(row, slot, errors)) return false;
             }
         }
         // 4. Slots that repeat another slot's piece list.
@@ -118,7 +133,7 @@ public:
 
     const std::map<std::pair<double, int>, BuiltCurve>& Curves() const { return curves_; }
 
-private:
+  private:
     std::string Where(double row, int slot) const {
         return ref_.path + ": row " + Num(row) + " slot " + std::to_string(slot);
     }
@@ -160,6 +175,17 @@ private:
         for (int s = 1; s <= ref_.slotCount; ++s) proportion_[s] = weights[s - 1];
     }
 
+    // How far beyond the stated margin a slot is moved to keep it in order: a thousandth of
+    // the chart's typical value (1 to 4 ft on a field length, 0.01 on a gradient).
+    double OrderNudge() const {
+        double scale = 0;
+        for (const ReferenceValue& v : ref_.values) scale = std::max(scale, std::abs(v.value));
+        for (const auto& [key, pieces] : ref_.givenPieces) {
+            for (const GivenPiece& p : pieces) scale = std::max(scale, std::abs(p.c[0]));
+        }
+        return 1e-3 * scale;
+    }
+
     void CountKnowledge() {
         for (const ReferenceValue& v : ref_.values) {
             if (v.slot > 0) known_[{v.rowFt, v.slot}] += 1;
@@ -194,7 +220,7 @@ private:
     }
 
     // The shape a curve starts from (see Generator.h).
-    std::function<double(double)> Prior(double row, int slot) const {
+    Shape Prior(double row, int slot) const {
         int lighter = 0, heavier = 0;
         for (int s = slot - 1; s >= 1 && heavier == 0; --s) {
             if (Built(row, s)) heavier = s;
@@ -227,17 +253,20 @@ private:
             }
         }
         const double isa = IsaTemperature(row);
-        if (below && above) {
-            const double w = (row - rowBelow) / (rowAbove - rowBelow);
-            const double shiftBelow = IsaTemperature(rowBelow) - isa, shiftAbove = IsaTemperature(rowAbove) - isa;
-            return [=](double t) {
-                return (1 - w) * EvaluateCurve(*below, t + shiftBelow) + w * EvaluateCurve(*above, t + shiftAbove);
-            };
-        }
         if (below || above) {
-            const BuiltCurve* c = below ? below : above;
-            const double shift = IsaTemperature(below ? rowBelow : rowAbove) - isa;
-            return [=](double t) { return EvaluateCurve(*c, t + shift); };
+            Shape carried;
+            if (below && above) {
+                const double w = (row - rowBelow) / (rowAbove - rowBelow);
+                const double shiftBelow = IsaTemperature(rowBelow) - isa, shiftAbove = IsaTemperature(rowAbove) - isa;
+                carried = [=](double t) {
+                    return (1 - w) * EvaluateCurve(*below, t + shiftBelow) + w * EvaluateCurve(*above, t + shiftAbove);
+                };
+            } else {
+                const BuiltCurve* c = below ? below : above;
+                const double shift = IsaTemperature(below ? rowBelow : rowAbove) - isa;
+                carried = [=](double t) { return EvaluateCurve(*c, t + shift); };
+            }
+            return WithoutReversals(carried);
         }
         // Nothing of this slot built yet: the nearest built slot of the row, in proportion.
         const int nearest = heavier != 0 ? heavier : lighter;
@@ -249,240 +278,188 @@ private:
             if (!std::isfinite(factor) || factor <= 0) factor = 1;
             return [=](double t) { return factor * EvaluateCurve(*c, t); };
         }
-        return nullptr;
-    }
-
-    struct Piece {
-        double start;
-        double lo, hi;  // fitting span
-        const GivenPiece* given;
-        int degree;
-        std::size_t offset;  // first unknown
-        double centre, halfWidth;
-    };
-
-    bool BuildCurve(double row, int slot, bool primary, std::vector<std::string>& errors) {
-        const std::string where = Where(row, slot);
-        const auto prior = Prior(row, slot);
-        if (!prior) {
-            errors.push_back(where + ": nothing to shape this curve from; give at least one value of this slot or "
-                                     "of a heavier or lighter slot in this row");
-            return false;
-        }
-        const auto& bps = ref_.Breakpoints(row, slot);
-        std::vector<Piece> pieces;
-        const double hot = HotEnd(row);
-        std::size_t unknowns = 0;
-        for (std::size_t i = 0; i <= bps.size(); ++i) {
-            Piece p{};
-            p.start = i == 0 ? kMinusInfinity : bps[i - 1];
-            const double end = i < bps.size() ? bps[i] : std::numeric_limits<double>::infinity();
-            p.lo = i == 0 ? (bps.empty() ? -35.0 : std::min(-35.0, bps[0] - 5)) : p.start;
-            p.hi = i < bps.size() ? end : std::max(hot, p.start + 5);
-            p.given = ref_.FindGivenPiece(row, slot, p.start);
-            p.degree = ref_.DegreeFor(row, slot, i);
-            p.offset = unknowns;
-            p.centre = (p.lo + p.hi) / 2;
-            p.halfWidth = (p.hi - p.lo) / 2;
-            if (!p.given) unknowns += static_cast<std::size_t>(p.degree) + 1;
-            pieces.push_back(p);
-        }
-        auto pieceAt = [&](double t, bool justBelow) {
-            std::size_t i = 0;
-            while (i + 1 < pieces.size() && (justBelow ? t > pieces[i + 1].start : t >= pieces[i + 1].start)) ++i;
-            return i;
-        };
-
-        // Known points: hard and approximate values, and the ends of the given pieces.
-        std::vector<KnownPoint> points;
+        // The first curve of a chart with no curve written out: straight lines between its own
+        // values and given pieces, level beyond them.
+        std::vector<KnownPoint> own;
         for (const ReferenceValue& v : ref_.values) {
-            if (v.rowFt == row && v.slot == slot) points.push_back({v.temperature.Resolve(row), v.value});
+            if (v.rowFt == row && v.slot == slot) own.push_back({v.temperature.Resolve(row), v.value});
         }
-        for (const Piece& p : pieces) {
-            if (!p.given) continue;
-            for (double t : {p.lo, p.hi}) {
-                const double clipped = std::clamp(t, -35.0, hot);
-                points.push_back({clipped, EvaluateCoefficients(p.given->c, clipped)});
+        if (const auto it = ref_.givenPieces.find({row, slot}); it != ref_.givenPieces.end()) {
+            const auto& bps = ref_.Breakpoints(row, slot);
+            for (const GivenPiece& p : it->second) {
+                const double at = std::isfinite(p.startC) ? p.startC : (bps.empty() ? 0.0 : bps.front() - 5);
+                own.push_back({at, EvaluateCoefficients(p.c, at)});
             }
         }
-        std::sort(points.begin(), points.end(), [](const KnownPoint& a, const KnownPoint& b) { return a.t < b.t; });
-
-        // Scale factor through the known points (1 where nothing is known).
-        std::vector<KnownPoint> ratios;
-        for (const KnownPoint& k : points) {
-            const double base = prior(k.t);
-            if (base != 0 && std::isfinite(base)) ratios.push_back({k.t, k.value / base});
-        }
-        const double isa = IsaTemperature(row);
-        const bool coldUnknown = !ratios.empty() && ratios.front().t > isa + 10;
-        auto ratioAt = [ratios, coldUnknown](double t) {
-            if (ratios.empty()) return 1.0;
-            if (t <= ratios.front().t) {
-                if (!coldUnknown) return ratios.front().value;
-                const double fade = std::clamp((ratios.front().t - t) / 15.0, 0.0, 1.0);
-                return ratios.front().value + (1 - ratios.front().value) * fade;
-            }
-            if (t >= ratios.back().t) return ratios.back().value;
-            for (std::size_t i = 1; i < ratios.size(); ++i) {
-                if (t <= ratios[i].t) {
-                    const double w = (t - ratios[i - 1].t) / (ratios[i].t - ratios[i - 1].t);
-                    return ratios[i - 1].value + w * (ratios[i].value - ratios[i - 1].value);
+        if (own.empty()) return nullptr;
+        std::sort(own.begin(), own.end(), [](const KnownPoint& a, const KnownPoint& b) { return a.t < b.t; });
+        return [own](double t) {
+            if (t <= own.front().t) return own.front().value;
+            for (std::size_t i = 1; i < own.size(); ++i) {
+                if (t <= own[i].t) {
+                    if (own[i].t == own[i - 1].t) return own[i].value;
+                    return own[i - 1].value +
+                           (t - own[i - 1].t) / (own[i].t - own[i - 1].t) * (own[i].value - own[i - 1].value);
                 }
             }
-            return ratios.back().value;
+            return own.back().value;
         };
-        auto target = [&](double t) { return prior(t) * ratioAt(t); };
+    }
 
-        if (unknowns == 0) {
+    bool BuildCurve(double row, int slot, std::vector<std::string>& errors) {
+        const std::string where = Where(row, slot);
+        const Shape prior = Prior(row, slot);
+        if (!prior) {
+            errors.push_back(where +
+                             ": nothing to shape this curve from; give a value or piece of this slot, "
+                             "or a curve of a heavier or lighter slot in this row");
+            return false;
+        }
+        const double hot = HotEnd(row);
+        const CurveLayout layout = LayoutCurve(ref_, row, slot, hot);
+        if (layout.unknowns == 0) {
             curves_[{row, slot}] = GivenCurve(row, slot);
             return true;
         }
+        const std::vector<KnownPoint> points = KnownPointsOf(ref_, row, slot, layout, hot);
+        const double isa = IsaTemperature(row);
+        std::vector<KnownPoint> guides = GuidePoints(row, slot, points, ThroughKnownPoints(prior, points, isa));
+        // Fitted, then checked against the built slots of the row and the stated ranges: where
+        // it falls out of weight order without a stated exception, or out of range, guide
+        // points move it back and it is fitted again.
+        for (int round = 0;; ++round) {
+            std::vector<KnownPoint> all = points;
+            all.insert(all.end(), guides.begin(), guides.end());
+            std::string error;
+            BuiltCurve curve = FitCurve(ref_, row, slot, layout, ThroughKnownPoints(prior, all, isa), guides, error);
+            if (curve.empty()) {
+                errors.push_back(where + ": " + error);
+                return false;
+            }
+            std::vector<KnownPoint> breaches = OrderBreaches(row, slot, curve, points);
+            const std::vector<KnownPoint> outside = RangeBreaches(row, curve, layout, points);
+            breaches.insert(breaches.end(), outside.begin(), outside.end());
+            if (breaches.empty() || round == 3) {
+                curves_[{row, slot}] = std::move(curve);
+                return true;
+            }
+            guides.insert(guides.end(), breaches.begin(), breaches.end());
+        }
+    }
 
-        // Rows of the least-squares problem: value or slope of piece i at t, as
-        // (coefficients on the unknowns, constant part from a given piece).
-        auto valueRow = [&](std::size_t i, double t, std::vector<double>& rowOut) {
-            rowOut.assign(unknowns, 0.0);
-            const Piece& p = pieces[i];
-            if (p.given) return EvaluateCoefficients(p.given->c, t);
-            const double x = (t - p.centre) / p.halfWidth;
-            double power = 1;
-            for (int j = 0; j <= p.degree; ++j) {
-                rowOut[p.offset + j] = power;
-                power *= x;
-            }
-            return 0.0;
-        };
-        auto slopeRow = [&](std::size_t i, double t, std::vector<double>& rowOut) {
-            rowOut.assign(unknowns, 0.0);
-            const Piece& p = pieces[i];
-            if (p.given) {
-                const auto& c = p.given->c;
-                return c[1] + 2 * c[2] * t + 3 * c[3] * t * t + 4 * c[4] * t * t * t;
-            }
-            const double x = (t - p.centre) / p.halfWidth;
-            double power = 1;
-            for (int j = 1; j <= p.degree; ++j) {
-                rowOut[p.offset + j] = j * power / p.halfWidth;
-                power *= x;
-            }
-            return 0.0;
-        };
-        auto hasUnknowns = [](const std::vector<double>& r) {
-            return std::any_of(r.begin(), r.end(), [](double v) { return v != 0; });
-        };
-
-        LeastSquaresProblem problem(unknowns);
-        std::vector<double> a, b;
-        for (std::size_t i = 0; i < pieces.size(); ++i) {
-            const Piece& p = pieces[i];
-            if (p.given) continue;
-            const int steps = static_cast<int>(std::ceil((p.hi - p.lo) / kSampleStepC - 1e-9));
-            for (int n = 0; n <= steps; ++n) {
-                const double t = std::min(p.lo + n * kSampleStepC, p.hi);
-                valueRow(i, t, a);
-                problem.AddObservation(a, target(t));
+    // Guide points, fitted closely but not exactly: where the data state that two slots
+    // cross, the curve meets the built one there (in its usual proportion to it a little
+    // colder, the other way round a little warmer); where a value of another slot of the row would put this one out of
+    // weight order, the curve keeps that slot's proportion to it instead.
+    std::vector<KnownPoint> GuidePoints(double row, int slot, const std::vector<KnownPoint>& points,
+                                        const Shape& target) const {
+        std::vector<KnownPoint> guides;
+        for (const StatedCrossing& c : ref_.crossings) {
+            if (c.rowFt != row || (c.heavierSlot != slot && c.lighterSlot != slot)) continue;
+            const int otherSlot = c.heavierSlot == slot ? c.lighterSlot : c.heavierSlot;
+            const BuiltCurve* other = Built(row, otherSlot);
+            if (!other) continue;
+            // In the usual proportion below, equal at the crossing, a quarter of the usual gap
+            // the other way round above it.
+            const double share = proportion_.at(slot) / proportion_.at(otherSlot);
+            guides.push_back({c.atC, EvaluateCurve(*other, c.atC)});
+            const double colder = std::max(-35.0, c.atC - 8);
+            if (colder < c.atC - 1) guides.push_back({colder, EvaluateCurve(*other, colder) * share});
+            const double warmer = std::min(HotEnd(row), c.atC + 5);
+            if (warmer > c.atC + 1) {
+                const double o = EvaluateCurve(*other, warmer);
+                guides.push_back({warmer, o - 0.25 * (o * share - o)});
             }
         }
-        std::vector<std::string> conditions;  // what each exact condition is, for messages
-        for (std::size_t i = 1; i < pieces.size(); ++i) {
-            const double bp = pieces[i].start;
-            if (pieces[i].given && pieces[i - 1].given) continue;
-            const double cu = slopeRow(i, bp, a);
-            const double cl = slopeRow(i - 1, bp, b);
-            for (std::size_t j = 0; j < unknowns; ++j) a[j] -= b[j];
-            problem.AddObservation(a, cl - cu, kSlopeJumpWeight);
-
-            bool bothSided = false, below = false, above = false;
-            for (const ReferenceValue& v : ref_.values) {
-                if (v.rowFt != row || v.slot != slot || v.approximate || v.temperature.Resolve(row) != bp) continue;
-                (v.justBelow ? below : above) = true;
-            }
-            bothSided = below && above;
-            if (bothSided) continue;
-            const StatedStep* step = ref_.FindStep(row, slot, bp);
-            const double vu = valueRow(i, bp, a);
-            const double vl = valueRow(i - 1, bp, b);
-            for (std::size_t j = 0; j < unknowns; ++j) a[j] -= b[j];
-            if (!hasUnknowns(a)) continue;
-            problem.AddConstraint(a, (step ? step->size : 0.0) - (vu - vl));
-            conditions.push_back("meeting at " + Num(bp));
-        }
-        std::map<std::pair<std::size_t, double>, const ReferenceValue*> fixedValues;
+        const OrderRule* order = ref_.OrderFor(row);
+        if (order == nullptr || order->direction == 0) return guides;
         for (const ReferenceValue& v : ref_.values) {
-            if (v.rowFt != row || v.slot != slot) continue;
+            if (v.rowFt != row || v.slot == 0 || v.slot == slot || v.justBelow || v.approximate) continue;
             const double t = v.temperature.Resolve(row);
-            const std::size_t i = pieceAt(t, v.justBelow);
-            if (!v.approximate) {
-                // The same value may be stated in several tables; state it once.
-                const auto [it, fresh] = fixedValues.emplace(std::pair{i, t}, &v);
-                if (!fresh) {
-                    if (it->second->value == v.value) continue;
-                    errors.push_back(where + ": lines " + std::to_string(it->second->line) + " and " +
-                                     std::to_string(v.line) + " give different values at " + Num(t));
-                    return false;
+            if (t < order->from.Resolve(row) || t > order->to.Resolve(row)) continue;
+            if (std::any_of(points.begin(), points.end(), [t](const KnownPoint& k) { return k.t == t; })) continue;
+            if (ref_.OrderExempt(row, std::min(slot, v.slot), std::max(slot, v.slot), t)) continue;
+            const double sign = order->direction * (slot < v.slot ? 1.0 : -1.0);
+            const double needed = order->margin + OrderNudge();
+            if (sign * (target(t) - v.value) >= needed) continue;
+            double implied = v.value * proportion_.at(slot) / proportion_.at(v.slot);
+            if (sign * (implied - v.value) < needed) implied = v.value + sign * needed;
+            guides.push_back({t, implied});
+        }
+        return guides;
+    }
+
+    // Where a fitted curve leaves a stated range of values, the bound it should keep (moved
+    // inside by a little): one point per stretch outside, at the worst temperature.
+    std::vector<KnownPoint> RangeBreaches(double row, const BuiltCurve& curve, const CurveLayout& layout,
+                                          const std::vector<KnownPoint>& fixed) const {
+        std::vector<KnownPoint> found;
+        for (const RangeRule& range : ref_.ranges) {
+            if (std::find(range.rows.begin(), range.rows.end(), row) == range.rows.end()) continue;
+            const double from = range.from.Resolve(row);
+            const double to =
+                range.toLast ? (layout.pieces.size() > 1 ? layout.pieces.back().start : from) : range.to.Resolve(row);
+            std::optional<KnownPoint> worst;
+            double worstBy = 0;
+            for (int n = 0;; ++n) {
+                const double t = std::min(from + 0.5 * n, to);
+                const double v = EvaluateCurve(curve, t);
+                const double by = std::max(range.minValue - v, v - range.maxValue);
+                const bool out =
+                    by > 0 && std::none_of(fixed.begin(), fixed.end(), [t](const KnownPoint& k) { return k.t == t; });
+                if (out && by > worstBy) {
+                    worstBy = by;
+                    const double inside = OrderNudge();
+                    worst = KnownPoint{t, v < range.minValue ? range.minValue + inside : range.maxValue - inside};
                 }
-            }
-            const double constant = valueRow(i, t, a);
-            if (!hasUnknowns(a)) continue;
-            if (v.approximate) {
-                problem.AddObservation(a, v.value - constant, kApproximateWeight);
-            } else {
-                problem.AddConstraint(a, v.value - constant);
-                conditions.push_back("the value " + Num(v.value) + " at " + Num(t) + " (line " + std::to_string(v.line) +
-                                     ")");
-            }
-        }
-        // First and last slopes outside their stated range are pinned to the nearer end of
-        // it and the curve is fitted again.
-        std::map<std::size_t, double> pinnedSlopes;
-        LeastSquaresProblem::Solution solution;
-        for (int attempt = 0; attempt < 3; ++attempt) {
-            LeastSquaresProblem pinned = problem;
-            for (const auto& [i, slope] : pinnedSlopes) {
-                const double at = i == 0 ? pieces[0].hi : pieces[i].lo;
-                slopeRow(i, at, a);
-                pinned.AddConstraint(a, slope);
-            }
-            solution = pinned.Solve();
-            if (!solution.x) break;
-            bool again = false;
-            for (bool last : {false, true}) {
-                const std::size_t i = last ? pieces.size() - 1 : 0;
-                const auto range = ref_.SlopeRangeFor(row, slot, last);
-                if (!range || pieces[i].given || pinnedSlopes.count(i)) continue;
-                const double at = i == 0 ? pieces[0].hi : pieces[i].lo;
-                slopeRow(i, at, a);
-                double slope = 0;
-                for (std::size_t j = 0; j < unknowns; ++j) slope += a[j] * (*solution.x)[j];
-                if (slope < range->first || slope > range->second) {
-                    pinnedSlopes[i] = std::clamp(slope, range->first, range->second);
-                    conditions.push_back((last ? "last" : "first") + std::string(" slope pinned to ") +
-                                         Num(pinnedSlopes[i]));
-                    again = true;
+                if ((!out || t >= to) && worst) {
+                    found.push_back(*worst);
+                    worst.reset();
+                    worstBy = 0;
                 }
-            }
-            if (!again) break;
-        }
-        if (!solution.x) {
-            std::string list;
-            for (const std::string& c : conditions) list += "\n    " + c;
-            errors.push_back(where + ": cannot fit the pieces: " + solution.error +
-                             "; give a higher degree or fewer values. Exact conditions:" + list);
-            return false;
-        }
-        BuiltCurve curve;
-        for (const Piece& p : pieces) {
-            if (p.given) {
-                curve.push_back({p.start, p.given->c, true});
-            } else {
-                const std::vector<double> local(solution.x->begin() + static_cast<std::ptrdiff_t>(p.offset),
-                                                solution.x->begin() + static_cast<std::ptrdiff_t>(p.offset + p.degree + 1));
-                curve.push_back({p.start, ToPowersOfT(local, p.centre, p.halfWidth), false});
+                if (t >= to) break;
             }
         }
-        (void)primary;
-        curves_[{row, slot}] = std::move(curve);
-        return true;
+        return found;
+    }
+
+    // Where a fitted curve lies out of weight order against the built slots of its row (no
+    // stated exception there), the value it should have: its neighbour's, moved by the margin
+    // and a little more. One point per neighbour and stretch, at the worst temperature.
+    std::vector<KnownPoint> OrderBreaches(double row, int slot, const BuiltCurve& curve,
+                                          const std::vector<KnownPoint>& fixed) const {
+        std::vector<KnownPoint> found;
+        const OrderRule* order = ref_.OrderFor(row);
+        if (order == nullptr || order->direction == 0) return found;
+        const double from = order->from.Resolve(row), to = order->to.Resolve(row);
+        for (int other = 1; other <= ref_.slotCount; ++other) {
+            const BuiltCurve* o = other == slot ? nullptr : Built(row, other);
+            if (!o) continue;
+            const double sign = order->direction * (slot < other ? 1.0 : -1.0);
+            const double wanted = order->margin + 2 * OrderNudge();
+            std::optional<KnownPoint> worst;
+            double worstShort = 0;
+            for (int n = 0;; ++n) {
+                const double t = std::min(from + 0.5 * n, to);
+                const double ov = EvaluateCurve(*o, t);
+                const double shortBy = wanted - sign * (EvaluateCurve(curve, t) - ov);
+                const bool breach =
+                    sign * (EvaluateCurve(curve, t) - ov) < order->margin &&
+                    !ref_.OrderExempt(row, std::min(slot, other), std::max(slot, other), t) &&
+                    std::none_of(fixed.begin(), fixed.end(), [t](const KnownPoint& k) { return k.t == t; });
+                if (breach && shortBy > worstShort) {
+                    worstShort = shortBy;
+                    worst = KnownPoint{t, ov + sign * wanted};
+                }
+                if ((!breach || t >= to) && worst) {
+                    found.push_back(*worst);
+                    worst.reset();
+                    worstShort = 0;
+                }
+                if (t >= to) break;
+            }
+        }
+        return found;
     }
 
     const Reference& ref_;
@@ -505,7 +482,8 @@ std::vector<BuiltTable> MakeTables(const Reference& ref, const std::map<std::pai
             t.rows.push_back({row, static_cast<std::uint32_t>(t.curves.size())});
             for (int s = 1; s <= ref.slotCount; ++s) {
                 const BuiltCurve& curve = curves.at({row, s});
-                t.curves.push_back({static_cast<std::uint32_t>(t.pieces.size()), static_cast<std::uint32_t>(curve.size())});
+                t.curves.push_back(
+                    {static_cast<std::uint32_t>(t.pieces.size()), static_cast<std::uint32_t>(curve.size())});
                 for (const BuiltPiece& p : curve) {
                     charts::CurvePiece piece{p.startC, {p.c[0], p.c[1], p.c[2], p.c[3], p.c[4]}};
                     if (!p.given && significantDigits > 0) {
@@ -550,7 +528,10 @@ GenerateResult Generate(const Reference& ref) {
             result.tables = std::move(tables);
             return result;
         }
-        if (digits == 0) result.errors = std::move(problems);
+        if (digits == 0) {
+            result.errors = std::move(problems);
+            result.tables = std::move(tables);  // for a look at what failed
+        }
     }
     return result;
 }
