@@ -438,10 +438,13 @@ TEST(ReferenceReader, StatedExceptionsFreeThePairsTheyImply) {
         {"the stated pair below its temperature", 1000, 4, 5, 29.5, false},
         {"a crossing, from a degree below it", 1000, 5, 6, 36, true},
         {"a chain of two stated pairs", 1000, 4, 6, 37, true},
-        {"a chain with one link not yet active", 1000, 4, 6, 33, false},
+        {"a chain with one link not yet active", 1000, 3, 6, 33, false},
         {"a pair inside a stated span", 2000, 2, 3, 25, true},
         {"a span past its upper temperature", 2000, 1, 2, 41, false},
         {"a row the exception does not name", 2000, 4, 5, 35, false},
+        {"the stated lighter slot passing a heavier one further on", 1000, 3, 5, 30, true},
+        {"the stated heavier slot passing a lighter one further on", 1000, 4, 7, 38, true},
+        {"a pair beside the stated ones", 1000, 3, 4, 35, false},
         {"a pair reaching outside the span", 0, 2, 4, 25, false},
     };
     for (const Case& c : cases) {

@@ -272,20 +272,27 @@ const StatedStep* Reference::FindStep(double rowFt, int slot, double atC) const 
 }
 
 bool Reference::OrderExempt(double rowFt, int heavierSlot, int lighterSlot, double temperatureC) const {
-    // An exempt pair frees the pairs it spans (the slots in between may lie on either side),
-    // and exempt pairs that chain (4 below 5, 5 below 6) free the pair at the ends of the chain.
-    std::vector<bool> reached(static_cast<std::size_t>(slotCount) + 2, false);
-    reached[heavierSlot] = true;
-    for (int from = heavierSlot; from < lighterSlot; ++from) {
-        if (!reached[from]) continue;
+    if (heavierSlot >= lighterSlot) return false;
+    // A stated pair frees the pairs it spans (the slots in between may lie on either side), and
+    // lets each of its two slots pass the slots beyond the other one too: a lighter slot that
+    // falls below the next heavier one may fall below the heavier ones after it. Pairs that
+    // chain (4 below 5, 5 below 6) free the pair at the ends of the chain.
+    auto direct = [&](int h, int l) {
         for (const OrderException& e : orderExceptions) {
             if (!Contains(e.rows, rowFt) || temperatureC < e.fromC || temperatureC > e.toC) continue;
-            if (e.heavierSlot <= from && e.lighterSlot > from) {
-                for (int s = from + 1; s <= std::min(e.lighterSlot, lighterSlot); ++s) reached[s] = true;
-            }
+            const bool spanned = h >= e.heavierSlot && l <= e.lighterSlot;
+            const bool lighterPasses = l == e.lighterSlot && h <= e.heavierSlot;
+            const bool heavierPasses = h == e.heavierSlot && l >= e.lighterSlot;
+            if (spanned || lighterPasses || heavierPasses) return true;
         }
+        return false;
+    };
+    std::vector<bool> reached(static_cast<std::size_t>(lighterSlot) + 1, false);
+    reached[heavierSlot] = true;
+    for (int to = heavierSlot + 1; to <= lighterSlot; ++to) {
+        for (int from = heavierSlot; from < to && !reached[to]; ++from) reached[to] = reached[from] && direct(from, to);
     }
-    return heavierSlot < lighterSlot && reached[lighterSlot];
+    return reached[lighterSlot];
 }
 
 int Reference::SameAs(double rowFt, int slot) const {
@@ -423,23 +430,39 @@ class Parser {
         return true;
     }
 
+    // "all", a row, a list, or a range "A..B" (also "A-B"): the chart's rows from A to B (on
+    // the step when one is written, "A..B/2000"). A single row must be one of the chart's.
     bool RowSelector(std::string_view token, std::vector<double>& rows) {
         if (token == "all") {
             rows = ref_.rows;
             return true;
         }
         for (std::string_view part : Split(token, ',')) {
-            std::vector<double> values;
+            std::string text(part);
             const auto dash = part.find('-', 1);
-            std::string range(part);
             if (dash != std::string_view::npos && part.find("..") == std::string_view::npos) {
-                range = std::string(part.substr(0, dash)) + ".." + std::string(part.substr(dash + 1));
+                text = std::string(part.substr(0, dash)) + ".." + std::string(part.substr(dash + 1));
             }
-            if (!Range(range, 1000, values, "rows")) return false;
-            for (double r : values) {
-                if (!Contains(ref_.rows, r)) return Fail("row " + std::to_string(r) + " is not among the chart's rows");
+            const auto dots = text.find("..");
+            if (dots == std::string::npos) {
+                double r = 0;
+                if (!Row(text, r)) return false;
                 rows.push_back(r);
+                continue;
             }
+            std::string_view tail = std::string_view(text).substr(dots + 2);
+            double from = 0, to = 0, step = 0;
+            const auto slash = tail.find('/');
+            if (slash != std::string_view::npos) {
+                if (!Number(tail.substr(slash + 1), step, "a step") || step <= 0) return false;
+                tail = tail.substr(0, slash);
+            }
+            if (!Number(std::string_view(text).substr(0, dots), from, "a row") || !Number(tail, to, "a row")) return false;
+            const std::size_t before = rows.size();
+            for (double r : ref_.rows) {
+                if (r >= from && r <= to && (step == 0 || std::fmod(r - from, step) == 0)) rows.push_back(r);
+            }
+            if (rows.size() == before) return Fail("rows " + std::string(part) + " name none of the chart's rows");
         }
         return true;
     }
