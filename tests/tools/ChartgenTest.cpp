@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cmath>
 #include <limits>
 #include <string>
@@ -354,6 +356,73 @@ end
     }
 }
 
+// Slots the data name as holding one piece list: the copies are the source, piece for piece,
+// and the feature check notices a copy that strays.
+TEST(Generator, RepeatsASlotsPieceListWhereTheDataSaySo) {
+    const auto parsed =
+        ParseReference(std::string(kFixture) + "order all none\nsame 1000 6,7 as 5\n", "fixture.ref");
+    ASSERT_TRUE(parsed.reference.has_value()) << parsed.error;
+    const GenerateResult result = Generate(*parsed.reference);
+    ASSERT_TRUE(result.errors.empty()) << result.errors.front();
+    BuiltTable built = result.tables[0];
+    EXPECT_TRUE(CheckFeatures(*parsed.reference, built.View()).empty());
+    std::vector<double> slots(8);
+    for (double t : {-40.0, -10.0, 12.5, 30.0, 50.0}) {
+        ASSERT_TRUE(charts::FillChartSlots(built.View(), 1000, t, slots));
+        EXPECT_EQ(slots[5], slots[4]) << t;
+        EXPECT_EQ(slots[6], slots[4]) << t;
+    }
+    ASSERT_TRUE(charts::FillChartSlots(built.View(), 0, 15, slots));
+    EXPECT_NE(slots[5], slots[4]) << "row 0 keeps its own slots";
+
+    const charts::SlotCurve& copy = built.curves[built.rows[1].firstCurve + 5];
+    built.pieces[copy.firstPiece + 1].c[0] += 1;
+    const auto problems = CheckFeatures(*parsed.reference, built.View());
+    EXPECT_TRUE(std::any_of(problems.begin(), problems.end(), [](const std::string& p) {
+        return p.find("row 1000 slot 6: differs from slot 5") != std::string::npos;
+    }));
+}
+
+// The wind slots are keyed by headwind, calm being 0 kt, and a row whose slots share one value
+// shows no proportion between them: neither may leave a curve without a shape (or with NaN).
+TEST(Generator, ShapesWindSlotsFromNeighboursWithoutRatiosOfZero) {
+    const auto parsed = ParseReference(R"(chart Wind
+quantity test limit, lb
+slots LandingWind5
+rows 0 1000
+table WindTable rows 0..1000 dir test
+order all none
+breakpoints all all: 10 30
+degree all all all 2
+degree all all first 0
+degree all all last 1
+continuity 0.001
+curve 0 3: below 10: 11500; from 10: 11600 - 10*T; from 30: 12800 - 50*T
+curve 1000 3: below 10: 11500; from 10: 11600 - 10*T; from 30: 12800 - 50*T
+values row=0 T=0 cols=1-5
+11500 11500 11500 11500 11500
+end
+value 0 2 20 11300
+value 0 2 40 10500
+value 0 1 20 11200
+value 1000 1 20 11000
+)",
+                                       "wind.ref");
+    ASSERT_TRUE(parsed.reference.has_value()) << parsed.error;
+    const GenerateResult result = Generate(*parsed.reference);
+    ASSERT_TRUE(result.errors.empty()) << result.errors.front();
+    const charts::ChartTable table = result.tables[0].View();
+    EXPECT_TRUE(CheckReferenceValues(*parsed.reference, table).empty());
+    EXPECT_TRUE(CheckFeatures(*parsed.reference, table).empty());
+    std::vector<double> slots(5);
+    for (double row : {0.0, 1000.0}) {
+        for (double t : {-20.0, 15.0, 35.0}) {
+            ASSERT_TRUE(charts::FillChartSlots(table, row, t, slots));
+            for (double v : slots) EXPECT_TRUE(std::isfinite(v)) << row << " ft, " << t << " C";
+        }
+    }
+}
+
 // A climb-gradient chart: a heavier slot gives less, values pass through zero, first
 // pieces are constants, and no curve is written out to take a shape from.
 TEST(Generator, BuildsAGradientChartWithNoCurveWrittenOut) {
@@ -454,6 +523,10 @@ TEST(ReferenceReader, NamesFileAndLineOfAFault) {
         {"proportions from a row not written out whole",
          head + "table T rows 0..1000 dir x\nbreakpoints all all: 0\nproportions 1000\n",
          "fixture.ref:7: proportions: row 1000 slot 1 is not written out whole"},
+        {"a slot repeating itself", head + "same 0 2-4 as 3\n", "fixture.ref:5: a slot cannot repeat itself"},
+        {"a repeated slot with pieces of its own",
+         head + "table T rows 0..1000 dir x\nbreakpoints all all: 0\nsame 0 2 as 1\npiece 0 2 from 0: 5\n",
+         "fixture.ref: row 0 slot 2: repeats slot 1 but has pieces of its own"},
         {"a curve whose first piece ends elsewhere", head + "curve 0 1: below -20: 12*T; from -10: 13*T\n",
          "fixture.ref:5: 'below -20' must be followed by 'from -20'"},
         {"a table name that is no C++ name", head + "table Chart-1 rows 0..1000 dir x\n",

@@ -203,6 +203,20 @@ std::vector<std::string> CheckFeatures(const Reference& ref, const charts::Chart
                                    std::to_string(fall.line) + ")");
             }
         }
+        for (std::size_t k = 0; k < slotCount && row.firstCurve + k < table.curves.size(); ++k) {
+            const int slot = static_cast<int>(k) + 1;
+            const int source = ref.SameAs(r, slot);
+            if (source == 0 || static_cast<std::size_t>(source) > slotCount) continue;
+            const charts::SlotCurve& copy = table.curves[row.firstCurve + k];
+            const charts::SlotCurve& original = table.curves[row.firstCurve + static_cast<std::size_t>(source) - 1];
+            bool same = copy.pieceCount == original.pieceCount;
+            for (std::uint32_t i = 0; same && i < copy.pieceCount; ++i) {
+                const charts::CurvePiece& a = table.pieces[copy.firstPiece + i];
+                const charts::CurvePiece& b = table.pieces[original.firstPiece + i];
+                same = a.startC == b.startC && a.c == b.c;
+            }
+            if (!same) problems.push_back(Where(table, r, slot) + ": differs from slot " + std::to_string(source));
+        }
         for (const RangeRule& range : ref.ranges) {
             if (std::find(range.rows.begin(), range.rows.end(), r) == range.rows.end()) continue;
             std::vector<double> slotValue(1);

@@ -5,6 +5,7 @@
 #include <functional>
 #include <limits>
 #include <optional>
+#include <set>
 #include <sstream>
 
 #include "tools/chartgen/Checks.h"
@@ -96,7 +97,7 @@ class ChartBuilder {
         // 1. Curves written out whole.
         for (double row : ref_.rows) {
             for (int s = 1; s <= ref_.slotCount; ++s) {
-                if (!ref_.rowCopies.count(row) && FullyGiven(row, s)) curves_[{row, s}] = GivenCurve(row, s);
+                if (!ref_.rowCopies.count(row) && ref_.SameAs(row, s) == 0 && FullyGiven(row, s)) curves_[{row, s}] = GivenCurve(row, s);
             }
         }
         // 2. Curves with known values or pieces, the slots with the most data first. In a chart
@@ -106,7 +107,7 @@ class ChartBuilder {
         for (int slot : SlotOrder()) {
             std::vector<double> rows;
             for (double row : ref_.rows) {
-                if (!curves_.count({row, slot}) && !ref_.rowCopies.count(row) && known_[{row, slot}] > 0) {
+                if (!curves_.count({row, slot}) && !ref_.rowCopies.count(row) && ref_.SameAs(row, slot) == 0 && known_[{row, slot}] > 0) {
                     rows.push_back(row);
                 }
             }
@@ -125,11 +126,18 @@ class ChartBuilder {
             for (int slot = 1; slot <= ref_.slotCount; ++slot) {
                 for (double row : ref_.rows) {
                     if (curves_.count({row, slot}) || RowKnowsNothing(row) != dataLessRows) continue;
+                    if (ref_.SameAs(row, slot) != 0) continue;  // copied from its source below
                     const auto copy = ref_.rowCopies.find(row);
                     const double source = copy == ref_.rowCopies.end() ? row : copy->second;
                     if (!curves_.count({source, slot}) && !BuildCurve(source, slot, errors)) return false;
                     curves_[{row, slot}] = curves_.at({source, slot});
                 }
+            }
+        }
+        // 4. Slots that repeat another slot's piece list.
+        for (double row : ref_.rows) {
+            for (int s = 1; s <= ref_.slotCount; ++s) {
+                if (const int source = ref_.SameAs(row, s)) curves_[{row, s}] = curves_.at({row, source});
             }
         }
         return true;
@@ -176,7 +184,10 @@ class ChartBuilder {
             groups[{v.rowFt, v.temperature.Resolve(v.rowFt)}][v.slot] = v.value;
         }
         for (const auto& [key, slots] : groups) {
-            if (static_cast<int>(slots.size()) == ref_.slotCount) {
+            // Slots that share one value there show no proportion (and would divide by zero).
+            std::set<double> distinct;
+            for (const auto& [slot, value] : slots) distinct.insert(value);
+            if (static_cast<int>(slots.size()) == ref_.slotCount && distinct.size() == slots.size()) {
                 for (const auto& [slot, value] : slots) proportion_[slot] = value;
                 return;
             }
@@ -263,7 +274,8 @@ class ChartBuilder {
         const bool endSlot = slot == 1 || slot == ref_.slotCount;
         if (endSlot && std::abs(nearest - slot) == 1 && FullyGiven(row, nearest)) {
             const BuiltCurve* c = Built(row, nearest);
-            const double factor = proportion_.at(slot) / proportion_.at(nearest);
+            double factor = proportion_.at(slot) / proportion_.at(nearest);
+            if (!std::isfinite(factor) || factor <= 0) factor = 1;  // keys that can be 0 (wind slots)
             return [=](double t) { return factor * EvaluateCurve(*c, t); };
         }
         // The same slot in the nearest built rows, shifted with the standard atmosphere.
@@ -300,7 +312,10 @@ class ChartBuilder {
         if (!fromOtherWeights) return nullptr;
         if (nearest != 0) {
             const BuiltCurve* c = Built(row, nearest);
-            const double factor = proportion_.at(slot) / proportion_.at(nearest);
+            // A slot set keyed by something that can be 0 (the wind slots: calm is 0 kt) has no
+            // ratio to its neighbour: the neighbour's shape is taken as it is.
+            double factor = proportion_.at(slot) / proportion_.at(nearest);
+            if (!std::isfinite(factor) || factor <= 0) factor = 1;
             return [=](double t) { return factor * EvaluateCurve(*c, t); };
         }
         // The first curve of a chart with no curve written out: straight lines between its own

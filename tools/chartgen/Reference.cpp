@@ -315,6 +315,16 @@ bool Reference::SamePolynomialAt(double rowFt, int slot, double atC) const {
     });
 }
 
+int Reference::SameAs(double rowFt, int slot) const {
+    int source = 0;
+    for (const SameRule& rule : sameRules) {
+        if (Contains(rule.rows, rowFt) && std::find(rule.slots.begin(), rule.slots.end(), slot) != rule.slots.end()) {
+            source = rule.sourceSlot;
+        }
+    }
+    return source;
+}
+
 const OutputTable* Reference::TableNamed(std::string_view name) const {
     for (const OutputTable& table : tables) {
         if (table.name == name) return &table;
@@ -714,6 +724,20 @@ class Parser {
             ref_.orderExceptions.push_back(e);
             return true;
         }
+        if (key == "same" && words.size() == 5 && words[3] == "as") {
+            // same ROWS SLOTS as SLOT: these slots hold the source slot's piece list
+            if (!NeedRowsAndSlots()) return false;
+            SameRule rule;
+            rule.line = line_;
+            if (!RowSelector(words[1], rule.rows) || !SlotSelector(words[2], rule.slots) || !Slot(words[4], rule.sourceSlot)) {
+                return false;
+            }
+            if (std::find(rule.slots.begin(), rule.slots.end(), rule.sourceSlot) != rule.slots.end()) {
+                return Fail("a slot cannot repeat itself");
+            }
+            ref_.sameRules.push_back(rule);
+            return true;
+        }
         if (key == "pieces") {
             // pieces TABLE N: the number of pieces the data give for a table (a check on the breakpoints)
             double n = 0;
@@ -989,7 +1013,7 @@ class Parser {
             double at = 0;
             std::vector<double> rows;
             std::vector<int> slots;
-            if (words.size() != 4) return Fail("usage: same ROWS SLOTS B");
+            if (words.size() != 4) return Fail("usage: same ROWS SLOTS B, or same ROWS SLOTS as SLOT");
             if (!RowSelector(words[1], rows) || !SlotSelector(words[2], slots) || !Number(words[3], at, "a breakpoint")) {
                 return false;
             }
@@ -1255,6 +1279,23 @@ class Parser {
                 if (same.rowFt == from) copied.push_back({row, same.slot, same.atC, same.line});
             }
             ref_.samePolynomials.insert(ref_.samePolynomials.end(), copied.begin(), copied.end());
+        }
+        // A repeated slot takes its source's breakpoints and is given nothing of its own.
+        for (double row : ref_.rows) {
+            for (int s = 1; s <= ref_.slotCount; ++s) {
+                const int source = ref_.SameAs(row, s);
+                if (source == 0) continue;
+                const std::string where = "row " + FormatNumber(row) + " slot " + std::to_string(s);
+                if (ref_.SameAs(row, source) != 0) return Fail(where + ": repeats a slot that repeats another");
+                if (ref_.givenPieces.count({row, s})) return Fail(where + ": repeats slot " + std::to_string(source) + " but has pieces of its own");
+                const auto it = ref_.breakpoints.find({row, source});
+                if (it == ref_.breakpoints.end()) continue;
+                const auto own = ref_.breakpoints.find({row, s});
+                if (own != ref_.breakpoints.end() && own->second != it->second) {
+                    return Fail(where + ": repeats slot " + std::to_string(source) + " but has other breakpoints");
+                }
+                ref_.breakpoints[{row, s}] = it->second;
+            }
         }
         for (double row : ref_.rows) {
             for (int s = 1; s <= ref_.slotCount; ++s) {

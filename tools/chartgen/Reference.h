@@ -129,6 +129,15 @@ struct OrderException {
     int line = 0;
 };
 
+// Slots that hold one and the same piece list as another slot of their row (the data name
+// such slots; the generator builds the source and copies it).
+struct SameRule {
+    std::vector<double> rows;
+    std::vector<int> slots;
+    int sourceSlot = 0;
+    int line = 0;
+};
+
 // A stated range of values: over [from, to] (to = each slot's last breakpoint when toLast)
 // every slot of these rows lies within [minValue, maxValue], to the printed precision.
 struct RangeRule {
@@ -203,6 +212,7 @@ struct Reference {
     // curve in proportion while a better shape can still be built.
     bool notProportional = false;
     std::vector<RangeRule> ranges;
+    std::vector<SameRule> sameRules;
     std::map<std::string, int> pieceCounts;  // by table name: how many pieces the data say it holds
     std::vector<std::pair<std::vector<double>, double>> continuityRules;  // later rules override
     // A row written out whole whose slots show how the slots of every row share the spread
@@ -225,6 +235,8 @@ struct Reference {
     std::optional<double> NextRow(double rowFt) const;
     const StatedStep* FindStep(double rowFt, int slot, double atC) const;
     bool OrderExempt(double rowFt, int heavierSlot, int lighterSlot, double temperatureC) const;
+    // The slot whose piece list this slot repeats, or 0.
+    int SameAs(double rowFt, int slot) const;
     const OutputTable* TableNamed(std::string_view name) const;
     bool SamePolynomialAt(double rowFt, int slot, double atC) const;
 };
