@@ -44,6 +44,11 @@ constexpr double kMinusInfinity = -std::numeric_limits<double>::infinity();
 constexpr double kSampleStepC = 0.5;
 constexpr double kSlopeJumpWeight = 4;   // a slope change of 1 ft/C at a breakpoint weighs like 4 ft off target
 constexpr double kApproximateWeight = 30;
+constexpr double kOrderGap = 0.002;      // per pair of neighbouring slots, as a share of the value
+constexpr int kOrderRepairPasses = 4;    // rebuilds of the slots still out of a pair-by-pair order
+constexpr double kOrderWeight = 10;      // weight of a target point that a neighbour holds back
+constexpr double kCrossingBlendC = 3;    // a stated crossing draws two curves together over this span
+constexpr double kCrossingStepC = 0.25;  // the search step for the end of such a stretch
 
 std::string Num(double v) {
     std::ostringstream out;
@@ -90,6 +95,10 @@ public:
         for (int slot : SlotOrder()) {
             std::vector<double> rows;
             for (double row : ref_.rows) {
+                // Where the order is stated pair by pair, the slots between the heaviest and
+                // the lightest are built in weight order below, each against the one before.
+                const bool inner = slot != 1 && slot != ref_.slotCount;
+                if (inner && PairwiseOrder(row)) continue;
                 if (!curves_.count({row, slot}) && known_[{row, slot}] > 0) rows.push_back(row);
             }
             std::stable_sort(rows.begin(), rows.end(),
@@ -103,6 +112,24 @@ public:
             for (double row : ref_.rows) {
                 if (!curves_.count({row, slot}) && !BuildCurve(row, slot, false, errors)) return false;
             }
+        }
+        // 4. Where the order is stated pair by pair, a curve built before its neighbours
+        // may still cross one where no crossing is stated: rebuild it between them.
+        for (int pass = 0; pass < kOrderRepairPasses; ++pass) {
+            bool rebuilt = false;
+            for (double row : ref_.rows) {
+                for (int slot = 1; slot < ref_.slotCount; ++slot) {
+                    if (!NeighboursOutOfOrder(row, slot)) continue;
+                    // Rebuild the one the data fix least (never a curve written out).
+                    int redo = known_[{row, slot}] <= known_[{row, slot + 1}] ? slot : slot + 1;
+                    if (FullyGiven(row, redo)) redo = redo == slot ? slot + 1 : slot;
+                    if (FullyGiven(row, redo)) continue;
+                    curves_.erase({row, redo});
+                    if (!BuildCurve(row, redo, false, errors)) return false;
+                    rebuilt = true;
+                }
+            }
+            if (!rebuilt) break;
         }
         return true;
     }
@@ -179,6 +206,109 @@ private:
     const BuiltCurve* Built(double row, int slot) const {
         const auto it = curves_.find({row, slot});
         return it == curves_.end() ? nullptr : &it->second;
+    }
+
+    bool PairwiseOrder(double row) const {
+        const OrderRule* order = ref_.OrderFor(row);
+        return order && order->direction != 0 && order->neighboursOnly;
+    }
+
+    // A pair of neighbouring slots out of a pair-by-pair order where no exception is stated.
+    bool NeighboursOutOfOrder(double row, int slot) const {
+        if (!PairwiseOrder(row)) return false;
+        const OrderRule* order = ref_.OrderFor(row);
+        const BuiltCurve* h = Built(row, slot);
+        const BuiltCurve* l = Built(row, slot + 1);
+        if (!h || !l) return false;
+        const double from = order->from.Resolve(row), to = order->to.Resolve(row);
+        for (double t = from; t <= to + 1e-9; t += kSampleStepC) {
+            const double at = std::min(t, to);
+            if (ref_.OrderExempt(row, slot, slot + 1, at)) continue;
+            if (order->direction * (EvaluateCurve(*h, at) - EvaluateCurve(*l, at)) < order->margin) return true;
+        }
+        return false;
+    }
+
+    // Where the data state the order pair by pair of neighbours, a shape taken from other
+    // slots or rows can still cross a built slot where no crossing is stated. The keeper
+    // moves a target value to the right side of the nearest built slot on either side
+    // wherever every neighbouring pair between the two must be in order, by a small gap per
+    // pair, and says whether it did; elsewhere the target stays as it is.
+    std::function<std::pair<double, bool>(double, double)> OrderKeeper(double row, int slot) const {
+        if (!PairwiseOrder(row)) {
+            return [](double, double value) { return std::pair{value, false}; };
+        }
+        const OrderRule* order = ref_.OrderFor(row);
+        int heavier = 0, lighter = 0;
+        for (int s = slot - 1; s >= 1 && heavier == 0; --s) {
+            if (Built(row, s)) heavier = s;
+        }
+        for (int s = slot + 1; s <= ref_.slotCount && lighter == 0; ++s) {
+            if (Built(row, s)) lighter = s;
+        }
+        const double from = order->from.Resolve(row), to = order->to.Resolve(row);
+        const double direction = order->direction, margin = order->margin;
+        // Every neighbouring pair from slot a to slot b is in order at t.
+        auto chainOrdered = [this, row](int a, int b, double t) {
+            for (int s = a; s < b; ++s) {
+                if (ref_.OrderExempt(row, s, s + 1, t)) return false;
+            }
+            return true;
+        };
+        const BuiltCurve* h = heavier != 0 ? Built(row, heavier) : nullptr;
+        const BuiltCurve* l = lighter != 0 ? Built(row, lighter) : nullptr;
+        // How far (up to kCrossingBlendC) a temperature where the pairs from slot a to slot b
+        // may be out of order lies from one where they must not be.
+        auto distanceToOrdered = [chainOrdered, from, to](int a, int b, double t) {
+            for (double d = kCrossingStepC; d <= kCrossingBlendC; d += kCrossingStepC) {
+                for (double u : {t - d, t + d}) {
+                    if (u >= from && u <= to && chainOrdered(a, b, u)) return d;
+                }
+            }
+            return kCrossingBlendC;
+        };
+        return [=](double t, double value) {
+            // A piece fitted beyond the span keeps the order of the span's end.
+            const double at = std::clamp(t, from, std::max(from, to));
+            const double gap = margin + kOrderGap * std::abs(value);
+            // In the direction of the order: the heavier side bounds from above (for
+            // heavier-greater), the lighter side from below. Where a pair may be out of
+            // order, the curve still comes back to its neighbour towards the stated ends of
+            // the stretch, where the two cross.
+            double v = direction * value;
+            std::optional<double> upper, lower;
+            if (h) {
+                const double bound = direction * EvaluateCurve(*h, t) - gap * (slot - heavier);
+                if (chainOrdered(heavier, slot, at)) {
+                    upper = bound;
+                } else if (v > bound) {
+                    v = bound + (v - bound) * distanceToOrdered(heavier, slot, at) / kCrossingBlendC;
+                }
+            }
+            if (l) {
+                const double bound = direction * EvaluateCurve(*l, t) + gap * (lighter - slot);
+                if (chainOrdered(slot, lighter, at)) {
+                    lower = bound;
+                } else if (v < bound) {
+                    v = bound + (v - bound) * distanceToOrdered(slot, lighter, at) / kCrossingBlendC;
+                }
+            }
+            bool held = false;
+            if (upper && lower && *upper < *lower) {
+                v = (*upper + *lower) / 2;
+                held = true;
+            } else {
+                if (upper && v > *upper) {
+                    v = *upper;
+                    held = true;
+                }
+                if (lower && v < *lower) {
+                    v = *lower;
+                    held = true;
+                }
+            }
+            return std::pair{direction * v, held};
+        };
     }
 
     // The shape a curve starts from (see Generator.h).
@@ -340,15 +470,18 @@ private:
         if (const OrderRule* order = ref_.OrderFor(row); order && order->direction != 0) {
             for (const ReferenceValue& v : ref_.values) {
                 if (v.rowFt != row || v.slot == 0 || v.slot == slot || v.justBelow || v.approximate) continue;
+                if (order->neighboursOnly && std::abs(v.slot - slot) != 1) continue;
                 const double t = v.temperature.Resolve(row);
                 if (t < order->from.Resolve(row) || t > order->to.Resolve(row)) continue;
                 if (std::any_of(points.begin(), points.end(), [t](const KnownPoint& k) { return k.t == t; })) continue;
                 if (ref_.OrderExempt(row, std::min(slot, v.slot), std::max(slot, v.slot), t)) continue;
                 const double sign = order->direction * (slot < v.slot ? 1.0 : -1.0);
                 const double estimate = prior(t) * ratioAt(t);
-                const double needed = order->margin + 1;
+                // Order stated pair by pair keeps neighbours apart by the small gap only.
+                const double needed = order->margin + (order->neighboursOnly ? kOrderGap * std::abs(v.value) : 1);
                 if (sign * (estimate - v.value) >= needed) continue;
-                double implied = v.value * proportion_.at(slot) / proportion_.at(v.slot);
+                double implied = order->neighboursOnly ? v.value + sign * needed
+                                                       : v.value * proportion_.at(slot) / proportion_.at(v.slot);
                 if (sign * (implied - v.value) < needed) implied = v.value + sign * needed;
                 guides.push_back({t, implied});
             }
@@ -358,7 +491,7 @@ private:
             all.insert(all.end(), guides.begin(), guides.end());
             ratioAt = makeRatio(all);
         }
-        auto target = [&](double t) { return prior(t) * ratioAt(t); };
+        const auto keepOrder = OrderKeeper(row, slot);
 
         if (unknowns == 0) {
             curves_[{row, slot}] = GivenCurve(row, slot);
@@ -407,7 +540,9 @@ private:
             for (int n = 0; n <= steps; ++n) {
                 const double t = std::min(p.lo + n * kSampleStepC, p.hi);
                 valueRow(i, t, a);
-                problem.AddObservation(a, target(t));
+                // Where the order moved the target, the fit follows it closely.
+                const auto [wanted, held] = keepOrder(t, prior(t) * ratioAt(t));
+                problem.AddObservation(a, wanted, held ? kOrderWeight : 1.0);
             }
         }
         std::vector<std::string> conditions;  // what each exact condition is, for messages
