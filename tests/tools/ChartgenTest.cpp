@@ -251,6 +251,39 @@ TEST(Generator, KeepsAnOrderStatedBetweenNeighbours) {
     EXPECT_NE(problems.find("lighter slot 3"), std::string::npos) << problems;
 }
 
+TEST(Generator, HoldsAStatedRange) {
+    // Unheld, the heaviest slot of row 1000 runs on to about 5880 ft at 55 C.
+    const auto free = ParseReference(kFixture, "fixture.ref");
+    const std::string ranged = std::string(kFixture) + "range 1000 1500 5400 to 55\n";
+    const auto held = ParseReference(ranged, "fixture.ref");
+    ASSERT_TRUE(free.reference.has_value()) << free.error;
+    ASSERT_TRUE(held.reference.has_value()) << held.error;
+    ASSERT_EQ(held.reference->RangesFor(1000).size(), 1u);
+    EXPECT_TRUE(held.reference->RangesFor(0).empty());
+
+    const GenerateResult unheld = Generate(*free.reference);
+    ASSERT_TRUE(unheld.errors.empty()) << unheld.errors.front();
+    std::string problems;
+    for (const std::string& p : CheckFeatures(*held.reference, unheld.tables[0].View())) problems += p + "\n";
+    EXPECT_NE(problems.find("row 1000 slot 1 at 55 C"), std::string::npos) << problems;
+    EXPECT_NE(problems.find("outside the stated range 1500 to 5400"), std::string::npos) << problems;
+
+    const GenerateResult result = Generate(*held.reference);
+    ASSERT_TRUE(result.errors.empty()) << result.errors.front();
+    const charts::ChartTable table = result.tables[0].View();
+    std::vector<double> slots(8);
+    for (double t = -35; t <= 55; t += 0.25) {
+        ASSERT_TRUE(charts::FillChartSlots(table, 1000, t, slots));
+        for (int k = 0; k < 8; ++k) {
+            EXPECT_LE(slots[k], 5400.5) << "slot " << k + 1 << " at " << t << " C";
+            EXPECT_GE(slots[k], 1499.5) << "slot " << k + 1 << " at " << t << " C";
+        }
+    }
+    // The range binds its own rows only: row 0 keeps its given curve beyond 5400.
+    ASSERT_TRUE(charts::FillChartSlots(table, 0, 55, slots));
+    EXPECT_DOUBLE_EQ(slots[0], 60 * 55 + 2300.0);
+}
+
 TEST(ReferenceReader, NamesFileAndLineOfAFault) {
     struct Case {
         const char* what;
@@ -269,6 +302,7 @@ TEST(ReferenceReader, NamesFileAndLineOfAFault) {
         {"lastgrid with too few cells", head + "grid -30 10\nlastgrid 0: 10 | 20\n",
          "fixture.ref:6: lastgrid needs one cell per slot (8), found 2"},
         {"unknown directive", head + "colour blue\n", "fixture.ref:5: unknown directive 'colour'"},
+        {"a range upside down", head + "range all 5000 1500\n", "fixture.ref:5: the highest value lies below the lowest"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

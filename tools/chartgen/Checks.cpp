@@ -42,6 +42,37 @@ bool HasBothSidedValues(const Reference& ref, double row, int slot, double at) {
     return below && above;
 }
 
+// Every slot of the row within the stated range, sampled every 0.5 C and at the span's end;
+// one message per slot, at its value furthest out.
+std::vector<std::string> CheckRange(const charts::ChartTable& table, const RangeRule& range, double row) {
+    const std::size_t slotCount = charts::SlotWeights(table.slotSet).size();
+    const double from = range.from.Resolve(row), to = range.to.Resolve(row);
+    std::vector<double> values(slotCount);
+    std::vector<double> worstBy(slotCount, 0), worstT(slotCount, 0), worstValue(slotCount, 0);
+    for (int n = 0;; ++n) {
+        const double t = std::min(from + 0.5 * n, to);
+        charts::FillChartSlots(table, row, t, values);
+        for (std::size_t k = 0; k < slotCount; ++k) {
+            const double by = std::max(range.minValue - range.minTolerance - values[k],
+                                       values[k] - range.maxValue - range.maxTolerance);
+            if (by > 1e-9 && by > worstBy[k]) {
+                worstBy[k] = by;
+                worstT[k] = t;
+                worstValue[k] = values[k];
+            }
+        }
+        if (t >= to) break;
+    }
+    std::vector<std::string> problems;
+    for (std::size_t k = 0; k < slotCount; ++k) {
+        if (worstBy[k] == 0) continue;
+        problems.push_back(Where(table, row, static_cast<int>(k) + 1) + " at " + Num(worstT[k]) + " C: gives " +
+                           Num(worstValue[k]) + ", outside the stated range " + Num(range.minValue) + " to " +
+                           Num(range.maxValue) + " (reference line " + std::to_string(range.line) + ")");
+    }
+    return problems;
+}
+
 }  // namespace
 
 std::vector<std::string> CheckStructure(const charts::ChartTable& table) {
@@ -176,6 +207,10 @@ std::vector<std::string> CheckFeatures(const Reference& ref, const charts::Chart
                                        Num(range->second));
                 }
             }
+        }
+        for (const RangeRule* range : ref.RangesFor(r)) {
+            const auto outside = CheckRange(table, *range, r);
+            problems.insert(problems.end(), outside.begin(), outside.end());
         }
         const OrderRule* order = ref.OrderFor(r);
         if (order == nullptr || order->direction == 0) continue;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <iterator>
 #include <limits>
 #include <optional>
 #include <set>
@@ -46,8 +47,11 @@ constexpr double kSlopeJumpWeight = 4;   // a slope change of 1 ft/C at a breakp
 constexpr double kApproximateWeight = 30;
 constexpr double kOrderGap = 0.002;      // per pair of neighbouring slots, as a share of the value
 constexpr int kOrderRepairPasses = 4;    // rebuilds of the slots still out of a pair-by-pair order
-constexpr double kOrderWeight = 10;      // weight of a target point that a neighbour holds back
+constexpr double kOrderWeight = 10;      // weight of a target point that a neighbour or a range holds back
 constexpr double kCrossingBlendC = 3;    // a stated crossing draws two curves together over this span
+constexpr double kRangeInset = 0.0005;   // how far inside a stated range a held target lies, as a share
+constexpr double kRangeSlack = 1e-6;     // a value this share beyond a stated range counts as on it
+constexpr int kPinAttempts = 8;          // fits of one curve while pinning slopes and values to their ranges
 constexpr double kCrossingStepC = 0.25;  // the search step for the end of such a stretch
 
 std::string Num(double v) {
@@ -166,13 +170,26 @@ private:
             groups[{v.rowFt, v.temperature.Resolve(v.rowFt)}][v.slot] = v.value;
         }
         for (const auto& [key, slots] : groups) {
-            if (static_cast<int>(slots.size()) == ref_.slotCount) {
+            if (static_cast<int>(slots.size()) == ref_.slotCount && StrictlyMonotonic(slots)) {
                 for (const auto& [slot, value] : slots) proportion_[slot] = value;
                 return;
             }
         }
         const auto weights = charts::SlotWeights(ref_.slotSet);
         for (int s = 1; s <= ref_.slotCount; ++s) proportion_[s] = weights[s - 1];
+    }
+
+    // A row whose slots cross, or where two slots are level, cannot say how a slot shares
+    // the spread between two others.
+    static bool StrictlyMonotonic(const std::map<int, double>& slots) {
+        int direction = 0;
+        for (auto it = std::next(slots.begin()); it != slots.end(); ++it) {
+            const double change = it->second - std::prev(it)->second;
+            const int sign = change > 0 ? 1 : change < 0 ? -1 : 0;
+            if (sign == 0 || (direction != 0 && sign != direction)) return false;
+            direction = sign;
+        }
+        return true;
     }
 
     void CountKnowledge() {
@@ -206,6 +223,12 @@ private:
     const BuiltCurve* Built(double row, int slot) const {
         const auto it = curves_.find({row, slot});
         return it == curves_.end() ? nullptr : &it->second;
+    }
+
+    // How far inside a stated range the generator aims, so that its fit stays within it.
+    static double RangeInset(const RangeRule& range) {
+        return std::min(kRangeInset * std::max(std::abs(range.minValue), std::abs(range.maxValue)),
+                        (range.maxValue - range.minValue) / 4);
     }
 
     bool PairwiseOrder(double row) const {
@@ -387,6 +410,8 @@ private:
         const auto& bps = ref_.Breakpoints(row, slot);
         std::vector<Piece> pieces;
         const double hot = HotEnd(row);
+        // A stated range also holds the last piece out to the end of its span.
+        const std::vector<const RangeRule*> ranges = ref_.RangesFor(row);
         std::size_t unknowns = 0;
         for (std::size_t i = 0; i <= bps.size(); ++i) {
             Piece p{};
@@ -394,6 +419,9 @@ private:
             const double end = i < bps.size() ? bps[i] : std::numeric_limits<double>::infinity();
             p.lo = i == 0 ? (bps.empty() ? -35.0 : std::min(-35.0, bps[0] - 5)) : p.start;
             p.hi = i < bps.size() ? end : std::max(hot, p.start + 5);
+            for (const RangeRule* range : ranges) {
+                if (i == bps.size()) p.hi = std::max(p.hi, range->to.Resolve(row));
+            }
             p.given = ref_.FindGivenPiece(row, slot, p.start);
             p.degree = ref_.DegreeFor(row, slot, i);
             p.offset = unknowns;
@@ -540,8 +568,18 @@ private:
             for (int n = 0; n <= steps; ++n) {
                 const double t = std::min(p.lo + n * kSampleStepC, p.hi);
                 valueRow(i, t, a);
-                // Where the order moved the target, the fit follows it closely.
-                const auto [wanted, held] = keepOrder(t, prior(t) * ratioAt(t));
+                // Where the order or a stated range moved the target, the fit follows it closely.
+                auto [wanted, held] = keepOrder(t, prior(t) * ratioAt(t));
+                for (const RangeRule* range : ranges) {
+                    // A little inside the bounds, so that the fit stays within them; a piece
+                    // fitted below the span keeps the bounds of the span's cold end.
+                    const double inset = RangeInset(*range);
+                    const double low = range->minValue + inset, high = range->maxValue - inset;
+                    if (t <= range->to.Resolve(row) && (wanted < low || wanted > high)) {
+                        wanted = std::clamp(wanted, low, high);
+                        held = true;
+                    }
+                }
                 problem.AddObservation(a, wanted, held ? kOrderWeight : 1.0);
             }
         }
@@ -592,6 +630,22 @@ private:
                 problem.AddConstraint(a, v.value - constant);
                 conditions.push_back("the value " + Num(v.value) + " at " + Num(t) + " (line " + std::to_string(v.line) +
                                      ")");
+                // A value on a bound of a stated range, inside a piece and well inside the
+                // range's span (not at its end), is the curve's lowest or highest there: it
+                // is level.
+                const bool inside = i == 0 ? pieces.size() == 1 || t < pieces[1].start
+                                           : t > pieces[i].start && (i + 1 == pieces.size() || t < pieces[i + 1].start);
+                for (const RangeRule* range : ranges) {
+                    const bool within =
+                        t > range->from.Resolve(row) + kSampleStepC && t < range->to.Resolve(row) - kSampleStepC;
+                    if (!inside || !within) continue;
+                    if (v.value != range->minValue && v.value != range->maxValue) continue;
+                    slopeRow(i, t, a);
+                    if (!hasUnknowns(a)) continue;
+                    problem.AddConstraint(a, 0);
+                    conditions.push_back("a level curve at the range bound " + Num(v.value) + " at " + Num(t));
+                    break;
+                }
             }
         }
         for (const KnownPoint& g : guides) {
@@ -601,18 +655,52 @@ private:
         }
         // First and last slopes outside their stated range are pinned to the nearer end of
         // it and the curve is fitted again.
+        // So are values outside a stated range: the piece is pinned to the range where it
+        // strays furthest, and fitted again.
         std::map<std::size_t, double> pinnedSlopes;
+        std::map<std::pair<std::size_t, double>, double> pinnedValues;
         LeastSquaresProblem::Solution solution;
-        for (int attempt = 0; attempt < 3; ++attempt) {
+        for (int attempt = 0; attempt < kPinAttempts; ++attempt) {
             LeastSquaresProblem pinned = problem;
             for (const auto& [i, slope] : pinnedSlopes) {
                 const double at = i == 0 ? pieces[0].hi : pieces[i].lo;
                 slopeRow(i, at, a);
                 pinned.AddConstraint(a, slope);
             }
+            for (const auto& [at, value] : pinnedValues) {
+                valueRow(at.first, at.second, a);
+                pinned.AddConstraint(a, value);
+            }
             solution = pinned.Solve();
             if (!solution.x) break;
             bool again = false;
+            for (std::size_t i = 0; i < pieces.size() && !ranges.empty(); ++i) {
+                if (pieces[i].given) continue;
+                double worstBy = 0, worstT = 0, pinTo = 0;
+                for (double t = pieces[i].lo; t <= pieces[i].hi + 1e-9; t += kSampleStepC) {
+                    valueRow(i, t, a);
+                    double value = 0;
+                    for (std::size_t j = 0; j < unknowns; ++j) value += a[j] * (*solution.x)[j];
+                    for (const RangeRule* range : ranges) {
+                        if (t > range->to.Resolve(row)) continue;
+                        const double inset = RangeInset(*range);
+                        const double below = range->minValue - value, above = value - range->maxValue;
+                        if (std::max(below, above) > worstBy) {
+                            worstBy = std::max(below, above);
+                            worstT = t;
+                            pinTo = below > above ? range->minValue + inset : range->maxValue - inset;
+                        }
+                    }
+                }
+                // Rounding aside: a value given on the bound itself is not pinned again.
+                if (worstBy > kRangeSlack * std::abs(pinTo) && !pinnedValues.count({i, worstT}) &&
+                    !fixedValues.count({i, worstT})) {
+                    pinnedValues[{i, worstT}] = pinTo;
+                    conditions.push_back("the value pinned to " + Num(pinTo) + " at " + Num(worstT) +
+                                         " to keep the stated range");
+                    again = true;
+                }
+            }
             for (bool last : {false, true}) {
                 const std::size_t i = last ? pieces.size() - 1 : 0;
                 const auto range = ref_.SlopeRangeFor(row, slot, last);

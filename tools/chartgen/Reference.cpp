@@ -239,6 +239,14 @@ const OrderRule* Reference::OrderFor(double rowFt) const {
     return found;
 }
 
+std::vector<const RangeRule*> Reference::RangesFor(double rowFt) const {
+    std::vector<const RangeRule*> found;
+    for (const RangeRule& rule : ranges) {
+        if (Contains(rule.rows, rowFt)) found.push_back(&rule);
+    }
+    return found;
+}
+
 const StatedStep* Reference::FindStep(double rowFt, int slot, double atC) const {
     for (const StatedStep& step : steps) {
         if (step.rowFt == rowFt && step.slot == slot && step.atC == atC) return &step;
@@ -582,6 +590,30 @@ private:
                 else return Fail("expected 'from' or 'to'");
             }
             ref_.orderRules.push_back(rule);
+            return true;
+        }
+        if (key == "range") {
+            // range ROWS MIN MAX [from T] [to T]
+            if (!NeedRowsAndSlots()) return false;
+            RangeRule rule;
+            rule.line = line_;
+            if (words.size() < 4 || words.size() % 2 != 0) return Fail("usage: range ROWS MIN MAX [from T] [to T]");
+            if (!RowSelector(words[1], rule.rows) || !Number(words[2], rule.minValue, "the lowest value") ||
+                !Number(words[3], rule.maxValue, "the highest value")) {
+                return false;
+            }
+            if (rule.maxValue < rule.minValue) return Fail("the highest value lies below the lowest");
+            rule.minTolerance = HalfUnit(DecimalsOf(words[2]));
+            rule.maxTolerance = HalfUnit(DecimalsOf(words[3]));
+            for (std::size_t i = 4; i < words.size(); i += 2) {
+                bool below = false;
+                Temperature t;
+                if (!TemperatureToken(words[i + 1], t, below)) return false;
+                if (words[i] == "from") rule.from = t;
+                else if (words[i] == "to") rule.to = t;
+                else return Fail("expected 'from' or 'to'");
+            }
+            ref_.ranges.push_back(rule);
             return true;
         }
         if (key == "unordered") {

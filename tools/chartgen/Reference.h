@@ -119,6 +119,17 @@ struct StatedCrossing {
     int line = 0;
 };
 
+// A stated range: every slot of these rows lies between minValue and maxValue over the span,
+// each bound to the precision the data print it.
+struct RangeRule {
+    std::vector<double> rows;
+    double minValue = 0, maxValue = 0;
+    double minTolerance = 0, maxTolerance = 0;
+    Temperature from{Temperature::Kind::Number, -35};
+    Temperature to{Temperature::Kind::HotBelow, 0};
+    int line = 0;
+};
+
 // One output table: the rows it holds and where its generated file goes (below charts/).
 struct OutputTable {
     std::string name;
@@ -146,6 +157,7 @@ struct Reference {
     std::vector<ReferenceValue> values;
     std::vector<OrderRule> orderRules;  // later rules override earlier ones for their rows
     std::vector<OrderException> orderExceptions;
+    std::vector<RangeRule> ranges;  // every rule of a row holds
     std::vector<StatedCrossing> crossings;
     double continuityTolerance = 0;
 
@@ -155,6 +167,7 @@ struct Reference {
     int DegreeFor(double rowFt, int slot, std::size_t pieceIndex) const;
     std::optional<std::pair<double, double>> SlopeRangeFor(double rowFt, int slot, bool last) const;
     const OrderRule* OrderFor(double rowFt) const;
+    std::vector<const RangeRule*> RangesFor(double rowFt) const;
     const StatedStep* FindStep(double rowFt, int slot, double atC) const;
     bool OrderExempt(double rowFt, int heavierSlot, int lighterSlot, double temperatureC) const;
     const OutputTable* TableNamed(std::string_view name) const;
