@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -37,25 +38,36 @@ TEST(LeastSquares, FitsALineThroughAFixedPoint) {
     EXPECT_NEAR((*s.x)[1], num / den, 1e-12);
 }
 
-TEST(LeastSquares, ReportsConflictingConditions) {
+TEST(LeastSquares, RepeatedAndConflictingConditions) {
     struct Case {
         const char* what;
         std::vector<std::vector<double>> rows;
         std::vector<double> values;
+        double x0, x1;  // expected solution
     };
+    // Observations pull towards x0 = x1 = 0; the conditions decide.
     const Case cases[] = {
-        {"the same condition twice with different values", {{1, 0}, {1, 0}}, {1, 2}},
-        {"more conditions than unknowns", {{1, 0}, {0, 1}, {1, 1}}, {1, 1, 2}},
+        {"one condition holds exactly", {{1, 0}}, {1}, 1, 0},
+        {"a repeated condition is kept once", {{1, 0}, {2, 0}}, {1, 2}, 1, 0},
+        {"three points on one line: the third agrees", {{1, 0}, {1, 1}, {1, 2}}, {1, 3, 5}, 1, 2},
+        {"a contradicting condition yields to the first", {{1, 0}, {1, 0}}, {1, 2}, 1, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         LeastSquaresProblem p(2);
-        p.AddObservation({1, 1}, 0);
+        p.AddObservation({1, 0}, 0);
+        p.AddObservation({0, 1}, 0);
         for (std::size_t i = 0; i < c.rows.size(); ++i) p.AddConstraint(c.rows[i], c.values[i]);
         const auto s = p.Solve();
-        EXPECT_FALSE(s.x.has_value());
-        EXPECT_FALSE(s.error.empty());
+        ASSERT_TRUE(s.x.has_value()) << s.error;
+        EXPECT_NEAR((*s.x)[0], c.x0, 1e-9);
+        EXPECT_NEAR((*s.x)[1], c.x1, 1e-9);
     }
+    LeastSquaresProblem undetermined(2);
+    undetermined.AddObservation({1, 0}, 3);
+    const auto s = undetermined.Solve();
+    EXPECT_FALSE(s.x.has_value());
+    EXPECT_NE(s.error.find("undetermined"), std::string::npos);
 }
 
 TEST(Polynomial, ReadsTheFormsTheChartsWrite) {
@@ -166,6 +178,73 @@ TEST(Generator, BuildsATableThatHoldsItsData) {
     EXPECT_EQ(WriteChartSource(result.tables[0], "fixture.ref"), WriteChartSource(again.tables[0], "fixture.ref"));
 }
 
+charts::CurvePiece& PieceAt(BuiltTable& t, std::size_t curve, std::size_t piece) {
+    return t.pieces[t.curves[curve].firstPiece + piece];
+}
+
+// The checks that guard every chart table, each shown catching a fault put into a good table.
+TEST(Checks, CatchEachKindOfFault) {
+    const auto parsed = ParseReference(kFixture, "fixture.ref");
+    ASSERT_TRUE(parsed.reference.has_value()) << parsed.error;
+    const GenerateResult good = Generate(*parsed.reference);
+    ASSERT_TRUE(good.errors.empty());
+    struct Case {
+        const char* what;
+        void (*spoil)(BuiltTable&);
+        std::string expected;
+    };
+    // Row 1000 starts at curve 8; its slot 3 is curve 10, of four pieces.
+    const Case cases[] = {
+        {"a piece moved off its neighbours", [](BuiltTable& t) { PieceAt(t, 10, 2).c[0] += 3; },
+         "FixtureTable row 1000 slot 3 piece 2 (from 10): steps"},
+        {"a last line too steep", [](BuiltTable& t) { PieceAt(t, 10, 3).c[1] = 500; }, "outside the last-piece range"},
+        {"a breakpoint moved", [](BuiltTable& t) { PieceAt(t, 10, 1).startC = -11; },
+         "row 1000 slot 3: breakpoints differ"},
+        {"a degree above the stated one", [](BuiltTable& t) { PieceAt(t, 10, 1).c[3] = 1e-9; },
+         "degree 3 above the stated 2"},
+        {"a reference value missed", [](BuiltTable& t) { PieceAt(t, 15, 2).c[0] += 1; },
+         "FixtureTable row 1000 slot 8 at isa"},
+        {"a lighter slot above a heavier one", [](BuiltTable& t) { PieceAt(t, 11, 0).c[0] += 400; },
+         "lighter slot 4 gives"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        BuiltTable spoilt = good.tables[0];
+        c.spoil(spoilt);
+        const charts::ChartTable view = spoilt.View();
+        std::string all;
+        for (const auto& found :
+             {CheckFeatures(*parsed.reference, view), CheckReferenceValues(*parsed.reference, view)}) {
+            for (const std::string& p : found) all += p + "\n";
+        }
+        EXPECT_NE(all.find(c.expected), std::string::npos) << all;
+    }
+    BuiltTable broken = good.tables[0];
+    broken.pieces[5].c[2] = std::numeric_limits<double>::quiet_NaN();
+    const auto structure = CheckStructure(broken.View());
+    ASSERT_EQ(structure.size(), 1u);
+    EXPECT_NE(structure[0].find("FixtureTable row 0 slot 2 piece 1 (from -10): a coefficient is not finite"),
+              std::string::npos)
+        << structure[0];
+}
+
+TEST(Generator, KeepsCurvesWithinAStatedRange) {
+    // Without the range, row 1000 slot 1 reaches about 4340 ft at 30 C.
+    const auto parsed = ParseReference(std::string(kFixture) + "range 1000 2000 4200 from -35 to 30\n", "fixture.ref");
+    ASSERT_TRUE(parsed.reference.has_value()) << parsed.error;
+    const GenerateResult result = Generate(*parsed.reference);
+    ASSERT_TRUE(result.errors.empty()) << result.errors.front();
+    const charts::ChartTable table = result.tables[0].View();
+    std::vector<double> slots(8);
+    double highest = 0;
+    for (double t = -35; t <= 30; t += 0.25) {
+        ASSERT_TRUE(charts::FillChartSlots(table, 1000, t, slots));
+        highest = std::max(highest, slots[0]);
+    }
+    EXPECT_LE(highest, 4200.5);
+    EXPECT_GT(highest, 4100) << "the curve keeps its rise up to the bound";
+}
+
 TEST(Generator, FailsLoudlyNamingWhatCannotBeMet) {
     struct Case {
         const char* what;
@@ -173,9 +252,12 @@ TEST(Generator, FailsLoudlyNamingWhatCannotBeMet) {
         std::string expected;  // part of the first message
     };
     const Case cases[] = {
-        {"three values on one line piece", "value 1000 2 -30 3000\nvalue 1000 2 -20 3100\nvalue 1000 2 -25 3000\n",
-         "row 1000 slot 2: cannot fit the pieces"},
-        {"a value above the given curve of the heavier slot", "value 0 2 20 9000\n", "slot 1 gives 2910.5, lighter slot 2 gives"},
+        {"three values that no line on the first piece meets",
+         "value 1000 2 -40 3000\nvalue 1000 2 -35 3100\nvalue 1000 2 -37.5 3000\n",
+         "FixtureTable row 1000 slot 2 at -37.5 (-37.5 C): gives 3050, the data say 3000 within 0.5 (reference line"},
+        {"a value above the given curve of the heavier slot", "value 0 2 20 9000\n", "lighter slot 2 gives"},
+        {"a piece count that the breakpoints do not give", "pieces FixtureTable 63\n",
+         "FixtureTable: holds 64 pieces, the data say 63"},
         {"two different values at one temperature", "value 1000 2 0 3000\nvalue 1000 2 0 3001\n",
          "give different values at 0"},
     };
@@ -188,6 +270,44 @@ TEST(Generator, FailsLoudlyNamingWhatCannotBeMet) {
         for (const std::string& e : result.errors) all += e + "\n";
         EXPECT_NE(all.find(c.expected), std::string::npos) << all;
     }
+}
+
+// A climb-gradient chart: a heavier slot gives less, values pass through zero, first
+// pieces are constants, and no curve is written out to take a shape from.
+TEST(Generator, BuildsAGradientChartWithNoCurveWrittenOut) {
+    constexpr const char* kGradient = R"(chart G
+quantity net climb gradient, percent
+slots Takeoff10
+rows 0 2000
+table GTable rows 0..2000 dir test
+breakpoints all all: -20 0 20 40
+degree all all all 2
+degree all all first 0
+degree all all last 1
+continuity 0.01
+order all heavier-less 0 from -35 to 55
+values row=0 T=15 cols=1-10
+6 6.2 6.4 6.7 7 7.3 8 8.8 10.8 13.2
+end
+value 0 1 55 -0.5
+value 0 10 55 3
+value 0 1 -35 6.3
+value 2000 1 isa 5.7
+value 2000 10 isa 12.9
+value 2000 1 55 -1.5
+)";
+    const auto parsed = ParseReference(kGradient, "gradient.ref");
+    ASSERT_TRUE(parsed.reference.has_value()) << parsed.error;
+    const GenerateResult result = Generate(*parsed.reference);
+    ASSERT_TRUE(result.errors.empty()) << result.errors.front();
+    const charts::ChartTable table = result.tables[0].View();
+    std::vector<double> slots(10);
+    ASSERT_TRUE(charts::FillChartSlots(table, 0, 55, slots));
+    EXPECT_NEAR(slots[0], -0.5, 0.05);
+    EXPECT_NEAR(slots[9], 3, 0.5);
+    for (std::size_t k = 1; k < 10; ++k) EXPECT_GE(slots[k], slots[k - 1]) << "slot " << k + 1;
+    ASSERT_TRUE(charts::FillChartSlots(table, 2000, -30, slots));
+    EXPECT_EQ(table.pieces[table.curves[table.rows[1].firstCurve].firstPiece].c[1], 0) << "a constant first piece";
 }
 
 // A chart whose order is stated pair by pair of neighbours: the 12000-lb slot rises far above
@@ -229,59 +349,16 @@ TEST(Generator, KeepsAnOrderStatedBetweenNeighbours) {
             ASSERT_TRUE(charts::FillChartSlots(table, row, t, slots));
             for (int k = 1; k < 8; ++k) {
                 if (k == 2 && t >= 20) continue;  // the stated crossing
-                EXPECT_GE(slots[k - 1], slots[k]) << "row " << row << " at " << t << " C, slots " << k << " and "
-                                                  << k + 1;
+                EXPECT_GE(slots[k - 1], slots[k])
+                    << "row " << row << " at " << t << " C, slots " << k << " and " << k + 1;
             }
         }
     }
-    // The slots two apart are not compared: at the hot end slot 3 lies above slot 1.
+    // The stated crossing: at the hot end slot 3 lies above slots 2 and 1.
     ASSERT_TRUE(charts::FillChartSlots(table, 0, 50, slots));
     EXPECT_NEAR(slots[2], 125, 0.0005);
     EXPECT_LT(slots[0], slots[2]);
-
-    // Without "neighbours" every pair is compared, and slot 1 against slot 3 fails.
-    std::string allPairs = kPairwiseFixture;
-    allPairs.replace(allPairs.find(" neighbours"), std::string(" neighbours").size(), "");
-    const auto strict = ParseReference(allPairs, "pairwise.ref");
-    ASSERT_TRUE(strict.reference.has_value()) << strict.error;
-    EXPECT_FALSE(strict.reference->OrderFor(0)->neighboursOnly);
-    std::string problems;
-    for (const std::string& p : CheckFeatures(*strict.reference, table)) problems += p + "\n";
-    EXPECT_NE(problems.find("slot 1 gives"), std::string::npos) << problems;
-    EXPECT_NE(problems.find("lighter slot 3"), std::string::npos) << problems;
-}
-
-TEST(Generator, HoldsAStatedRange) {
-    // Unheld, the heaviest slot of row 1000 runs on to about 5880 ft at 55 C.
-    const auto free = ParseReference(kFixture, "fixture.ref");
-    const std::string ranged = std::string(kFixture) + "range 1000 1500 5400 to 55\n";
-    const auto held = ParseReference(ranged, "fixture.ref");
-    ASSERT_TRUE(free.reference.has_value()) << free.error;
-    ASSERT_TRUE(held.reference.has_value()) << held.error;
-    ASSERT_EQ(held.reference->RangesFor(1000).size(), 1u);
-    EXPECT_TRUE(held.reference->RangesFor(0).empty());
-
-    const GenerateResult unheld = Generate(*free.reference);
-    ASSERT_TRUE(unheld.errors.empty()) << unheld.errors.front();
-    std::string problems;
-    for (const std::string& p : CheckFeatures(*held.reference, unheld.tables[0].View())) problems += p + "\n";
-    EXPECT_NE(problems.find("row 1000 slot 1 at 55 C"), std::string::npos) << problems;
-    EXPECT_NE(problems.find("outside the stated range 1500 to 5400"), std::string::npos) << problems;
-
-    const GenerateResult result = Generate(*held.reference);
-    ASSERT_TRUE(result.errors.empty()) << result.errors.front();
-    const charts::ChartTable table = result.tables[0].View();
-    std::vector<double> slots(8);
-    for (double t = -35; t <= 55; t += 0.25) {
-        ASSERT_TRUE(charts::FillChartSlots(table, 1000, t, slots));
-        for (int k = 0; k < 8; ++k) {
-            EXPECT_LE(slots[k], 5400.5) << "slot " << k + 1 << " at " << t << " C";
-            EXPECT_GE(slots[k], 1499.5) << "slot " << k + 1 << " at " << t << " C";
-        }
-    }
-    // The range binds its own rows only: row 0 keeps its given curve beyond 5400.
-    ASSERT_TRUE(charts::FillChartSlots(table, 0, 55, slots));
-    EXPECT_DOUBLE_EQ(slots[0], 60 * 55 + 2300.0);
+    EXPECT_TRUE(CheckFeatures(*parsed.reference, table).empty());
 }
 
 TEST(ReferenceReader, NamesFileAndLineOfAFault) {
@@ -296,19 +373,61 @@ TEST(ReferenceReader, NamesFileAndLineOfAFault) {
         {"row not in the chart", head + "value 2000 1 15 3000\n", "fixture.ref:5: row 2000 is not among"},
         {"slot outside the set", head + "value 0 9 15 3000\n", "fixture.ref:5: slot 9 is not between 1 and 8"},
         {"bad polynomial", head + "piece 0 1 from 10: 3*X + 1\n", "fixture.ref:5: cannot read the polynomial"},
-        {"missing breakpoints",
-         head + "table T rows 0..1000 dir x\nbreakpoints 0 all: 0\n",
+        {"missing breakpoints", head + "table T rows 0..1000 dir x\nbreakpoints 0 all: 0\n",
          "fixture.ref: row 1000 slot 1: no breakpoints given"},
         {"lastgrid with too few cells", head + "grid -30 10\nlastgrid 0: 10 | 20\n",
          "fixture.ref:6: lastgrid needs one cell per slot (8), found 2"},
         {"unknown directive", head + "colour blue\n", "fixture.ref:5: unknown directive 'colour'"},
-        {"a range upside down", head + "range all 5000 1500\n", "fixture.ref:5: the highest value lies below the lowest"},
+        {"a curve whose first piece ends elsewhere", head + "curve 0 1: below -20: 12*T; from -10: 13*T\n",
+         "fixture.ref:5: 'below -20' must be followed by 'from -20'"},
+        {"a table name that is no C++ name", head + "table Chart-1 rows 0..1000 dir x\n",
+         "fixture.ref:5: table name 'Chart-1' must be"},
+        {"a table folder outside charts/", head + "table T rows 0..1000 dir ../../etc\n",
+         "fixture.ref:5: table folder '../../etc' must lie below charts/"},
+        {"a quantity that would break the generated text", "chart X\nquantity q\"\n", "fixture.ref:2: quantity text"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const auto parsed = ParseReference(c.text, "fixture.ref");
         ASSERT_FALSE(parsed.reference.has_value());
         EXPECT_NE(parsed.error.find(c.expected), std::string::npos) << parsed.error;
+    }
+}
+
+TEST(ReferenceReader, StatedExceptionsFreeThePairsTheyImply) {
+    const std::string text =
+        "chart X\nquantity q, ft\nslots Takeoff12\nrows 0..2000\ntable T rows 0..2000 dir x\n"
+        "breakpoints all all: none\n"
+        "unordered 1000 4 5 from 30\n"
+        "crossing 1000 5 6 at 37\n"
+        "unordered 0..2000 1 3 from 20 to 40\n";
+    const auto parsed = ParseReference(text, "fixture.ref");
+    ASSERT_TRUE(parsed.reference.has_value()) << parsed.error;
+    const Reference& r = *parsed.reference;
+    struct Case {
+        const char* what;
+        double row;
+        int heavier, lighter;
+        double t;
+        bool exempt;
+    };
+    const Case cases[] = {
+        {"the stated pair", 1000, 4, 5, 30, true},
+        {"the stated pair below its temperature", 1000, 4, 5, 29.5, false},
+        {"a crossing, from a degree below it", 1000, 5, 6, 36, true},
+        {"a chain of two stated pairs", 1000, 4, 6, 37, true},
+        {"a chain with one link not yet active", 1000, 3, 6, 33, false},
+        {"a pair inside a stated span", 2000, 2, 3, 25, true},
+        {"a span past its upper temperature", 2000, 1, 2, 41, false},
+        {"a row the exception does not name", 2000, 4, 5, 35, false},
+        {"the stated lighter slot passing a heavier one further on", 1000, 3, 5, 30, true},
+        {"the stated heavier slot passing a lighter one further on", 1000, 4, 7, 38, true},
+        {"a pair beside the stated ones", 1000, 3, 4, 35, false},
+        {"a pair reaching outside the span", 0, 2, 4, 25, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(r.OrderExempt(c.row, c.heavier, c.lighter, c.t), c.exempt);
     }
 }
 
@@ -328,6 +447,63 @@ TEST(ReferenceReader, ExpandsTheCompactBreakpointForms) {
     EXPECT_EQ(r.Breakpoints(1000, 2), (std::vector<double>{-30, -20, -10, -5}));
     EXPECT_TRUE(r.Breakpoints(1000, 3).empty());
     EXPECT_EQ(r.Breakpoints(1000, 8), (std::vector<double>{-30}));
+}
+
+TEST(ReferenceReader, ReadsTablesOfValuesAndCurvesInBothOrders) {
+    const std::string text =
+        "chart X\nquantity q, ft\nslots Takeoff12\nrows 0..14000/1000\ntable T rows 0..14000 dir x\n"
+        "breakpoints all all: none\nbreakpoints 7000 1: 0 20\n"
+        "values cols=_,_,1@-35,1@isa,1@hot,12@-35,12@isa,12@hot\n"
+        "0 15.00 55.30 3140 3710 6739 2060 2440 3022\n"
+        "14000 -12.72 25.30 7030 10421.3 17112.8 3590 4101.3 6637.2\n"
+        "end\n"
+        "values row=0 T=15 cols=1-12\n"
+        "3930 3840 3740 3640 3540 3470 3320 3140 2970 2800 2640 2620\n"
+        "end\n"
+        "value 0 w11500 35 109.5\n"
+        "value 7000 1 0- 5130\n"
+        "curve all 2: all: 124\n"
+        "curve 0 2: 124 below 30; 124 - 0.1 T from 30\n"
+        "curve 0 1: 113 below -10; 111 - 0.2 T from -10; 112 from -5; 103.33 + 0.33333 T from 50\n";
+    const auto parsed = ParseReference(text, "fixture.ref");
+    ASSERT_TRUE(parsed.reference.has_value()) << parsed.error;
+    const Reference& r = *parsed.reference;
+    ASSERT_EQ(r.values.size(), 12u + 12u + 2u);
+    struct Case {
+        const char* what;
+        std::size_t index;
+        double row;
+        int slot;
+        double temperatureC, value, tolerance;
+    };
+    const Case cases[] = {
+        {"a column at -35", 0, 0, 1, -35, 3140, 0.5},
+        {"a column at the row's standard temperature", 1, 0, 1, 15, 3710, 0.5},
+        {"a column at the hot limit of row 14000", 8, 14000, 1, 55.3 - 0.00214285714285714 * 14000, 17112.8, 0.05},
+        {"a column of the lightest slot", 11, 14000, 12, 55.3 - 0.00214285714285714 * 14000, 6637.2, 0.05},
+        {"a row of every slot", 23, 0, 12, 15, 2620, 0.5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const ReferenceValue& v = r.values[c.index];
+        EXPECT_EQ(v.rowFt, c.row);
+        EXPECT_EQ(v.slot, c.slot);
+        EXPECT_EQ(v.temperature.Resolve(v.rowFt), c.temperatureC);
+        EXPECT_EQ(v.value, c.value);
+        EXPECT_DOUBLE_EQ(v.tolerance, c.tolerance);
+    }
+    EXPECT_EQ(r.values[24].slot, 0) << "a weight between slot weights";
+    EXPECT_EQ(r.values[24].weightLb, 11500);
+    EXPECT_TRUE(r.values[25].justBelow);
+    EXPECT_EQ(r.Breakpoints(0, 1), (std::vector<double>{-10, -5, 50}));
+    ASSERT_NE(r.FindGivenPiece(0, 1, 50), nullptr);
+    EXPECT_EQ(r.FindGivenPiece(0, 1, 50)->c, (Coefficients{103.33, 0.33333, 0, 0, 0}));
+    ASSERT_NE(r.FindGivenPiece(0, 1, -std::numeric_limits<double>::infinity()), nullptr);
+    // A default curve for every row, replaced in one of them.
+    EXPECT_TRUE(r.Breakpoints(5000, 2).empty());
+    EXPECT_EQ(r.FindGivenPiece(5000, 2, -std::numeric_limits<double>::infinity())->c, (Coefficients{124, 0, 0, 0, 0}));
+    EXPECT_EQ(r.Breakpoints(0, 2), (std::vector<double>{30}));
+    EXPECT_EQ(r.FindGivenPiece(0, 2, 30)->c, (Coefficients{124, -0.1, 0, 0, 0}));
 }
 
 }  // namespace

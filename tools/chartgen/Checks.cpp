@@ -42,37 +42,6 @@ bool HasBothSidedValues(const Reference& ref, double row, int slot, double at) {
     return below && above;
 }
 
-// Every slot of the row within the stated range, sampled every 0.5 C and at the span's end;
-// one message per slot, at its value furthest out.
-std::vector<std::string> CheckRange(const charts::ChartTable& table, const RangeRule& range, double row) {
-    const std::size_t slotCount = charts::SlotWeights(table.slotSet).size();
-    const double from = range.from.Resolve(row), to = range.to.Resolve(row);
-    std::vector<double> values(slotCount);
-    std::vector<double> worstBy(slotCount, 0), worstT(slotCount, 0), worstValue(slotCount, 0);
-    for (int n = 0;; ++n) {
-        const double t = std::min(from + 0.5 * n, to);
-        charts::FillChartSlots(table, row, t, values);
-        for (std::size_t k = 0; k < slotCount; ++k) {
-            const double by = std::max(range.minValue - range.minTolerance - values[k],
-                                       values[k] - range.maxValue - range.maxTolerance);
-            if (by > 1e-9 && by > worstBy[k]) {
-                worstBy[k] = by;
-                worstT[k] = t;
-                worstValue[k] = values[k];
-            }
-        }
-        if (t >= to) break;
-    }
-    std::vector<std::string> problems;
-    for (std::size_t k = 0; k < slotCount; ++k) {
-        if (worstBy[k] == 0) continue;
-        problems.push_back(Where(table, row, static_cast<int>(k) + 1) + " at " + Num(worstT[k]) + " C: gives " +
-                           Num(worstValue[k]) + ", outside the stated range " + Num(range.minValue) + " to " +
-                           Num(range.maxValue) + " (reference line " + std::to_string(range.line) + ")");
-    }
-    return problems;
-}
-
 }  // namespace
 
 std::vector<std::string> CheckStructure(const charts::ChartTable& table) {
@@ -93,8 +62,8 @@ std::vector<std::string> CheckStructure(const charts::ChartTable& table) {
             r + 1 < table.rows.size() ? table.rows[r + 1].firstCurve : static_cast<std::uint32_t>(table.curves.size());
         if (nextFirst - row.firstCurve != slotCount) {
             problems.push_back(std::string(table.name) + " row " + Num(row.altitudeFt) + ": holds " +
-                               std::to_string(nextFirst - row.firstCurve) + " curves for " +
-                               std::to_string(slotCount) + " slots");
+                               std::to_string(nextFirst - row.firstCurve) + " curves for " + std::to_string(slotCount) +
+                               " slots");
         }
         for (std::size_t k = 0; k < slotCount; ++k) {
             const charts::SlotCurve& curve = table.curves[row.firstCurve + k];
@@ -134,13 +103,14 @@ std::vector<std::string> CheckReferenceValues(const Reference& ref, const charts
         const double t = v.temperature.Resolve(v.rowFt);
         double got = 0;
         std::string what;
-        if (v.slot > 0) {
-            const double at = v.justBelow ? std::nextafter(t, -1e300) : t;
+        // Just below a breakpoint: the nearest double below it, which the piece ending there serves.
+        const double at = v.justBelow ? std::nextafter(t, -1e300) : t;
+        if (v.weightLb == 0) {
             charts::FillChartSlots(table, v.rowFt, at, slots);
             got = slots[v.slot - 1];
             what = Where(table, v.rowFt, v.slot);
         } else {
-            got = EvaluateChartTable(table, v.rowFt, t, v.weightLb);
+            got = EvaluateChartTable(table, v.rowFt, at, v.weightLb);
             what = std::string(table.name) + " row " + Num(v.rowFt) + " at " + Num(v.weightLb) + " lb";
         }
         if (!(std::abs(got - v.value) <= v.tolerance * (1 + 1e-9))) {
@@ -154,6 +124,14 @@ std::vector<std::string> CheckReferenceValues(const Reference& ref, const charts
 
 std::vector<std::string> CheckFeatures(const Reference& ref, const charts::ChartTable& table) {
     std::vector<std::string> problems;
+    if (const auto count = ref.pieceCounts.find(std::string(table.name)); count != ref.pieceCounts.end()) {
+        std::size_t held = 0;
+        for (const charts::SlotCurve& curve : table.curves) held += curve.pieceCount;
+        if (held != static_cast<std::size_t>(count->second)) {
+            problems.push_back(std::string(table.name) + ": holds " + std::to_string(held) + " pieces, the data say " +
+                               std::to_string(count->second) + " (check the breakpoints)");
+        }
+    }
     const std::size_t slotCount = charts::SlotWeights(table.slotSet).size();
     for (const charts::ChartRow& row : table.rows) {
         const double r = row.altitudeFt;
@@ -189,10 +167,10 @@ std::vector<std::string> CheckFeatures(const Reference& ref, const charts::Chart
                                            " at its start, the data say " + Num(stated->size));
                     }
                 } else if (!HasBothSidedValues(ref, r, slot, b) &&
-                           !(std::abs(step) <= ref.continuityTolerance * (1 + 1e-12))) {
+                           !(std::abs(step) <= ref.ContinuityTolerance(r) * (1 + 1e-12))) {
                     problems.push_back(where + " " + PieceName(first, i) + ": steps " + Num(step) +
                                        " at its start, more than the continuity tolerance " +
-                                       Num(ref.continuityTolerance));
+                                       Num(ref.ContinuityTolerance(r)));
                 }
             }
             for (bool last : {false, true}) {
@@ -208,9 +186,30 @@ std::vector<std::string> CheckFeatures(const Reference& ref, const charts::Chart
                 }
             }
         }
-        for (const RangeRule* range : ref.RangesFor(r)) {
-            const auto outside = CheckRange(table, *range, r);
-            problems.insert(problems.end(), outside.begin(), outside.end());
+        for (const RangeRule& range : ref.ranges) {
+            if (std::find(range.rows.begin(), range.rows.end(), r) == range.rows.end()) continue;
+            std::vector<double> slotValue(1);
+            for (std::size_t k = 0; k < slotCount; ++k) {
+                const int slot = static_cast<int>(k) + 1;
+                const charts::SlotCurve& curve = table.curves[row.firstCurve + k];
+                const double from = range.from.Resolve(r);
+                const double lastStart = table.pieces[curve.firstPiece + curve.pieceCount - 1].startC;
+                const double to = range.toLast ? (curve.pieceCount > 1 ? lastStart : from) : range.to.Resolve(r);
+                std::vector<double> values(slotCount);
+                for (int n = 0;; ++n) {
+                    const double t = std::min(from + 0.5 * n, to);
+                    charts::FillChartSlots(table, r, t, values);
+                    const double v = values[k];
+                    if (v < range.minValue - range.tolerance || v > range.maxValue + range.tolerance) {
+                        problems.push_back(Where(table, r, slot) + " at " + Num(t) + " C: gives " + Num(v) +
+                                           ", outside the stated range " + Num(range.minValue) + " to " +
+                                           Num(range.maxValue) + " (reference line " + std::to_string(range.line) +
+                                           ")");
+                        break;
+                    }
+                    if (t >= to) break;
+                }
+            }
         }
         const OrderRule* order = ref.OrderFor(r);
         if (order == nullptr || order->direction == 0) continue;

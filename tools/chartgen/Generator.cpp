@@ -6,11 +6,10 @@
 #include <iterator>
 #include <limits>
 #include <optional>
-#include <set>
 #include <sstream>
 
 #include "tools/chartgen/Checks.h"
-#include "tools/chartgen/LeastSquares.h"
+#include "tools/chartgen/CurveFit.h"
 
 namespace rv5::chartgen {
 
@@ -42,16 +41,8 @@ double RoundSignificant(double value, int digits) {
 namespace {
 
 constexpr double kMinusInfinity = -std::numeric_limits<double>::infinity();
-constexpr double kSampleStepC = 0.5;
-constexpr double kSlopeJumpWeight = 4;   // a slope change of 1 ft/C at a breakpoint weighs like 4 ft off target
-constexpr double kApproximateWeight = 30;
-constexpr double kOrderGap = 0.002;      // per pair of neighbouring slots, as a share of the value
 constexpr int kOrderRepairPasses = 4;    // rebuilds of the slots still out of a pair-by-pair order
-constexpr double kOrderWeight = 10;      // weight of a target point that a neighbour or a range holds back
 constexpr double kCrossingBlendC = 3;    // a stated crossing draws two curves together over this span
-constexpr double kRangeInset = 0.0005;   // how far inside a stated range a held target lies, as a share
-constexpr double kRangeSlack = 1e-6;     // a value this share beyond a stated range counts as on it
-constexpr int kPinAttempts = 8;          // fits of one curve while pinning slopes and values to their ranges
 constexpr double kCrossingStepC = 0.25;  // the search step for the end of such a stretch
 
 std::string Num(double v) {
@@ -64,7 +55,8 @@ std::string Num(double v) {
 double EvaluateCurve(const BuiltCurve& curve, double t) {
     std::size_t i = 0;
     while (i + 1 < curve.size() && !(t < curve[i + 1].startC)) ++i;
-    const charts::CurvePiece piece{curve[i].startC, {curve[i].c[0], curve[i].c[1], curve[i].c[2], curve[i].c[3], curve[i].c[4]}};
+    const charts::CurvePiece piece{curve[i].startC,
+                                   {curve[i].c[0], curve[i].c[1], curve[i].c[2], curve[i].c[3], curve[i].c[4]}};
     return charts::EvaluatePiece(piece, t);
 }
 
@@ -77,13 +69,29 @@ double EvaluateCoefficients(const Coefficients& c, double t) {
 // serves as the upper row of the altitude interpolation), and at least its own.
 double HotEnd(double row) { return std::max(HotLimit(row), HotLimitOfRowBelow(row)); }
 
-struct KnownPoint {
-    double t;
-    double value;
-};
+// A shape carried over from other rows keeps its general trend but none of its local
+// reversals: a dip that the data state for one row is that row's own, not a pattern to copy.
+// The shape is sampled every 0.25 C and made monotonic in the direction it runs overall.
+Shape WithoutReversals(const Shape& shape) {
+    constexpr double kFrom = -60, kTo = 80, kStep = 0.25;
+    const int n = static_cast<int>((kTo - kFrom) / kStep) + 1;
+    std::vector<double> samples(static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i) samples[i] = shape(kFrom + i * kStep);
+    const bool rising = shape(40) >= shape(-35);
+    for (int i = 1; i < n; ++i) {
+        samples[i] = rising ? std::max(samples[i], samples[i - 1]) : std::min(samples[i], samples[i - 1]);
+    }
+    return [samples, shape, n](double t) {
+        const double x = (t - kFrom) / kStep;
+        if (x < 0 || x >= n - 1) return shape(t);
+        const int i = static_cast<int>(std::floor(x));
+        const double f = x - i;
+        return samples[i] + f * (samples[i + 1] - samples[i]);
+    };
+}
 
 class ChartBuilder {
-public:
+  public:
     explicit ChartBuilder(const Reference& ref) : ref_(ref) {}
 
     bool Build(std::vector<std::string>& errors) {
@@ -105,16 +113,17 @@ public:
                 if (inner && PairwiseOrder(row)) continue;
                 if (!curves_.count({row, slot}) && known_[{row, slot}] > 0) rows.push_back(row);
             }
-            std::stable_sort(rows.begin(), rows.end(),
-                             [&](double a, double b) { return known_[{a, slot}] > known_[{b, slot}]; });
+            std::stable_sort(rows.begin(), rows.end(), [&](double a, double b) {
+                return known_[{a, slot}] > known_[{b, slot}];
+            });
             for (double row : rows) {
-                if (!BuildCurve(row, slot, true, errors)) return false;
+                if (!BuildCurve(row, slot, errors)) return false;
             }
         }
         // 3. The rest, between their built neighbours.
         for (int slot = 1; slot <= ref_.slotCount; ++slot) {
             for (double row : ref_.rows) {
-                if (!curves_.count({row, slot}) && !BuildCurve(row, slot, false, errors)) return false;
+                if (!curves_.count({row, slot}) && !BuildCurve(row, slot, errors)) return false;
             }
         }
         // 4. Where the order is stated pair by pair, a curve built before its neighbours
@@ -129,7 +138,7 @@ public:
                     if (FullyGiven(row, redo)) redo = redo == slot ? slot + 1 : slot;
                     if (FullyGiven(row, redo)) continue;
                     curves_.erase({row, redo});
-                    if (!BuildCurve(row, redo, false, errors)) return false;
+                    if (!BuildCurve(row, redo, errors)) return false;
                     rebuilt = true;
                 }
             }
@@ -140,7 +149,7 @@ public:
 
     const std::map<std::pair<double, int>, BuiltCurve>& Curves() const { return curves_; }
 
-private:
+  private:
     std::string Where(double row, int slot) const {
         return ref_.path + ": row " + Num(row) + " slot " + std::to_string(slot);
     }
@@ -192,6 +201,17 @@ private:
         return true;
     }
 
+    // How far beyond the stated margin a slot is moved to keep it in order: a thousandth of
+    // the chart's typical value (1 to 4 ft on a field length, 0.01 on a gradient).
+    double OrderNudge() const {
+        double scale = 0;
+        for (const ReferenceValue& v : ref_.values) scale = std::max(scale, std::abs(v.value));
+        for (const auto& [key, pieces] : ref_.givenPieces) {
+            for (const GivenPiece& p : pieces) scale = std::max(scale, std::abs(p.c[0]));
+        }
+        return 1e-3 * scale;
+    }
+
     void CountKnowledge() {
         for (const ReferenceValue& v : ref_.values) {
             if (v.slot > 0) known_[{v.rowFt, v.slot}] += 1;
@@ -220,17 +240,6 @@ private:
         return slots;
     }
 
-    const BuiltCurve* Built(double row, int slot) const {
-        const auto it = curves_.find({row, slot});
-        return it == curves_.end() ? nullptr : &it->second;
-    }
-
-    // How far inside a stated range the generator aims, so that its fit stays within it.
-    static double RangeInset(const RangeRule& range) {
-        return std::min(kRangeInset * std::max(std::abs(range.minValue), std::abs(range.maxValue)),
-                        (range.maxValue - range.minValue) / 4);
-    }
-
     bool PairwiseOrder(double row) const {
         const OrderRule* order = ref_.OrderFor(row);
         return order && order->direction != 0 && order->neighboursOnly;
@@ -244,7 +253,7 @@ private:
         const BuiltCurve* l = Built(row, slot + 1);
         if (!h || !l) return false;
         const double from = order->from.Resolve(row), to = order->to.Resolve(row);
-        for (double t = from; t <= to + 1e-9; t += kSampleStepC) {
+        for (double t = from; t <= to + 1e-9; t += 0.5) {
             const double at = std::min(t, to);
             if (ref_.OrderExempt(row, slot, slot + 1, at)) continue;
             if (order->direction * (EvaluateCurve(*h, at) - EvaluateCurve(*l, at)) < order->margin) return true;
@@ -256,7 +265,8 @@ private:
     // slots or rows can still cross a built slot where no crossing is stated. The keeper
     // moves a target value to the right side of the nearest built slot on either side
     // wherever every neighbouring pair between the two must be in order, by a small gap per
-    // pair, and says whether it did; elsewhere the target stays as it is.
+    // pair, and says whether it did; elsewhere the target stays as it is. Towards the ends of
+    // a stretch where a pair may be out of order, it draws the two together, as they cross.
     std::function<std::pair<double, bool>(double, double)> OrderKeeper(double row, int slot) const {
         if (!PairwiseOrder(row)) {
             return [](double, double value) { return std::pair{value, false}; };
@@ -271,15 +281,13 @@ private:
         }
         const double from = order->from.Resolve(row), to = order->to.Resolve(row);
         const double direction = order->direction, margin = order->margin;
-        // Every neighbouring pair from slot a to slot b is in order at t.
+        const double gap = margin + OrderNudge();
         auto chainOrdered = [this, row](int a, int b, double t) {
             for (int s = a; s < b; ++s) {
                 if (ref_.OrderExempt(row, s, s + 1, t)) return false;
             }
             return true;
         };
-        const BuiltCurve* h = heavier != 0 ? Built(row, heavier) : nullptr;
-        const BuiltCurve* l = lighter != 0 ? Built(row, lighter) : nullptr;
         // How far (up to kCrossingBlendC) a temperature where the pairs from slot a to slot b
         // may be out of order lies from one where they must not be.
         auto distanceToOrdered = [chainOrdered, from, to](int a, int b, double t) {
@@ -290,14 +298,11 @@ private:
             }
             return kCrossingBlendC;
         };
+        const BuiltCurve* h = heavier != 0 ? Built(row, heavier) : nullptr;
+        const BuiltCurve* l = lighter != 0 ? Built(row, lighter) : nullptr;
         return [=](double t, double value) {
             // A piece fitted beyond the span keeps the order of the span's end.
             const double at = std::clamp(t, from, std::max(from, to));
-            const double gap = margin + kOrderGap * std::abs(value);
-            // In the direction of the order: the heavier side bounds from above (for
-            // heavier-greater), the lighter side from below. Where a pair may be out of
-            // order, the curve still comes back to its neighbour towards the stated ends of
-            // the stretch, where the two cross.
             double v = direction * value;
             std::optional<double> upper, lower;
             if (h) {
@@ -334,8 +339,13 @@ private:
         };
     }
 
+    const BuiltCurve* Built(double row, int slot) const {
+        const auto it = curves_.find({row, slot});
+        return it == curves_.end() ? nullptr : &it->second;
+    }
+
     // The shape a curve starts from (see Generator.h).
-    std::function<double(double)> Prior(double row, int slot) const {
+    Shape Prior(double row, int slot) const {
         int lighter = 0, heavier = 0;
         for (int s = slot - 1; s >= 1 && heavier == 0; --s) {
             if (Built(row, s)) heavier = s;
@@ -368,17 +378,20 @@ private:
             }
         }
         const double isa = IsaTemperature(row);
-        if (below && above) {
-            const double w = (row - rowBelow) / (rowAbove - rowBelow);
-            const double shiftBelow = IsaTemperature(rowBelow) - isa, shiftAbove = IsaTemperature(rowAbove) - isa;
-            return [=](double t) {
-                return (1 - w) * EvaluateCurve(*below, t + shiftBelow) + w * EvaluateCurve(*above, t + shiftAbove);
-            };
-        }
         if (below || above) {
-            const BuiltCurve* c = below ? below : above;
-            const double shift = IsaTemperature(below ? rowBelow : rowAbove) - isa;
-            return [=](double t) { return EvaluateCurve(*c, t + shift); };
+            Shape carried;
+            if (below && above) {
+                const double w = (row - rowBelow) / (rowAbove - rowBelow);
+                const double shiftBelow = IsaTemperature(rowBelow) - isa, shiftAbove = IsaTemperature(rowAbove) - isa;
+                carried = [=](double t) {
+                    return (1 - w) * EvaluateCurve(*below, t + shiftBelow) + w * EvaluateCurve(*above, t + shiftAbove);
+                };
+            } else {
+                const BuiltCurve* c = below ? below : above;
+                const double shift = IsaTemperature(below ? rowBelow : rowAbove) - isa;
+                carried = [=](double t) { return EvaluateCurve(*c, t + shift); };
+            }
+            return WithoutReversals(carried);
         }
         // Nothing of this slot built yet: the nearest built slot of the row, in proportion.
         const int nearest = heavier != 0 ? heavier : lighter;
@@ -387,357 +400,197 @@ private:
             const double factor = proportion_.at(slot) / proportion_.at(nearest);
             return [=](double t) { return factor * EvaluateCurve(*c, t); };
         }
-        return nullptr;
+        // The first curve of a chart with no curve written out: straight lines between its own
+        // values and given pieces, level beyond them.
+        std::vector<KnownPoint> own;
+        for (const ReferenceValue& v : ref_.values) {
+            if (v.rowFt == row && v.slot == slot) own.push_back({v.temperature.Resolve(row), v.value});
+        }
+        if (const auto it = ref_.givenPieces.find({row, slot}); it != ref_.givenPieces.end()) {
+            const auto& bps = ref_.Breakpoints(row, slot);
+            for (const GivenPiece& p : it->second) {
+                const double at = std::isfinite(p.startC) ? p.startC : (bps.empty() ? 0.0 : bps.front() - 5);
+                own.push_back({at, EvaluateCoefficients(p.c, at)});
+            }
+        }
+        if (own.empty()) return nullptr;
+        std::sort(own.begin(), own.end(), [](const KnownPoint& a, const KnownPoint& b) { return a.t < b.t; });
+        return [own](double t) {
+            if (t <= own.front().t) return own.front().value;
+            for (std::size_t i = 1; i < own.size(); ++i) {
+                if (t <= own[i].t) {
+                    if (own[i].t == own[i - 1].t) return own[i].value;
+                    return own[i - 1].value +
+                           (t - own[i - 1].t) / (own[i].t - own[i - 1].t) * (own[i].value - own[i - 1].value);
+                }
+            }
+            return own.back().value;
+        };
     }
 
-    struct Piece {
-        double start;
-        double lo, hi;  // fitting span
-        const GivenPiece* given;
-        int degree;
-        std::size_t offset;  // first unknown
-        double centre, halfWidth;
-    };
-
-    bool BuildCurve(double row, int slot, bool primary, std::vector<std::string>& errors) {
+    bool BuildCurve(double row, int slot, std::vector<std::string>& errors) {
         const std::string where = Where(row, slot);
-        const auto prior = Prior(row, slot);
+        const Shape prior = Prior(row, slot);
         if (!prior) {
-            errors.push_back(where + ": nothing to shape this curve from; give at least one value of this slot or "
-                                     "of a heavier or lighter slot in this row");
+            errors.push_back(where +
+                             ": nothing to shape this curve from; give a value or piece of this slot, "
+                             "or a curve of a heavier or lighter slot in this row");
             return false;
         }
-        const auto& bps = ref_.Breakpoints(row, slot);
-        std::vector<Piece> pieces;
         const double hot = HotEnd(row);
-        // A stated range also holds the last piece out to the end of its span.
-        const std::vector<const RangeRule*> ranges = ref_.RangesFor(row);
-        std::size_t unknowns = 0;
-        for (std::size_t i = 0; i <= bps.size(); ++i) {
-            Piece p{};
-            p.start = i == 0 ? kMinusInfinity : bps[i - 1];
-            const double end = i < bps.size() ? bps[i] : std::numeric_limits<double>::infinity();
-            p.lo = i == 0 ? (bps.empty() ? -35.0 : std::min(-35.0, bps[0] - 5)) : p.start;
-            p.hi = i < bps.size() ? end : std::max(hot, p.start + 5);
-            for (const RangeRule* range : ranges) {
-                if (i == bps.size()) p.hi = std::max(p.hi, range->to.Resolve(row));
-            }
-            p.given = ref_.FindGivenPiece(row, slot, p.start);
-            p.degree = ref_.DegreeFor(row, slot, i);
-            p.offset = unknowns;
-            p.centre = (p.lo + p.hi) / 2;
-            p.halfWidth = (p.hi - p.lo) / 2;
-            if (!p.given) unknowns += static_cast<std::size_t>(p.degree) + 1;
-            pieces.push_back(p);
+        const CurveLayout layout = LayoutCurve(ref_, row, slot, hot);
+        if (layout.unknowns == 0) {
+            curves_[{row, slot}] = GivenCurve(row, slot);
+            return true;
         }
-        auto pieceAt = [&](double t, bool justBelow) {
-            std::size_t i = 0;
-            while (i + 1 < pieces.size() && (justBelow ? t > pieces[i + 1].start : t >= pieces[i + 1].start)) ++i;
-            return i;
-        };
-
-        // Known points: hard and approximate values, and the ends of the given pieces.
-        std::vector<KnownPoint> points;
-        for (const ReferenceValue& v : ref_.values) {
-            if (v.rowFt == row && v.slot == slot) points.push_back({v.temperature.Resolve(row), v.value});
-        }
-        for (const Piece& p : pieces) {
-            if (!p.given) continue;
-            for (double t : {p.lo, p.hi}) {
-                const double clipped = std::clamp(t, -35.0, hot);
-                points.push_back({clipped, EvaluateCoefficients(p.given->c, clipped)});
-            }
-        }
+        const std::vector<KnownPoint> points = KnownPointsOf(ref_, row, slot, layout, hot);
         const double isa = IsaTemperature(row);
-        // Scale factor through the known points (1 where nothing is known); a curve known
-        // only at the hot end fades back to its shape's proportion towards the cold end.
-        auto makeRatio = [&](std::vector<KnownPoint> known) -> std::function<double(double)> {
-            std::sort(known.begin(), known.end(), [](const KnownPoint& a, const KnownPoint& b) { return a.t < b.t; });
-            std::vector<KnownPoint> ratios;
-            for (const KnownPoint& k : known) {
-                const double base = prior(k.t);
-                if (base != 0 && std::isfinite(base)) ratios.push_back({k.t, k.value / base});
+        std::vector<KnownPoint> guides = GuidePoints(row, slot, points, ThroughKnownPoints(prior, points, isa));
+        // Fitted, then checked against the built slots of the row and the stated ranges: where
+        // it falls out of weight order without a stated exception, or out of range, guide
+        // points move it back and it is fitted again.
+        for (int round = 0;; ++round) {
+            std::vector<KnownPoint> all = points;
+            all.insert(all.end(), guides.begin(), guides.end());
+            std::string error;
+            // Where the order is stated pair by pair, the target keeps to the right side of
+            // the built neighbours.
+            const Shape carried = ThroughKnownPoints(prior, all, isa);
+            const auto keepOrder = OrderKeeper(row, slot);
+            const Shape target = [carried, keepOrder](double t) { return keepOrder(t, carried(t)).first; };
+            const auto heldAt = [carried, keepOrder](double t) { return keepOrder(t, carried(t)).second; };
+            // A chart stated pair by pair also holds its ranges inside the fit: its values stand
+            // close to their bounds (a lightest slot on the lowest value of the row).
+            BuiltCurve curve = FitCurve(ref_, row, slot, layout, target, guides, error, heldAt, PairwiseOrder(row));
+            if (curve.empty()) {
+                errors.push_back(where + ": " + error);
+                return false;
             }
-            const bool coldUnknown = !ratios.empty() && ratios.front().t > isa + 10;
-            return [ratios, coldUnknown](double t) {
-                if (ratios.empty()) return 1.0;
-                if (t <= ratios.front().t) {
-                    if (!coldUnknown) return ratios.front().value;
-                    const double fade = std::clamp((ratios.front().t - t) / 15.0, 0.0, 1.0);
-                    return ratios.front().value + (1 - ratios.front().value) * fade;
-                }
-                if (t >= ratios.back().t) return ratios.back().value;
-                for (std::size_t i = 1; i < ratios.size(); ++i) {
-                    if (t <= ratios[i].t) {
-                        const double w = (t - ratios[i - 1].t) / (ratios[i].t - ratios[i - 1].t);
-                        return ratios[i - 1].value + w * (ratios[i].value - ratios[i - 1].value);
-                    }
-                }
-                return ratios.back().value;
-            };
-        };
-        std::function<double(double)> ratioAt = makeRatio(points);
+            std::vector<KnownPoint> breaches = OrderBreaches(row, slot, curve, points);
+            const std::vector<KnownPoint> outside = RangeBreaches(row, curve, layout, points);
+            breaches.insert(breaches.end(), outside.begin(), outside.end());
+            if (breaches.empty() || round == 3) {
+                curves_[{row, slot}] = std::move(curve);
+                return true;
+            }
+            guides.insert(guides.end(), breaches.begin(), breaches.end());
+        }
+    }
 
-        // Guide points, fitted closely but not exactly: where the data state that two slots
-        // cross, the curve meets the built one there; and where a value of another slot of
-        // the row would put this one out of weight order, the curve keeps that slot's
-        // proportion to it instead.
+    // Guide points, fitted closely but not exactly: where the data state that two slots
+    // cross, the curve meets the built one there (in its usual proportion to it a little
+    // colder, the other way round a little warmer); where a value of another slot of the row would put this one out of
+    // weight order, the curve keeps that slot's proportion to it instead.
+    std::vector<KnownPoint> GuidePoints(double row, int slot, const std::vector<KnownPoint>& points,
+                                        const Shape& target) const {
         std::vector<KnownPoint> guides;
         for (const StatedCrossing& c : ref_.crossings) {
             if (c.rowFt != row || (c.heavierSlot != slot && c.lighterSlot != slot)) continue;
             const int otherSlot = c.heavierSlot == slot ? c.lighterSlot : c.heavierSlot;
             const BuiltCurve* other = Built(row, otherSlot);
             if (!other) continue;
+            // In the usual proportion below, equal at the crossing, a quarter of the usual gap
+            // the other way round above it.
+            const double share = proportion_.at(slot) / proportion_.at(otherSlot);
             guides.push_back({c.atC, EvaluateCurve(*other, c.atC)});
-            // Colder than the crossing the pair is in weight order, in its usual proportion.
             const double colder = std::max(-35.0, c.atC - 8);
-            if (colder < c.atC - 1) {
-                guides.push_back({colder, EvaluateCurve(*other, colder) * proportion_.at(slot) / proportion_.at(otherSlot)});
+            if (colder < c.atC - 1) guides.push_back({colder, EvaluateCurve(*other, colder) * share});
+            const double warmer = std::min(HotEnd(row), c.atC + 5);
+            if (warmer > c.atC + 1) {
+                const double o = EvaluateCurve(*other, warmer);
+                guides.push_back({warmer, o - 0.25 * (o * share - o)});
             }
         }
-        if (const OrderRule* order = ref_.OrderFor(row); order && order->direction != 0) {
-            for (const ReferenceValue& v : ref_.values) {
-                if (v.rowFt != row || v.slot == 0 || v.slot == slot || v.justBelow || v.approximate) continue;
-                if (order->neighboursOnly && std::abs(v.slot - slot) != 1) continue;
-                const double t = v.temperature.Resolve(row);
-                if (t < order->from.Resolve(row) || t > order->to.Resolve(row)) continue;
-                if (std::any_of(points.begin(), points.end(), [t](const KnownPoint& k) { return k.t == t; })) continue;
-                if (ref_.OrderExempt(row, std::min(slot, v.slot), std::max(slot, v.slot), t)) continue;
-                const double sign = order->direction * (slot < v.slot ? 1.0 : -1.0);
-                const double estimate = prior(t) * ratioAt(t);
-                // Order stated pair by pair keeps neighbours apart by the small gap only.
-                const double needed = order->margin + (order->neighboursOnly ? kOrderGap * std::abs(v.value) : 1);
-                if (sign * (estimate - v.value) >= needed) continue;
-                double implied = order->neighboursOnly ? v.value + sign * needed
-                                                       : v.value * proportion_.at(slot) / proportion_.at(v.slot);
-                if (sign * (implied - v.value) < needed) implied = v.value + sign * needed;
-                guides.push_back({t, implied});
-            }
-        }
-        if (!guides.empty()) {
-            std::vector<KnownPoint> all = points;
-            all.insert(all.end(), guides.begin(), guides.end());
-            ratioAt = makeRatio(all);
-        }
-        const auto keepOrder = OrderKeeper(row, slot);
-
-        if (unknowns == 0) {
-            curves_[{row, slot}] = GivenCurve(row, slot);
-            return true;
-        }
-
-        // Rows of the least-squares problem: value or slope of piece i at t, as
-        // (coefficients on the unknowns, constant part from a given piece).
-        auto valueRow = [&](std::size_t i, double t, std::vector<double>& rowOut) {
-            rowOut.assign(unknowns, 0.0);
-            const Piece& p = pieces[i];
-            if (p.given) return EvaluateCoefficients(p.given->c, t);
-            const double x = (t - p.centre) / p.halfWidth;
-            double power = 1;
-            for (int j = 0; j <= p.degree; ++j) {
-                rowOut[p.offset + j] = power;
-                power *= x;
-            }
-            return 0.0;
-        };
-        auto slopeRow = [&](std::size_t i, double t, std::vector<double>& rowOut) {
-            rowOut.assign(unknowns, 0.0);
-            const Piece& p = pieces[i];
-            if (p.given) {
-                const auto& c = p.given->c;
-                return c[1] + 2 * c[2] * t + 3 * c[3] * t * t + 4 * c[4] * t * t * t;
-            }
-            const double x = (t - p.centre) / p.halfWidth;
-            double power = 1;
-            for (int j = 1; j <= p.degree; ++j) {
-                rowOut[p.offset + j] = j * power / p.halfWidth;
-                power *= x;
-            }
-            return 0.0;
-        };
-        auto hasUnknowns = [](const std::vector<double>& r) {
-            return std::any_of(r.begin(), r.end(), [](double v) { return v != 0; });
-        };
-
-        LeastSquaresProblem problem(unknowns);
-        std::vector<double> a, b;
-        for (std::size_t i = 0; i < pieces.size(); ++i) {
-            const Piece& p = pieces[i];
-            if (p.given) continue;
-            const int steps = static_cast<int>(std::ceil((p.hi - p.lo) / kSampleStepC - 1e-9));
-            for (int n = 0; n <= steps; ++n) {
-                const double t = std::min(p.lo + n * kSampleStepC, p.hi);
-                valueRow(i, t, a);
-                // Where the order or a stated range moved the target, the fit follows it closely.
-                auto [wanted, held] = keepOrder(t, prior(t) * ratioAt(t));
-                for (const RangeRule* range : ranges) {
-                    // A little inside the bounds, so that the fit stays within them; a piece
-                    // fitted below the span keeps the bounds of the span's cold end.
-                    const double inset = RangeInset(*range);
-                    const double low = range->minValue + inset, high = range->maxValue - inset;
-                    if (t <= range->to.Resolve(row) && (wanted < low || wanted > high)) {
-                        wanted = std::clamp(wanted, low, high);
-                        held = true;
-                    }
-                }
-                problem.AddObservation(a, wanted, held ? kOrderWeight : 1.0);
-            }
-        }
-        std::vector<std::string> conditions;  // what each exact condition is, for messages
-        for (std::size_t i = 1; i < pieces.size(); ++i) {
-            const double bp = pieces[i].start;
-            if (pieces[i].given && pieces[i - 1].given) continue;
-            const double cu = slopeRow(i, bp, a);
-            const double cl = slopeRow(i - 1, bp, b);
-            for (std::size_t j = 0; j < unknowns; ++j) a[j] -= b[j];
-            problem.AddObservation(a, cl - cu, kSlopeJumpWeight);
-
-            bool bothSided = false, below = false, above = false;
-            for (const ReferenceValue& v : ref_.values) {
-                if (v.rowFt != row || v.slot != slot || v.approximate || v.temperature.Resolve(row) != bp) continue;
-                (v.justBelow ? below : above) = true;
-            }
-            bothSided = below && above;
-            if (bothSided) continue;
-            const StatedStep* step = ref_.FindStep(row, slot, bp);
-            const double vu = valueRow(i, bp, a);
-            const double vl = valueRow(i - 1, bp, b);
-            for (std::size_t j = 0; j < unknowns; ++j) a[j] -= b[j];
-            if (!hasUnknowns(a)) continue;
-            problem.AddConstraint(a, (step ? step->size : 0.0) - (vu - vl));
-            conditions.push_back("meeting at " + Num(bp));
-        }
-        std::map<std::pair<std::size_t, double>, const ReferenceValue*> fixedValues;
+        const OrderRule* order = ref_.OrderFor(row);
+        if (order == nullptr || order->direction == 0) return guides;
         for (const ReferenceValue& v : ref_.values) {
-            if (v.rowFt != row || v.slot != slot) continue;
+            if (v.rowFt != row || v.slot == 0 || v.slot == slot || v.justBelow || v.approximate) continue;
+            if (order->neighboursOnly && std::abs(v.slot - slot) != 1) continue;
             const double t = v.temperature.Resolve(row);
-            const std::size_t i = pieceAt(t, v.justBelow);
-            if (!v.approximate) {
-                // The same value may be stated in several tables; state it once.
-                const auto [it, fresh] = fixedValues.emplace(std::pair{i, t}, &v);
-                if (!fresh) {
-                    if (it->second->value == v.value) continue;
-                    errors.push_back(where + ": lines " + std::to_string(it->second->line) + " and " +
-                                     std::to_string(v.line) + " give different values at " + Num(t));
-                    return false;
+            if (t < order->from.Resolve(row) || t > order->to.Resolve(row)) continue;
+            if (std::any_of(points.begin(), points.end(), [t](const KnownPoint& k) { return k.t == t; })) continue;
+            if (ref_.OrderExempt(row, std::min(slot, v.slot), std::max(slot, v.slot), t)) continue;
+            const double sign = order->direction * (slot < v.slot ? 1.0 : -1.0);
+            const double needed = order->margin + OrderNudge();
+            if (sign * (target(t) - v.value) >= needed) continue;
+            double implied = v.value * proportion_.at(slot) / proportion_.at(v.slot);
+            if (sign * (implied - v.value) < needed) implied = v.value + sign * needed;
+            guides.push_back({t, implied});
+        }
+        return guides;
+    }
+
+    // Where a fitted curve leaves a stated range of values, the bound it should keep (moved
+    // inside by a little): one point per stretch outside, at the worst temperature.
+    std::vector<KnownPoint> RangeBreaches(double row, const BuiltCurve& curve, const CurveLayout& layout,
+                                          const std::vector<KnownPoint>& fixed) const {
+        std::vector<KnownPoint> found;
+        for (const RangeRule& range : ref_.ranges) {
+            if (std::find(range.rows.begin(), range.rows.end(), row) == range.rows.end()) continue;
+            const double from = range.from.Resolve(row);
+            const double to =
+                range.toLast ? (layout.pieces.size() > 1 ? layout.pieces.back().start : from) : range.to.Resolve(row);
+            std::optional<KnownPoint> worst;
+            double worstBy = 0;
+            for (int n = 0;; ++n) {
+                const double t = std::min(from + 0.5 * n, to);
+                const double v = EvaluateCurve(curve, t);
+                const double by = std::max(range.minValue - v, v - range.maxValue);
+                const bool out =
+                    by > 0 && std::none_of(fixed.begin(), fixed.end(), [t](const KnownPoint& k) { return k.t == t; });
+                if (out && by > worstBy) {
+                    worstBy = by;
+                    const double inside = OrderNudge();
+                    worst = KnownPoint{t, v < range.minValue ? range.minValue + inside : range.maxValue - inside};
                 }
-            }
-            const double constant = valueRow(i, t, a);
-            if (!hasUnknowns(a)) continue;
-            if (v.approximate) {
-                problem.AddObservation(a, v.value - constant, kApproximateWeight);
-            } else {
-                problem.AddConstraint(a, v.value - constant);
-                conditions.push_back("the value " + Num(v.value) + " at " + Num(t) + " (line " + std::to_string(v.line) +
-                                     ")");
-                // A value on a bound of a stated range, inside a piece and well inside the
-                // range's span (not at its end), is the curve's lowest or highest there: it
-                // is level.
-                const bool inside = i == 0 ? pieces.size() == 1 || t < pieces[1].start
-                                           : t > pieces[i].start && (i + 1 == pieces.size() || t < pieces[i + 1].start);
-                for (const RangeRule* range : ranges) {
-                    const bool within =
-                        t > range->from.Resolve(row) + kSampleStepC && t < range->to.Resolve(row) - kSampleStepC;
-                    if (!inside || !within) continue;
-                    if (v.value != range->minValue && v.value != range->maxValue) continue;
-                    slopeRow(i, t, a);
-                    if (!hasUnknowns(a)) continue;
-                    problem.AddConstraint(a, 0);
-                    conditions.push_back("a level curve at the range bound " + Num(v.value) + " at " + Num(t));
-                    break;
+                if ((!out || t >= to) && worst) {
+                    found.push_back(*worst);
+                    worst.reset();
+                    worstBy = 0;
                 }
+                if (t >= to) break;
             }
         }
-        for (const KnownPoint& g : guides) {
-            const std::size_t i = pieceAt(g.t, false);
-            const double constant = valueRow(i, g.t, a);
-            if (hasUnknowns(a)) problem.AddObservation(a, g.value - constant, kApproximateWeight);
-        }
-        // First and last slopes outside their stated range are pinned to the nearer end of
-        // it and the curve is fitted again.
-        // So are values outside a stated range: the piece is pinned to the range where it
-        // strays furthest, and fitted again.
-        std::map<std::size_t, double> pinnedSlopes;
-        std::map<std::pair<std::size_t, double>, double> pinnedValues;
-        LeastSquaresProblem::Solution solution;
-        for (int attempt = 0; attempt < kPinAttempts; ++attempt) {
-            LeastSquaresProblem pinned = problem;
-            for (const auto& [i, slope] : pinnedSlopes) {
-                const double at = i == 0 ? pieces[0].hi : pieces[i].lo;
-                slopeRow(i, at, a);
-                pinned.AddConstraint(a, slope);
-            }
-            for (const auto& [at, value] : pinnedValues) {
-                valueRow(at.first, at.second, a);
-                pinned.AddConstraint(a, value);
-            }
-            solution = pinned.Solve();
-            if (!solution.x) break;
-            bool again = false;
-            for (std::size_t i = 0; i < pieces.size() && !ranges.empty(); ++i) {
-                if (pieces[i].given) continue;
-                double worstBy = 0, worstT = 0, pinTo = 0;
-                for (double t = pieces[i].lo; t <= pieces[i].hi + 1e-9; t += kSampleStepC) {
-                    valueRow(i, t, a);
-                    double value = 0;
-                    for (std::size_t j = 0; j < unknowns; ++j) value += a[j] * (*solution.x)[j];
-                    for (const RangeRule* range : ranges) {
-                        if (t > range->to.Resolve(row)) continue;
-                        const double inset = RangeInset(*range);
-                        const double below = range->minValue - value, above = value - range->maxValue;
-                        if (std::max(below, above) > worstBy) {
-                            worstBy = std::max(below, above);
-                            worstT = t;
-                            pinTo = below > above ? range->minValue + inset : range->maxValue - inset;
-                        }
-                    }
+        return found;
+    }
+
+    // Where a fitted curve lies out of weight order against the built slots of its row (no
+    // stated exception there), the value it should have: its neighbour's, moved by the margin
+    // and a little more. One point per neighbour and stretch, at the worst temperature.
+    std::vector<KnownPoint> OrderBreaches(double row, int slot, const BuiltCurve& curve,
+                                          const std::vector<KnownPoint>& fixed) const {
+        std::vector<KnownPoint> found;
+        const OrderRule* order = ref_.OrderFor(row);
+        if (order == nullptr || order->direction == 0) return found;
+        const double from = order->from.Resolve(row), to = order->to.Resolve(row);
+        for (int other = 1; other <= ref_.slotCount; ++other) {
+            const BuiltCurve* o = other == slot ? nullptr : Built(row, other);
+            if (!o || (order->neighboursOnly && std::abs(other - slot) != 1)) continue;
+            const double sign = order->direction * (slot < other ? 1.0 : -1.0);
+            const double wanted = order->margin + 2 * OrderNudge();
+            std::optional<KnownPoint> worst;
+            double worstShort = 0;
+            for (int n = 0;; ++n) {
+                const double t = std::min(from + 0.5 * n, to);
+                const double ov = EvaluateCurve(*o, t);
+                const double shortBy = wanted - sign * (EvaluateCurve(curve, t) - ov);
+                const bool breach =
+                    sign * (EvaluateCurve(curve, t) - ov) < order->margin &&
+                    !ref_.OrderExempt(row, std::min(slot, other), std::max(slot, other), t) &&
+                    std::none_of(fixed.begin(), fixed.end(), [t](const KnownPoint& k) { return k.t == t; });
+                if (breach && shortBy > worstShort) {
+                    worstShort = shortBy;
+                    worst = KnownPoint{t, ov + sign * wanted};
                 }
-                // Rounding aside: a value given on the bound itself is not pinned again.
-                if (worstBy > kRangeSlack * std::abs(pinTo) && !pinnedValues.count({i, worstT}) &&
-                    !fixedValues.count({i, worstT})) {
-                    pinnedValues[{i, worstT}] = pinTo;
-                    conditions.push_back("the value pinned to " + Num(pinTo) + " at " + Num(worstT) +
-                                         " to keep the stated range");
-                    again = true;
+                if ((!breach || t >= to) && worst) {
+                    found.push_back(*worst);
+                    worst.reset();
+                    worstShort = 0;
                 }
-            }
-            for (bool last : {false, true}) {
-                const std::size_t i = last ? pieces.size() - 1 : 0;
-                const auto range = ref_.SlopeRangeFor(row, slot, last);
-                if (!range || pieces[i].given || pinnedSlopes.count(i)) continue;
-                const double at = i == 0 ? pieces[0].hi : pieces[i].lo;
-                slopeRow(i, at, a);
-                double slope = 0;
-                for (std::size_t j = 0; j < unknowns; ++j) slope += a[j] * (*solution.x)[j];
-                if (slope < range->first || slope > range->second) {
-                    pinnedSlopes[i] = std::clamp(slope, range->first, range->second);
-                    conditions.push_back((last ? "last" : "first") + std::string(" slope pinned to ") +
-                                         Num(pinnedSlopes[i]));
-                    again = true;
-                }
-            }
-            if (!again) break;
-        }
-        if (!solution.x) {
-            std::string list;
-            for (const std::string& c : conditions) list += "\n    " + c;
-            errors.push_back(where + ": cannot fit the pieces: " + solution.error +
-                             "; give a higher degree or fewer values. Exact conditions:" + list);
-            return false;
-        }
-        BuiltCurve curve;
-        for (const Piece& p : pieces) {
-            if (p.given) {
-                curve.push_back({p.start, p.given->c, true});
-            } else {
-                const std::vector<double> local(solution.x->begin() + static_cast<std::ptrdiff_t>(p.offset),
-                                                solution.x->begin() + static_cast<std::ptrdiff_t>(p.offset + p.degree + 1));
-                curve.push_back({p.start, ToPowersOfT(local, p.centre, p.halfWidth), false});
+                if (t >= to) break;
             }
         }
-        (void)primary;
-        curves_[{row, slot}] = std::move(curve);
-        return true;
+        return found;
     }
 
     const Reference& ref_;
@@ -760,7 +613,8 @@ std::vector<BuiltTable> MakeTables(const Reference& ref, const std::map<std::pai
             t.rows.push_back({row, static_cast<std::uint32_t>(t.curves.size())});
             for (int s = 1; s <= ref.slotCount; ++s) {
                 const BuiltCurve& curve = curves.at({row, s});
-                t.curves.push_back({static_cast<std::uint32_t>(t.pieces.size()), static_cast<std::uint32_t>(curve.size())});
+                t.curves.push_back(
+                    {static_cast<std::uint32_t>(t.pieces.size()), static_cast<std::uint32_t>(curve.size())});
                 for (const BuiltPiece& p : curve) {
                     charts::CurvePiece piece{p.startC, {p.c[0], p.c[1], p.c[2], p.c[3], p.c[4]}};
                     if (!p.given && significantDigits > 0) {
@@ -805,7 +659,10 @@ GenerateResult Generate(const Reference& ref) {
             result.tables = std::move(tables);
             return result;
         }
-        if (digits == 0) result.errors = std::move(problems);
+        if (digits == 0) {
+            result.errors = std::move(problems);
+            result.tables = std::move(tables);  // for a look at what failed
+        }
     }
     return result;
 }

@@ -7,17 +7,20 @@
 // - a curve of the heaviest or lightest slot takes its shape from the same slot in the
 //   nearest rows that are already built, each shifted by the difference of the rows'
 //   standard-atmosphere temperatures (blended linearly in altitude when there is a row on
-//   either side); with none built yet, from the nearest built slot of its own row;
+//   either side, and without the local reversals of those rows); with none built yet, from
+//   the nearest built slot of its own row;
 // - any other slot lies between the nearest built slots of its row on either side, in the
 //   proportions that a row given at every slot shows;
-// - that shape is then scaled, by a factor that runs linearly in temperature between the
-//   known values of the curve, so that it passes through them all (a curve known only at
-//   the hot end keeps its neighbours' proportion at the cold end).
+// - that shape is then carried through the known values of the curve: between two of them
+//   along the shape's own value, beyond them scaled (a curve known only at the hot end keeps
+//   its neighbours' proportion at the cold end).
 // The fit is least squares to that target with exact conditions: each reference value,
 // meeting at every breakpoint (or the stated step), and meeting the given pieces; a small
-// penalty on slope changes at breakpoints keeps the curve smooth. Curves are built in the
-// order of how much is known about them, slots with the most data first, so that the
-// shapes spread from the well-known curves to the rest.
+// penalty on slope changes at breakpoints keeps the curve smooth. "About" values, stated
+// crossings and the order of the slots by weight are guide points, fitted closely; a curve
+// that still falls out of order or out of a stated range of values, or whose first or last
+// slope leaves its stated range, is fitted again with that corrected. Curves are built in the order of how much is known about
+// them, slots with the most data first, so that shapes spread from the well-known curves.
 
 #include <map>
 #include <string>
@@ -51,7 +54,7 @@ struct BuiltTable {
 };
 
 struct GenerateResult {
-    std::vector<BuiltTable> tables;
+    std::vector<BuiltTable> tables;   // also when checks failed, to look at (never to check in)
     std::vector<std::string> errors;  // each names table or chart, row, slot and piece
 };
 

@@ -5,6 +5,12 @@
 #include <utility>
 
 namespace rv5::chartgen {
+namespace {
+
+// How much an exact condition that contradicts the others weighs as an observation.
+constexpr double kConflictWeight = 1000;
+
+}  // namespace
 
 void LeastSquaresProblem::AddObservation(const std::vector<double>& row, double target, double weight) {
     assert(row.size() == n_);
@@ -26,24 +32,67 @@ void LeastSquaresProblem::AddConstraint(const std::vector<double>& row, double v
 }
 
 LeastSquaresProblem::Solution LeastSquaresProblem::Solve() const {
-    const std::size_t m = constraints_.size();
+    // The exact conditions are made orthonormal first (Gram-Schmidt, twice for accuracy). A
+    // condition that depends on earlier ones is dropped when it agrees with them; when it
+    // disagrees (values printed to a few decimals rarely lie exactly on one polynomial) it
+    // becomes a heavily weighted observation, and the caller's checks judge the result.
+    std::vector<double> rhs = rhs_;
+    std::vector<std::vector<double>> normal = normal_;
+    if (normal.empty()) {
+        normal.assign(n_, std::vector<double>(n_, 0.0));
+        rhs.assign(n_, 0.0);
+    }
+    std::vector<std::vector<double>> basis;
+    std::vector<double> basisRhs;
+    for (const auto& [row, value] : constraints_) {
+        std::vector<double> r = row;
+        double d = value;
+        double rowNorm = 0;
+        for (double v : r) rowNorm += v * v;
+        rowNorm = std::sqrt(rowNorm);
+        if (rowNorm == 0) continue;
+        for (int pass = 0; pass < 2; ++pass) {
+            for (std::size_t b = 0; b < basis.size(); ++b) {
+                double dot = 0;
+                for (std::size_t j = 0; j < n_; ++j) dot += r[j] * basis[b][j];
+                for (std::size_t j = 0; j < n_; ++j) r[j] -= dot * basis[b][j];
+                d -= dot * basisRhs[b];
+            }
+        }
+        double norm = 0;
+        for (double v : r) norm += v * v;
+        norm = std::sqrt(norm);
+        if (norm <= 1e-9 * rowNorm) {
+            if (std::abs(d) > 1e-9 * std::max(1.0, std::abs(value))) {
+                const double w2 = kConflictWeight * kConflictWeight;
+                for (std::size_t i = 0; i < n_; ++i) {
+                    for (std::size_t j = 0; j < n_; ++j) normal[i][j] += w2 * row[i] * row[j];
+                    rhs[i] += w2 * row[i] * value;
+                }
+            }
+            continue;
+        }
+        for (double& v : r) v /= norm;
+        basis.push_back(std::move(r));
+        basisRhs.push_back(d / norm);
+    }
+    const std::size_t m = basis.size();
     const std::size_t size = n_ + m;
-    if (m > n_) return {std::nullopt, std::to_string(m) + " exact conditions on " + std::to_string(n_) + " unknowns"};
     std::vector<std::vector<double>> k(size, std::vector<double>(size, 0.0));
     std::vector<double> r(size, 0.0);
     for (std::size_t i = 0; i < n_; ++i) {
-        for (std::size_t j = 0; j < n_; ++j) k[i][j] = normal_.empty() ? 0.0 : 2 * normal_[i][j];
-        r[i] = rhs_.empty() ? 0.0 : 2 * rhs_[i];
+        for (std::size_t j = 0; j < n_; ++j) k[i][j] = 2 * normal[i][j];
+        r[i] = 2 * rhs[i];
     }
     for (std::size_t c = 0; c < m; ++c) {
         for (std::size_t j = 0; j < n_; ++j) {
-            k[n_ + c][j] = constraints_[c].first[j];
-            k[j][n_ + c] = constraints_[c].first[j];
+            k[n_ + c][j] = basis[c][j];
+            k[j][n_ + c] = basis[c][j];
         }
-        r[n_ + c] = constraints_[c].second;
+        r[n_ + c] = basisRhs[c];
     }
     if (!SolveLinearSystem(k, r)) {
-        return {std::nullopt, "the exact conditions conflict or leave an unknown undetermined"};
+        return {std::nullopt, "an unknown is left undetermined (a piece with nothing to fit it to)"};
     }
     r.resize(n_);
     return {std::move(r), {}};

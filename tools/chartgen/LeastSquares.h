@@ -3,7 +3,9 @@
 // Equality-constrained linear least squares, small and dense: minimise |A x - b|^2 subject
 // to C x = d, through the KKT system [2 A'A  C'; C  0] [x; l] = [2 A'b; d], solved by
 // Gaussian elimination with partial pivoting. The curve fits have at most a few dozen
-// unknowns, so nothing cleverer is needed.
+// unknowns, so nothing cleverer is needed. Conditions that repeat others are dropped, and
+// conditions that contradict others are kept as heavily weighted observations, so data that
+// state one value twice (or three points on a line) do not stop the fit.
 
 #include <optional>
 #include <string>
@@ -12,7 +14,7 @@
 namespace rv5::chartgen {
 
 class LeastSquaresProblem {
-public:
+  public:
     explicit LeastSquaresProblem(std::size_t unknowns) : n_(unknowns) {}
 
     std::size_t Unknowns() const { return n_; }
@@ -27,11 +29,11 @@ public:
 
     struct Solution {
         std::optional<std::vector<double>> x;
-        std::string error;  // why there is none: singular system (too many or conflicting conditions)
+        std::string error;  // why there is none: an unknown that nothing determines
     };
     Solution Solve() const;
 
-private:
+  private:
     std::size_t n_;
     std::vector<std::vector<double>> normal_ = {};  // A'A, built on the fly
     std::vector<double> rhs_ = {};                  // A'b

@@ -1,6 +1,7 @@
 #include "tools/chartgen/Reference.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <fstream>
@@ -22,20 +23,28 @@ double HotLimitOfRowBelow(double rowFt) { return std::min(55.0, HotLimit(rowFt -
 
 double Temperature::Resolve(double rowFt) const {
     switch (kind) {
-        case Kind::Number: return valueC;
-        case Kind::Isa: return IsaTemperature(rowFt);
-        case Kind::Hot: return HotLimit(rowFt);
-        case Kind::HotBelow: return HotLimitOfRowBelow(rowFt);
+        case Kind::Number:
+            return valueC;
+        case Kind::Isa:
+            return IsaTemperature(rowFt);
+        case Kind::Hot:
+            return HotLimit(rowFt);
+        case Kind::HotBelow:
+            return HotLimitOfRowBelow(rowFt);
     }
     return valueC;
 }
 
 std::string Temperature::Text() const {
     switch (kind) {
-        case Kind::Isa: return "isa";
-        case Kind::Hot: return "hot";
-        case Kind::HotBelow: return "hotbelow";
-        case Kind::Number: break;
+        case Kind::Isa:
+            return "isa";
+        case Kind::Hot:
+            return "hot";
+        case Kind::HotBelow:
+            return "hotbelow";
+        case Kind::Number:
+            break;
     }
     std::ostringstream out;
     out << valueC;
@@ -137,10 +146,10 @@ std::optional<Coefficients> ParsePolynomial(std::string_view input) {
         first = false;
         // Coefficient (optional when T follows).
         std::size_t numberStart = i;
-        while (i < text.size() && (std::isdigit(static_cast<unsigned char>(text[i])) || text[i] == '.' ||
-                                   text[i] == 'e' || text[i] == 'E' ||
-                                   ((text[i] == '-' || text[i] == '+') && i > numberStart &&
-                                    (text[i - 1] == 'e' || text[i - 1] == 'E')))) {
+        while (
+            i < text.size() &&
+            (std::isdigit(static_cast<unsigned char>(text[i])) || text[i] == '.' || text[i] == 'e' || text[i] == 'E' ||
+             ((text[i] == '-' || text[i] == '+') && i > numberStart && (text[i - 1] == 'e' || text[i - 1] == 'E')))) {
             ++i;
         }
         double coefficient = 1;
@@ -208,10 +217,18 @@ int Reference::DegreeFor(double rowFt, int slot, std::size_t pieceIndex) const {
         if (!Contains(rule.rows, rowFt) || !Contains(rule.slots, slot)) continue;
         bool applies = false;
         switch (rule.pieces.kind) {
-            case PieceSelector::Kind::All: applies = true; break;
-            case PieceSelector::Kind::First: applies = pieceIndex == 0; break;
-            case PieceSelector::Kind::Last: applies = pieceIndex + 1 == pieceCount; break;
-            case PieceSelector::Kind::Inner: applies = pieceIndex != 0 && pieceIndex + 1 != pieceCount; break;
+            case PieceSelector::Kind::All:
+                applies = true;
+                break;
+            case PieceSelector::Kind::First:
+                applies = pieceIndex == 0;
+                break;
+            case PieceSelector::Kind::Last:
+                applies = pieceIndex + 1 == pieceCount;
+                break;
+            case PieceSelector::Kind::Inner:
+                applies = pieceIndex != 0 && pieceIndex + 1 != pieceCount;
+                break;
             case PieceSelector::Kind::StartingIn:
                 applies = pieceIndex != 0 && start >= rule.pieces.fromC && start < rule.pieces.toC;
                 break;
@@ -231,18 +248,18 @@ std::optional<std::pair<double, double>> Reference::SlopeRangeFor(double rowFt, 
     return range;
 }
 
+double Reference::ContinuityTolerance(double rowFt) const {
+    double tolerance = 0;
+    for (const auto& [rows, value] : continuityRules) {
+        if (Contains(rows, rowFt)) tolerance = value;
+    }
+    return tolerance;
+}
+
 const OrderRule* Reference::OrderFor(double rowFt) const {
     const OrderRule* found = nullptr;
     for (const OrderRule& rule : orderRules) {
         if (Contains(rule.rows, rowFt)) found = &rule;
-    }
-    return found;
-}
-
-std::vector<const RangeRule*> Reference::RangesFor(double rowFt) const {
-    std::vector<const RangeRule*> found;
-    for (const RangeRule& rule : ranges) {
-        if (Contains(rule.rows, rowFt)) found.push_back(&rule);
     }
     return found;
 }
@@ -255,12 +272,27 @@ const StatedStep* Reference::FindStep(double rowFt, int slot, double atC) const 
 }
 
 bool Reference::OrderExempt(double rowFt, int heavierSlot, int lighterSlot, double temperatureC) const {
-    for (const OrderException& e : orderExceptions) {
-        if (!Contains(e.rows, rowFt) || temperatureC < e.fromC || temperatureC > e.toC) continue;
-        // An exempt pair also frees the pairs it spans: the slots in between may lie on either side.
-        if (heavierSlot >= e.heavierSlot && lighterSlot <= e.lighterSlot && heavierSlot < lighterSlot) return true;
+    if (heavierSlot >= lighterSlot) return false;
+    // A stated pair frees the pairs it spans (the slots in between may lie on either side), and
+    // lets each of its two slots pass the slots beyond the other one too: a lighter slot that
+    // falls below the next heavier one may fall below the heavier ones after it. Pairs that
+    // chain (4 below 5, 5 below 6) free the pair at the ends of the chain.
+    auto direct = [&](int h, int l) {
+        for (const OrderException& e : orderExceptions) {
+            if (!Contains(e.rows, rowFt) || temperatureC < e.fromC || temperatureC > e.toC) continue;
+            const bool spanned = h >= e.heavierSlot && l <= e.lighterSlot;
+            const bool lighterPasses = l == e.lighterSlot && h <= e.heavierSlot;
+            const bool heavierPasses = h == e.heavierSlot && l >= e.lighterSlot;
+            if (spanned || lighterPasses || heavierPasses) return true;
+        }
+        return false;
+    };
+    std::vector<bool> reached(static_cast<std::size_t>(lighterSlot) + 1, false);
+    reached[heavierSlot] = true;
+    for (int to = heavierSlot + 1; to <= lighterSlot; ++to) {
+        for (int from = heavierSlot; from < to && !reached[to]; ++from) reached[to] = reached[from] && direct(from, to);
     }
-    return false;
+    return reached[lighterSlot];
 }
 
 const OutputTable* Reference::TableNamed(std::string_view name) const {
@@ -273,7 +305,7 @@ const OutputTable* Reference::TableNamed(std::string_view name) const {
 namespace {
 
 class Parser {
-public:
+  public:
     Parser(std::string_view text, const std::string& path) : text_(text) { ref_.path = path; }
 
     ParseResult Run() {
@@ -305,7 +337,7 @@ public:
         return {std::move(ref_), {}};
     }
 
-private:
+  private:
     struct Column {
         bool skip = false;
         int slot = 0;
@@ -388,23 +420,39 @@ private:
         return true;
     }
 
+    // "all", a row, a list, or a range "A..B" (also "A-B"): the chart's rows from A to B (on
+    // the step when one is written, "A..B/2000"). A single row must be one of the chart's.
     bool RowSelector(std::string_view token, std::vector<double>& rows) {
         if (token == "all") {
             rows = ref_.rows;
             return true;
         }
         for (std::string_view part : Split(token, ',')) {
-            std::vector<double> values;
+            std::string text(part);
             const auto dash = part.find('-', 1);
-            std::string range(part);
             if (dash != std::string_view::npos && part.find("..") == std::string_view::npos) {
-                range = std::string(part.substr(0, dash)) + ".." + std::string(part.substr(dash + 1));
+                text = std::string(part.substr(0, dash)) + ".." + std::string(part.substr(dash + 1));
             }
-            if (!Range(range, 1000, values, "rows")) return false;
-            for (double r : values) {
-                if (!Contains(ref_.rows, r)) return Fail("row " + std::to_string(r) + " is not among the chart's rows");
+            const auto dots = text.find("..");
+            if (dots == std::string::npos) {
+                double r = 0;
+                if (!Row(text, r)) return false;
                 rows.push_back(r);
+                continue;
             }
+            std::string_view tail = std::string_view(text).substr(dots + 2);
+            double from = 0, to = 0, step = 0;
+            const auto slash = tail.find('/');
+            if (slash != std::string_view::npos) {
+                if (!Number(tail.substr(slash + 1), step, "a step") || step <= 0) return false;
+                tail = tail.substr(0, slash);
+            }
+            if (!Number(std::string_view(text).substr(0, dots), from, "a row") || !Number(tail, to, "a row")) return false;
+            const std::size_t before = rows.size();
+            for (double r : ref_.rows) {
+                if (r >= from && r <= to && (step == 0 || std::fmod(r - from, step) == 0)) rows.push_back(r);
+            }
+            if (rows.size() == before) return Fail("rows " + std::string(part) + " name none of the chart's rows");
         }
         return true;
     }
@@ -440,9 +488,12 @@ private:
             justBelow = true;
             token.remove_suffix(1);
         }
-        if (token == "isa") t = {Temperature::Kind::Isa, 0};
-        else if (token == "hot") t = {Temperature::Kind::Hot, 0};
-        else if (token == "hotbelow") t = {Temperature::Kind::HotBelow, 0};
+        if (token == "isa")
+            t = {Temperature::Kind::Isa, 0};
+        else if (token == "hot")
+            t = {Temperature::Kind::Hot, 0};
+        else if (token == "hotbelow")
+            t = {Temperature::Kind::HotBelow, 0};
         else {
             double v = 0;
             if (!Number(token, v, "a temperature (number, isa, hot or hotbelow)")) return false;
@@ -511,6 +562,8 @@ private:
         }
         if (key == "quantity") {
             if (rest.empty()) return Fail("usage: quantity TEXT, e.g. 'quantity takeoff field length, ft'");
+            if (rest.find_first_of("\"\\") != std::string_view::npos)
+                return Fail("quantity text holds no '\"' or '\\'");
             ref_.quantity = std::string(rest);
             return true;
         }
@@ -540,21 +593,43 @@ private:
             if (words.size() != 6 || words[2] != "rows" || words[4] != "dir") {
                 return Fail("usage: table NAME rows A..B dir PATH (PATH below charts/)");
             }
-            std::vector<double> range;
             const auto dots = words[3].find("..");
             OutputTable t;
             t.name = words[1];
-            if (dots == std::string::npos || !Number(std::string_view(words[3]).substr(0, dots), t.firstRowFt, "a row") ||
+            if (dots == std::string::npos ||
+                !Number(std::string_view(words[3]).substr(0, dots), t.firstRowFt, "a row") ||
                 !Number(std::string_view(words[3]).substr(dots + 2), t.lastRowFt, "a row")) {
                 return Fail("table rows must be written A..B");
             }
             t.directory = words[5];
+            // The name becomes a C++ name and a file name, the folder a place below charts/.
+            const bool identifier = !t.name.empty() && !std::isdigit(static_cast<unsigned char>(t.name[0])) &&
+                                    std::all_of(t.name.begin(), t.name.end(), [](char ch) {
+                                        return std::isalnum(static_cast<unsigned char>(ch)) || ch == '_';
+                                    });
+            if (!identifier) return Fail("table name '" + t.name + "' must be letters, digits and '_'");
+            if (t.directory.front() == '/' || ("/" + t.directory + "/").find("/../") != std::string::npos ||
+                t.directory.find('\\') != std::string::npos) {
+                return Fail("table folder '" + t.directory + "' must lie below charts/");
+            }
+            if (ref_.TableNamed(t.name)) return Fail("table " + t.name + " is named twice");
             ref_.tables.push_back(t);
             return true;
         }
         if (key == "continuity") {
-            if (words.size() != 2) return Fail("usage: continuity TOLERANCE");
-            return Number(words[1], ref_.continuityTolerance, "a tolerance");
+            // continuity [ROWS] TOLERANCE
+            if (words.size() != 2 && words.size() != 3) return Fail("usage: continuity [ROWS] TOLERANCE");
+            std::vector<double> rows;
+            if (words.size() == 3) {
+                if (!NeedRowsAndSlots() || !RowSelector(words[1], rows)) return false;
+            } else {
+                if (ref_.rows.empty()) return Fail("'rows' must come before this line");
+                rows = ref_.rows;
+            }
+            double tolerance = 0;
+            if (!Number(words.back(), tolerance, "a tolerance")) return false;
+            ref_.continuityRules.emplace_back(rows, tolerance);
+            return true;
         }
         if (key == "order") {
             // order ROWS heavier-greater|heavier-less|none [MARGIN] [from T] [to T] [neighbours]
@@ -569,8 +644,9 @@ private:
                 return true;
             }
             if (words.size() < 4 || (words[2] != "heavier-greater" && words[2] != "heavier-less")) {
-                return Fail("usage: order ROWS heavier-greater|heavier-less MARGIN [from T] [to T] [neighbours], "
-                        "or order ROWS none");
+                return Fail(
+                    "usage: order ROWS heavier-greater|heavier-less MARGIN [from T] [to T] [neighbours], or order "
+                    "ROWS none");
             }
             rule.direction = words[2] == "heavier-greater" ? 1 : -1;
             if (!Number(words[3], rule.margin, "a margin")) return false;
@@ -585,41 +661,21 @@ private:
                 if (i + 1 >= end || !TemperatureToken(words[i + 1], t, below)) {
                     return Fail(error_.empty() ? "expected a temperature after '" + words[i] + "'" : error_);
                 }
-                if (words[i] == "from") rule.from = t;
-                else if (words[i] == "to") rule.to = t;
-                else return Fail("expected 'from' or 'to'");
+                if (words[i] == "from")
+                    rule.from = t;
+                else if (words[i] == "to")
+                    rule.to = t;
+                else
+                    return Fail("expected 'from' or 'to'");
             }
             ref_.orderRules.push_back(rule);
-            return true;
-        }
-        if (key == "range") {
-            // range ROWS MIN MAX [from T] [to T]
-            if (!NeedRowsAndSlots()) return false;
-            RangeRule rule;
-            rule.line = line_;
-            if (words.size() < 4 || words.size() % 2 != 0) return Fail("usage: range ROWS MIN MAX [from T] [to T]");
-            if (!RowSelector(words[1], rule.rows) || !Number(words[2], rule.minValue, "the lowest value") ||
-                !Number(words[3], rule.maxValue, "the highest value")) {
-                return false;
-            }
-            if (rule.maxValue < rule.minValue) return Fail("the highest value lies below the lowest");
-            rule.minTolerance = HalfUnit(DecimalsOf(words[2]));
-            rule.maxTolerance = HalfUnit(DecimalsOf(words[3]));
-            for (std::size_t i = 4; i < words.size(); i += 2) {
-                bool below = false;
-                Temperature t;
-                if (!TemperatureToken(words[i + 1], t, below)) return false;
-                if (words[i] == "from") rule.from = t;
-                else if (words[i] == "to") rule.to = t;
-                else return Fail("expected 'from' or 'to'");
-            }
-            ref_.ranges.push_back(rule);
             return true;
         }
         if (key == "unordered") {
             // unordered ROWS HEAVIER LIGHTER from T [to T]
             if (!NeedRowsAndSlots()) return false;
-            if (words.size() != 6 && words.size() != 8) return Fail("usage: unordered ROWS HEAVIER LIGHTER from T [to T]");
+            if (words.size() != 6 && words.size() != 8)
+                return Fail("usage: unordered ROWS HEAVIER LIGHTER from T [to T]");
             OrderException e;
             e.line = line_;
             if (!RowSelector(words[1], e.rows) || !Slot(words[2], e.heavierSlot) || !Slot(words[3], e.lighterSlot)) {
@@ -631,6 +687,45 @@ private:
                 return Fail("expected 'to T'");
             }
             ref_.orderExceptions.push_back(e);
+            return true;
+        }
+        if (key == "pieces") {
+            // pieces TABLE N: the number of pieces the data give for a table (a check on the breakpoints)
+            double n = 0;
+            if (words.size() != 3 || !Number(words[2], n, "a number of pieces") || n < 1 || n != std::floor(n)) {
+                return Fail(error_.empty() ? "usage: pieces TABLE N" : error_);
+            }
+            ref_.pieceCounts[words[1]] = static_cast<int>(n);
+            return true;
+        }
+        if (key == "range") {
+            // range ROWS MIN MAX [from T] [to T|last]
+            if (!NeedRowsAndSlots()) return false;
+            RangeRule rule;
+            rule.line = line_;
+            if (words.size() < 4 || !RowSelector(words[1], rule.rows) ||
+                !Number(words[2], rule.minValue, "the lowest value") ||
+                !Number(words[3], rule.maxValue, "the highest value")) {
+                return Fail(error_.empty() ? "usage: range ROWS MIN MAX [from T] [to T|last]" : error_);
+            }
+            rule.tolerance = std::max(HalfUnit(DecimalsOf(words[2])), HalfUnit(DecimalsOf(words[3])));
+            for (std::size_t i = 4; i < words.size(); i += 2) {
+                if (i + 1 >= words.size()) return Fail("expected a temperature after '" + words[i] + "'");
+                if (words[i] == "to" && words[i + 1] == "last") {
+                    rule.toLast = true;
+                    continue;
+                }
+                bool below = false;
+                Temperature t;
+                if (!TemperatureToken(words[i + 1], t, below)) return false;
+                if (words[i] == "from")
+                    rule.from = t;
+                else if (words[i] == "to")
+                    rule.to = t;
+                else
+                    return Fail("expected 'from' or 'to'");
+            }
+            ref_.ranges.push_back(rule);
             return true;
         }
         if (key == "crossing") {
@@ -681,8 +776,10 @@ private:
             for (double r : rows) {
                 for (int s : slots) {
                     auto& bps = ref_.breakpoints[{r, s}];
-                    if (key == "breakpoints") bps = list;
-                    else bps.insert(bps.end(), list.begin(), list.end());
+                    if (key == "breakpoints")
+                        bps = list;
+                    else
+                        bps.insert(bps.end(), list.begin(), list.end());
                 }
             }
             return true;
@@ -732,13 +829,18 @@ private:
             rule.line = line_;
             if (!RowSelector(words[1], rule.rows) || !SlotSelector(words[2], rule.slots)) return false;
             const std::string& p = words[3];
-            if (p == "all") rule.pieces.kind = PieceSelector::Kind::All;
-            else if (p == "first") rule.pieces.kind = PieceSelector::Kind::First;
-            else if (p == "last") rule.pieces.kind = PieceSelector::Kind::Last;
-            else if (p == "inner") rule.pieces.kind = PieceSelector::Kind::Inner;
+            if (p == "all")
+                rule.pieces.kind = PieceSelector::Kind::All;
+            else if (p == "first")
+                rule.pieces.kind = PieceSelector::Kind::First;
+            else if (p == "last")
+                rule.pieces.kind = PieceSelector::Kind::Last;
+            else if (p == "inner")
+                rule.pieces.kind = PieceSelector::Kind::Inner;
             else {
                 const auto dots = p.find("..");
-                if (dots == std::string::npos || !Number(std::string_view(p).substr(0, dots), rule.pieces.fromC, "a temperature") ||
+                if (dots == std::string::npos ||
+                    !Number(std::string_view(p).substr(0, dots), rule.pieces.fromC, "a temperature") ||
                     !Number(std::string_view(p).substr(dots + 2), rule.pieces.toC, "a temperature")) {
                     return Fail("pieces are all, first, last, inner or A..B (pieces starting at A up to below B)");
                 }
@@ -790,18 +892,18 @@ private:
             return AddPiece(row, slot, start, tail);
         }
         if (key == "curve") {
-            // curve ROW SLOT: SEGMENT; SEGMENT; ...
+            // curve ROWS SLOTS: SEGMENT; SEGMENT; ...  (a later curve line for a curve replaces it)
             if (!NeedRowsAndSlots()) return false;
             std::string_view head, tail;
             if (!Colon(rest, head, tail)) return false;
             const auto h = Words(head, false);
-            double row = 0;
-            int slot = 0;
-            if (h.size() != 2 || !Row(h[0], row) || !Slot(h[1], slot)) {
-                return Fail(error_.empty() ? "usage: curve ROW SLOT: below B: POLY; from B: POLY; ..." : error_);
+            std::vector<double> rows;
+            std::vector<int> slots;
+            if (h.size() != 2 || !RowSelector(h[0], rows) || !SlotSelector(h[1], slots)) {
+                return Fail(error_.empty() ? "usage: curve ROWS SLOTS: below B: POLY; from B: POLY; ..." : error_);
             }
-            if (ref_.givenPieces.count({row, slot})) return Fail("pieces of this curve are already given");
-            std::vector<double> bps;
+            std::vector<std::pair<double, std::string_view>> segments;  // start (-infinity first), polynomial
+            double firstBreakpoint = kMinusInfinity;                    // B of "below B"
             for (std::string_view seg : Split(tail, ';')) {
                 if (seg.empty()) continue;
                 std::string_view poly;
@@ -824,16 +926,36 @@ private:
                 double start = kMinusInfinity;
                 if (w.size() == 2 && w[0] == "from") {
                     if (!Number(w[1], start, "a breakpoint")) return false;
-                    bps.push_back(start);
-                } else if (!(w.size() == 2 && w[0] == "below") && !(w.size() == 1 && w[0] == "all")) {
+                } else if (w.size() == 2 && w[0] == "below") {
+                    if (!Number(w[1], firstBreakpoint, "a breakpoint")) return false;
+                } else if (!(w.size() == 1 && w[0] == "all")) {
                     return Fail("segment '" + std::string(seg) + "': expected 'below B', 'from B' or 'all'");
                 }
-                if ((start == kMinusInfinity) != ref_.givenPieces[{row, slot}].empty()) {
+                if ((start == kMinusInfinity) != segments.empty()) {
                     return Fail("a curve starts with one 'below' (or 'all') piece followed by 'from' pieces");
                 }
-                if (!AddPiece(row, slot, start, poly)) return false;
+                segments.emplace_back(start, poly);
             }
-            givenCurves_[{row, slot}] = bps;
+            if (segments.empty()) return Fail("the curve has no pieces");
+            if (firstBreakpoint != kMinusInfinity && (segments.size() < 2 || segments[1].first != firstBreakpoint)) {
+                return Fail("'below " + FormatNumber(firstBreakpoint) + "' must be followed by 'from " +
+                            FormatNumber(firstBreakpoint) + "'");
+            }
+            std::vector<double> bps;
+            for (std::size_t i = 1; i < segments.size(); ++i) bps.push_back(segments[i].first);
+            for (double row : rows) {
+                for (int slot : slots) {
+                    if (ref_.givenPieces.count({row, slot}) && !givenCurves_.count({row, slot})) {
+                        return Fail("row " + FormatNumber(row) + " slot " + std::to_string(slot) +
+                                    ": pieces of this curve are already given by 'piece' lines");
+                    }
+                    ref_.givenPieces.erase({row, slot});
+                    for (const auto& [startC, poly] : segments) {
+                        if (!AddPiece(row, slot, startC, poly)) return false;
+                    }
+                    givenCurves_[{row, slot}] = bps;
+                }
+            }
             return true;
         }
         if (key == "step") {
@@ -841,8 +963,8 @@ private:
             if (words.size() != 5) return Fail("usage: step ROW SLOT AT SIZE");
             StatedStep step;
             step.line = line_;
-            if (!Row(words[1], step.rowFt) || !Slot(words[2], step.slot) || !Number(words[3], step.atC, "a breakpoint") ||
-                !Number(words[4], step.size, "a step size")) {
+            if (!Row(words[1], step.rowFt) || !Slot(words[2], step.slot) ||
+                !Number(words[3], step.atC, "a breakpoint") || !Number(words[4], step.size, "a step size")) {
                 return false;
             }
             step.tolerance = HalfUnit(DecimalsOf(words[4]));
@@ -852,7 +974,8 @@ private:
         if (key == "value") {
             // value ROW SLOT|wWEIGHT T VALUE
             if (!NeedRowsAndSlots()) return false;
-            if (words.size() != 5) return Fail("usage: value ROW SLOT|wWEIGHT T VALUE (T may end in '-' for just below)");
+            if (words.size() != 5)
+                return Fail("usage: value ROW SLOT|wWEIGHT T VALUE (T may end in '-' for just below)");
             ReferenceValue v;
             v.line = line_;
             if (!Row(words[1], v.rowFt) || !SlotOrWeight(words[2], v) ||
@@ -868,7 +991,7 @@ private:
             b.line = line_;
             for (std::size_t i = 1; i < words.size(); ++i) {
                 const auto eq = words[i].find('=');
-                if (eq == std::string::npos) return Fail("values header words are row=R, T=T and cols=SPEC,...");
+                if (eq == std::string::npos) return Fail("values header words are row=R, T=T and cols=COLUMN,...");
                 const std::string k = words[i].substr(0, eq);
                 const std::string val = words[i].substr(eq + 1);
                 if (k == "row") {
@@ -883,41 +1006,41 @@ private:
                     // cols= takes the rest of the words (commas split them).
                     std::string all = val;
                     for (std::size_t j = i + 1; j < words.size(); ++j) all += " " + words[j];
-                    const std::vector<std::string> specs = Words(all);
+                    const std::vector<std::string> columnTexts = Words(all);
                     i = words.size();
-                    for (const std::string& spec : specs) {
-                        if (spec.empty()) continue;
+                    for (const std::string& column : columnTexts) {
+                        if (column.empty()) continue;
                         Column c;
-                        if (spec == "_") {
+                        if (column == "_") {
                             c.skip = true;
-                        } else if (spec.find('@') == std::string::npos && spec.front() != 'w' &&
-                                   (spec.find('-') != std::string::npos || spec.find("..") != std::string::npos)) {
+                        } else if (column.find('@') == std::string::npos && column.front() != 'w' &&
+                                   (column.find('-') != std::string::npos || column.find("..") != std::string::npos)) {
                             std::vector<int> range;  // "1-12": one column per slot
-                            if (!SlotSelector(spec, range)) return false;
+                            if (!SlotSelector(column, range)) return false;
                             for (int slot : range) {
                                 c.slot = slot;
                                 b.columns.push_back(c);
                             }
                             continue;
                         } else {
-                            const auto atSign = spec.find('@');
+                            const auto atSign = column.find('@');
                             ReferenceValue probe;
-                            if (!SlotOrWeight(spec.substr(0, atSign), probe)) return false;
+                            if (!SlotOrWeight(column.substr(0, atSign), probe)) return false;
                             c.slot = probe.slot;
                             c.weightLb = probe.weightLb;
                             if (atSign != std::string::npos) {
                                 Temperature t;
-                                if (!TemperatureToken(spec.substr(atSign + 1), t, c.justBelow)) return false;
+                                if (!TemperatureToken(column.substr(atSign + 1), t, c.justBelow)) return false;
                                 c.temperature = t;
                             }
                         }
                         b.columns.push_back(c);
                     }
                 } else {
-                    return Fail("values header words are row=R, T=T and cols=SPEC,...");
+                    return Fail("values header words are row=R, T=T and cols=COLUMN,...");
                 }
             }
-            if (b.columns.empty()) return Fail("values block needs cols=SPEC,... (slot, slot@T, wWEIGHT or _)");
+            if (b.columns.empty()) return Fail("values block needs cols=COLUMN,... (slot, slot@T, wWEIGHT or _)");
             block_ = b;
             return true;
         }
@@ -1025,6 +1148,9 @@ private:
                 }
             }
         }
+        for (const auto& [name, count] : ref_.pieceCounts) {
+            if (!ref_.TableNamed(name)) return Fail("'pieces " + name + "': no table of that name");
+        }
         for (const StatedStep& step : ref_.steps) {
             const auto& bps = ref_.Breakpoints(step.rowFt, step.slot);
             if (std::find(bps.begin(), bps.end(), step.atC) == bps.end()) {
@@ -1039,8 +1165,8 @@ private:
             const auto& bps = ref_.Breakpoints(v.rowFt, v.slot);
             if (std::find(bps.begin(), bps.end(), t) == bps.end()) {
                 line_ = v.line;
-                return Fail("a just-below value must sit on a breakpoint; " + FormatNumber(t) +
-                            " is not one of row " + FormatNumber(v.rowFt) + " slot " + std::to_string(v.slot));
+                return Fail("a just-below value must sit on a breakpoint; " + FormatNumber(t) + " is not one of row " +
+                            FormatNumber(v.rowFt) + " slot " + std::to_string(v.slot));
             }
         }
         return true;

@@ -32,20 +32,20 @@ struct Temperature {
     std::string Text() const;
 };
 
-double IsaTemperature(double rowFt);       // 15 - 0.00198 * row
-double HotLimit(double rowFt);             // 55.3 - 0.00214285714285714 * row
-double HotLimitOfRowBelow(double rowFt);   // the hot limit of row - 1000, at most 55
+double IsaTemperature(double rowFt);      // 15 - 0.00198 * row
+double HotLimit(double rowFt);            // 55.3 - 0.00214285714285714 * row
+double HotLimitOfRowBelow(double rowFt);  // the hot limit of row - 1000, at most 55
 
 // One value the chart must give: at a slot (or at a working weight, through the weight
 // interpolation), at T or just below T, to the precision the data print it.
 struct ReferenceValue {
     double rowFt = 0;
-    int slot = 0;           // 1-based; 0 when weightLb is used
+    int slot = 0;  // 1-based; 0 when weightLb is used
     double weightLb = 0;
     Temperature temperature;
-    bool justBelow = false; // the limit from below: the piece that ends at T
+    bool justBelow = false;  // the limit from below: the piece that ends at T
     double value = 0;
-    double tolerance = 0;   // half a unit of the printed precision, or the stated one
+    double tolerance = 0;      // half a unit of the printed precision, or the stated one
     bool approximate = false;  // an "about" value: fitted as closely as possible, checked within tolerance
     int line = 0;
 };
@@ -110,23 +110,24 @@ struct OrderException {
     int line = 0;
 };
 
+// A stated range of values: over [from, to] (to = each slot's last breakpoint when toLast)
+// every slot of these rows lies within [minValue, maxValue], to the printed precision.
+struct RangeRule {
+    std::vector<double> rows;
+    double minValue = 0, maxValue = 0;
+    double tolerance = 0;
+    Temperature from{Temperature::Kind::Number, -35};
+    Temperature to{Temperature::Kind::Hot, 0};
+    bool toLast = false;
+    int line = 0;
+};
+
 // A stated crossing: in this row the two slots meet at atC (and the heavier one gives less
 // from there on, as far as the order check is concerned).
 struct StatedCrossing {
     double rowFt = 0;
     int heavierSlot = 0, lighterSlot = 0;
     double atC = 0;
-    int line = 0;
-};
-
-// A stated range: every slot of these rows lies between minValue and maxValue over the span,
-// each bound to the precision the data print it.
-struct RangeRule {
-    std::vector<double> rows;
-    double minValue = 0, maxValue = 0;
-    double minTolerance = 0, maxTolerance = 0;
-    Temperature from{Temperature::Kind::Number, -35};
-    Temperature to{Temperature::Kind::HotBelow, 0};
     int line = 0;
 };
 
@@ -157,9 +158,13 @@ struct Reference {
     std::vector<ReferenceValue> values;
     std::vector<OrderRule> orderRules;  // later rules override earlier ones for their rows
     std::vector<OrderException> orderExceptions;
-    std::vector<RangeRule> ranges;  // every rule of a row holds
     std::vector<StatedCrossing> crossings;
-    double continuityTolerance = 0;
+    std::vector<RangeRule> ranges;
+    std::map<std::string, int> pieceCounts;  // by table name: how many pieces the data say it holds
+    std::vector<std::pair<std::vector<double>, double>> continuityRules;  // later rules override
+
+    // How far neighbouring pieces of a row may differ at a breakpoint without a stated step.
+    double ContinuityTolerance(double rowFt) const;
 
     const std::vector<double>& Breakpoints(double rowFt, int slot) const;
     // The given piece starting at startC (-infinity for the first), if any.
@@ -167,7 +172,6 @@ struct Reference {
     int DegreeFor(double rowFt, int slot, std::size_t pieceIndex) const;
     std::optional<std::pair<double, double>> SlopeRangeFor(double rowFt, int slot, bool last) const;
     const OrderRule* OrderFor(double rowFt) const;
-    std::vector<const RangeRule*> RangesFor(double rowFt) const;
     const StatedStep* FindStep(double rowFt, int slot, double atC) const;
     bool OrderExempt(double rowFt, int heavierSlot, int lighterSlot, double temperatureC) const;
     const OutputTable* TableNamed(std::string_view name) const;

@@ -3,6 +3,8 @@
 //   chartgen --root DIR FILE.ref...   writes DIR/charts/<dir>/<Name>.chart.cpp for every table
 //                                     of every file (FILE relative to DIR, as the header names it)
 //   chartgen --names FILE.ref...      prints the names of the tables the files define
+//   chartgen --inspect DIR FILE.ref...  like --root, but writes the tables even when a check fails
+//                                     (to look at them; such tables are never to be checked in)
 //
 // Exits with 1 and a message naming file, line, table, row, slot and piece when a file
 // cannot be read or a table cannot meet its data.
@@ -21,6 +23,7 @@ namespace {
 
 int Usage() {
     std::cerr << "usage: chartgen --root REPOSITORY FILE.ref...\n"
+                 "       chartgen --inspect REPOSITORY FILE.ref...\n"
                  "       chartgen --names FILE.ref...\n";
     return 2;
 }
@@ -43,7 +46,8 @@ int main(int argc, char** argv) {
         }
         return 0;
     }
-    if (args[0] != "--root" || args.size() < 3) return Usage();
+    const bool inspect = args[0] == "--inspect";
+    if ((args[0] != "--root" && !inspect) || args.size() < 3) return Usage();
     const fs::path root = args[1];
     int status = 0;
     for (std::size_t i = 2; i < args.size(); ++i) {
@@ -59,7 +63,7 @@ int main(int argc, char** argv) {
             std::cerr << display << ": cannot build its tables:\n";
             for (const std::string& e : result.errors) std::cerr << "  " << e << "\n";
             status = 1;
-            continue;
+            if (!inspect) continue;
         }
         for (const BuiltTable& table : result.tables) {
             const fs::path dir = root / "charts" / table.directory;
