@@ -500,6 +500,57 @@ TEST(Generator, KeepsRowsInTheirStatedOrder) {
     EXPECT_NE(problems.front().find("row 1000 slot 1 at -35 C"), std::string::npos) << problems.front();
 }
 
+// A chart whose order is stated pair by pair of neighbours: the 12000-lb slot rises far above
+// the heavier slots at the hot end, crossing the next heavier one as the data say.
+constexpr const char* kPairwiseFixture = R"(chart Pairwise
+quantity test speed, kt
+slots Takeoff8
+rows 0 1000
+table PairwiseTable rows 0..1000 dir test
+breakpoints all all: -10 10 30
+degree all all all 2
+degree all all first 0
+degree all all last 1
+continuity 0.001
+order all heavier-greater 0 from -35 to hot neighbours
+unordered all 2 3 from 20
+curve 0 1: below -10: 112; from -10: 112; from 10: 0.2*T + 110; from 30: 0.4*T + 104
+values T=isa cols=1,8
+0     -   94
+1000  113 93
+end
+value 0 3 50 125
+value 1000 3 45 124
+)";
+
+TEST(Generator, KeepsAnOrderStatedBetweenNeighbours) {
+    const auto parsed = ParseReference(kPairwiseFixture, "pairwise.ref");
+    ASSERT_TRUE(parsed.reference.has_value()) << parsed.error;
+    ASSERT_NE(parsed.reference->OrderFor(0), nullptr);
+    EXPECT_TRUE(parsed.reference->OrderFor(0)->neighboursOnly);
+    const GenerateResult result = Generate(*parsed.reference);
+    ASSERT_TRUE(result.errors.empty()) << result.errors.front();
+    const charts::ChartTable table = result.tables[0].View();
+
+    std::vector<double> slots(8);
+    for (double row : {0.0, 1000.0}) {
+        const double hot = HotLimit(row);
+        for (double t = -35; t <= hot; t += 0.25) {
+            ASSERT_TRUE(charts::FillChartSlots(table, row, t, slots));
+            for (int k = 1; k < 8; ++k) {
+                if (k == 2 && t >= 20) continue;  // the stated crossing
+                EXPECT_GE(slots[k - 1], slots[k])
+                    << "row " << row << " at " << t << " C, slots " << k << " and " << k + 1;
+            }
+        }
+    }
+    // The stated crossing: at the hot end slot 3 lies above slots 2 and 1.
+    ASSERT_TRUE(charts::FillChartSlots(table, 0, 50, slots));
+    EXPECT_NEAR(slots[2], 125, 0.0005);
+    EXPECT_LT(slots[0], slots[2]);
+    EXPECT_TRUE(CheckFeatures(*parsed.reference, table).empty());
+}
+
 TEST(ReferenceReader, NamesFileAndLineOfAFault) {
     struct Case {
         const char* what;

@@ -279,7 +279,8 @@ std::vector<std::string> CheckFeatures(const Reference& ref, const charts::Chart
             }
             charts::FillChartSlots(table, r, t, values);
             for (std::size_t i = 0; i < slotCount; ++i) {
-                for (std::size_t j = i + 1; j < slotCount; ++j) {
+                const std::size_t end = order->neighboursOnly ? std::min(i + 2, slotCount) : slotCount;
+                for (std::size_t j = i + 1; j < end; ++j) {
                     const double lead = order->direction * (values[i] - values[j]);
                     if (lead >= order->margin - 1e-9) continue;
                     const int hi = static_cast<int>(i) + 1, lo = static_cast<int>(j) + 1;

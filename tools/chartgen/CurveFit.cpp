@@ -5,6 +5,7 @@
 #include <limits>
 #include <map>
 #include <optional>
+#include <set>
 #include <sstream>
 
 #include "charts/ChartTable.h"
@@ -17,6 +18,10 @@ constexpr double kMinusInfinity = -std::numeric_limits<double>::infinity();
 constexpr double kSampleStepC = 0.5;
 constexpr double kSlopeJumpWeight = 8;  // a slope change of 1 ft/C at a breakpoint weighs like 8 ft off target
 constexpr double kGuideWeight = 100;    // an "about" value or guide point weighs like 100 samples
+constexpr double kHeldWeight = 10;      // a sample that a neighbour or a range holds back weighs like 10
+constexpr double kRangeInset = 0.0002;  // how far inside a stated range the fit aims, as a share of it
+constexpr double kRangeSlack = 1e-6;    // a value this share beyond a stated range counts as on it
+constexpr int kPinAttempts = 24;        // fits of one curve while pinning slopes and values
 
 std::string Num(double v) {
     std::ostringstream out;
@@ -193,8 +198,33 @@ Shape ThroughKnownPoints(const Shape& shape, std::vector<KnownPoint> points, dou
     };
 }
 
+namespace {
+
+// A stated range as one curve meets it: its bounds, the end of its span, and the bounds a
+// little inside it that the fit aims at.
+struct HeldRange {
+    double minValue, maxValue, fromC, toC, low, high;
+};
+
+std::vector<HeldRange> RangesOf(const Reference& ref, double row, const CurveLayout& layout) {
+    std::vector<HeldRange> held;
+    for (const RangeRule& range : ref.ranges) {
+        if (std::find(range.rows.begin(), range.rows.end(), row) == range.rows.end()) continue;
+        const double from = range.from.Resolve(row);
+        const double to =
+            range.toLast ? (layout.pieces.size() > 1 ? layout.pieces.back().start : from) : range.to.Resolve(row);
+        const double inset = std::min(kRangeInset * std::max(std::abs(range.minValue), std::abs(range.maxValue)),
+                                      (range.maxValue - range.minValue) / 4);
+        held.push_back({range.minValue, range.maxValue, from, to, range.minValue + inset, range.maxValue - inset});
+    }
+    return held;
+}
+
+}  // namespace
+
 BuiltCurve FitCurve(const Reference& ref, double row, int slot, const CurveLayout& layout, const Shape& target,
-                    const std::vector<KnownPoint>& guides, std::string& error) {
+                    const std::vector<KnownPoint>& guides, std::string& error,
+                    const std::function<bool(double)>& heldAt, bool holdRanges) {
     const auto& pieces = layout.pieces;
     // A last piece whose slope the data state exactly ("rises 235 ft per C from 5") starts
     // where the shape is at its breakpoint and runs at that slope from there, a corner: its
@@ -212,6 +242,7 @@ BuiltCurve FitCurve(const Reference& ref, double row, int slot, const CurveLayou
     };
     std::vector<Observation> lastPieceOnly;  // dropped once the last slope is pinned
 
+    const std::vector<HeldRange> ranges = holdRanges ? RangesOf(ref, row, layout) : std::vector<HeldRange>{};
     LeastSquaresProblem problem(layout.unknowns);
     for (std::size_t i = 0; i < pieces.size(); ++i) {
         const CurveLayout::Piece& p = pieces[i];
@@ -223,10 +254,21 @@ BuiltCurve FitCurve(const Reference& ref, double row, int slot, const CurveLayou
         const int steps = static_cast<int>(std::ceil((p.hi - p.lo) / kSampleStepC - 1e-9));
         for (int n = 0; n <= steps; ++n) {
             const double t = std::min(p.lo + n * kSampleStepC, p.hi);
+            // A stated range holds the target a little inside it (colder than its span too,
+            // which only the first piece reaches), and the fit follows it closely there.
+            double wanted = target(t);
+            bool held = heldAt && heldAt(t);
+            for (const HeldRange& range : ranges) {
+                if (t <= range.toC && (wanted < range.low || wanted > range.high)) {
+                    wanted = std::clamp(wanted, range.low, range.high);
+                    held = true;
+                }
+            }
+            const double weight = held ? kHeldWeight : 1.0;
             if (anchorWhenPinned && i == lastPiece) {
-                lastPieceOnly.push_back({ValueTerm(layout, i, t).row, target(t), 1.0});
+                lastPieceOnly.push_back({ValueTerm(layout, i, t).row, wanted, weight});
             } else {
-                problem.AddObservation(ValueTerm(layout, i, t).row, target(t));
+                problem.AddObservation(ValueTerm(layout, i, t).row, wanted, weight);
             }
         }
     }
@@ -292,6 +334,19 @@ BuiltCurve FitCurve(const Reference& ref, double row, int slot, const CurveLayou
             problem.AddConstraint(value.row, v.value - value.constant);
             conditions.push_back("the value " + Num(v.value) + " at " + Num(t) + " (line " + std::to_string(v.line) +
                                  ")");
+            // A value on a bound of a stated range, inside its piece and well inside the
+            // range's span, is the curve's lowest or highest there: the curve is level.
+            const bool inside = t > (i == 0 ? -std::numeric_limits<double>::infinity() : pieces[i].start) &&
+                                (i + 1 == pieces.size() || t < pieces[i + 1].start);
+            for (const HeldRange& range : ranges) {
+                const bool within = t > range.fromC + kSampleStepC && t < range.toC - kSampleStepC;
+                if (!inside || !within || (v.value != range.minValue && v.value != range.maxValue)) continue;
+                const Term slope = SlopeTerm(layout, i, t);
+                if (!slope.HasUnknowns()) continue;
+                problem.AddConstraint(slope.row, -slope.constant);
+                conditions.push_back("a level curve at the range bound " + Num(v.value) + " at " + Num(t));
+                break;
+            }
         }
     }
     for (const StatedFall& f : ref.falls) {
@@ -309,20 +364,73 @@ BuiltCurve FitCurve(const Reference& ref, double row, int slot, const CurveLayou
     }
 
     // First and last slopes outside their stated range are pinned to the nearer end of it
-    // and the curve is fitted again.
+    // and the curve is fitted again; so is a piece that strays out of a stated range of
+    // values, where it strays furthest.
     std::map<std::size_t, double> pinnedSlopes;
     if (exactLastSlope) pinnedSlopes[lastPiece] = lastRange->first;
+    std::map<std::pair<std::size_t, double>, double> pinnedValues;
+    std::vector<std::pair<std::size_t, double>> pinnedAt;  // the value pins of the latest round
+    std::set<std::pair<std::size_t, double>> refused;      // pins the other conditions left no room for
     LeastSquaresProblem::Solution solution;
-    for (int attempt = 0; attempt < 3; ++attempt) {
+    for (int attempt = 0; attempt < kPinAttempts; ++attempt) {
         LeastSquaresProblem pinned = problem;
         if (!pinnedSlopes.count(lastPiece)) {
             for (const Observation& o : lastPieceOnly) pinned.AddObservation(o.row, o.value, o.weight);
         }
         for (const auto& [i, slope] : pinnedSlopes)
             pinned.AddConstraint(SlopeTerm(layout, i, SlopePoint(layout, i)).row, slope);
+        for (const auto& [at, value] : pinnedValues) {
+            const Term term = ValueTerm(layout, at.first, at.second);
+            pinned.AddConstraint(term.row, value - term.constant);
+        }
         solution = pinned.Solve();
-        if (!solution.x) break;
+        if (!solution.x) {
+            // Range pins that the other conditions leave no room for are dropped, and the
+            // range is left to the guide points; any other failure stands.
+            if (pinnedAt.empty()) break;
+            for (const auto& at : pinnedAt) {
+                pinnedValues.erase(at);
+                refused.insert(at);
+            }
+            pinnedAt.clear();
+            continue;
+        }
+        pinnedAt.clear();
         bool again = false;
+        for (std::size_t i = 0; i < pieces.size() && !ranges.empty(); ++i) {
+            if (pieces[i].given) continue;
+            double worstBy = 0, worstT = 0, pinTo = 0;
+            // Each temperature once (a breakpoint belongs to the piece that begins there), and
+            // the last piece out to the end of every range's span.
+            double end = pieces[i].hi - 1e-9;
+            if (i + 1 == pieces.size()) {
+                end = pieces[i].hi + 1e-9;
+                for (const HeldRange& range : ranges) end = std::max(end, range.toC + 1e-9);
+            }
+            for (double t = pieces[i].lo; t <= end; t += kSampleStepC) {
+                const Term term = ValueTerm(layout, i, t);
+                double value = term.constant;
+                for (std::size_t j = 0; j < layout.unknowns; ++j) value += term.row[j] * (*solution.x)[j];
+                for (const HeldRange& range : ranges) {
+                    if (t > range.toC) continue;
+                    const double below = range.minValue - value, above = value - range.maxValue;
+                    if (std::max(below, above) > worstBy) {
+                        worstBy = std::max(below, above);
+                        worstT = t;
+                        pinTo = below > above ? range.minValue : range.maxValue;
+                    }
+                }
+            }
+            // Rounding aside; and a value given on the bound itself is not pinned again.
+            if (worstBy > kRangeSlack * std::abs(pinTo) && !pinnedValues.count({i, worstT}) &&
+                !fixedValues.count({i, worstT}) && !refused.count({i, worstT})) {
+                pinnedValues[{i, worstT}] = pinTo;
+                pinnedAt.push_back({i, worstT});
+                conditions.push_back("the value pinned to " + Num(pinTo) + " at " + Num(worstT) +
+                                     " to keep the stated range");
+                again = true;
+            }
+        }
         for (bool last : {false, true}) {
             const std::size_t i = last ? pieces.size() - 1 : 0;
             const auto range = ref.SlopeRangeFor(row, slot, last);

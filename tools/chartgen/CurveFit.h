@@ -55,7 +55,12 @@ Shape ThroughKnownPoints(const Shape& shape, std::vector<KnownPoint> points, dou
 // meeting at their breakpoints (or by the stated step) and meeting the given pieces; guide
 // points fitted closely; first and last slopes outside their stated range pinned to it.
 // Returns the curve, or an empty one with the reason in error.
+// heldAt, when given, says where a neighbouring slot held the target back; the fit follows
+// it closely there. With holdRanges the stated ranges are held inside the fit: the target a
+// little inside them, a piece that strays pinned to them where it strays furthest, and a value
+// given on a bound well inside a range's span taken as the curve's level extreme.
 BuiltCurve FitCurve(const Reference& ref, double row, int slot, const CurveLayout& layout, const Shape& target,
-                    const std::vector<KnownPoint>& guides, std::string& error);
+                    const std::vector<KnownPoint>& guides, std::string& error,
+                    const std::function<bool(double)>& heldAt = nullptr, bool holdRanges = false);
 
 }  // namespace rv5::chartgen

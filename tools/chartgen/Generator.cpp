@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <iterator>
 #include <limits>
 #include <optional>
 #include <set>
@@ -41,6 +42,9 @@ double RoundSignificant(double value, int digits) {
 namespace {
 
 constexpr double kMinusInfinity = -std::numeric_limits<double>::infinity();
+constexpr int kOrderRepairPasses = 4;    // rebuilds of the slots still out of a pair-by-pair order
+constexpr double kCrossingBlendC = 3;    // a stated crossing draws two curves together over this span
+constexpr double kCrossingStepC = 0.25;  // the search step for the end of such a stretch
 
 std::string Num(double v) {
     std::ostringstream out;
@@ -107,7 +111,12 @@ class ChartBuilder {
         for (int slot : SlotOrder()) {
             std::vector<double> rows;
             for (double row : ref_.rows) {
-                if (!curves_.count({row, slot}) && !ref_.rowCopies.count(row) && ref_.SameAs(row, slot) == 0 && known_[{row, slot}] > 0) {
+                // Where the order is stated pair by pair, the slots between the heaviest and
+                // the lightest are built in weight order below, each against the one before.
+                const bool inner = slot != 1 && slot != ref_.slotCount;
+                if (inner && PairwiseOrder(row)) continue;
+                if (!curves_.count({row, slot}) && !ref_.rowCopies.count(row) && ref_.SameAs(row, slot) == 0 &&
+                    known_[{row, slot}] > 0) {
                     rows.push_back(row);
                 }
             }
@@ -139,6 +148,24 @@ class ChartBuilder {
             for (int s = 1; s <= ref_.slotCount; ++s) {
                 if (const int source = ref_.SameAs(row, s)) curves_[{row, s}] = curves_.at({row, source});
             }
+        }
+        // 4. Where the order is stated pair by pair, a curve built before its neighbours
+        // may still cross one where no crossing is stated: rebuild it between them.
+        for (int pass = 0; pass < kOrderRepairPasses; ++pass) {
+            bool rebuilt = false;
+            for (double row : ref_.rows) {
+                for (int slot = 1; slot < ref_.slotCount; ++slot) {
+                    if (!NeighboursOutOfOrder(row, slot)) continue;
+                    // Rebuild the one the data fix least (never a curve written out).
+                    int redo = known_[{row, slot}] <= known_[{row, slot + 1}] ? slot : slot + 1;
+                    if (FullyGiven(row, redo)) redo = redo == slot ? slot + 1 : slot;
+                    if (FullyGiven(row, redo)) continue;
+                    curves_.erase({row, redo});
+                    if (!BuildCurve(row, redo, errors)) return false;
+                    rebuilt = true;
+                }
+            }
+            if (!rebuilt) break;
         }
         return true;
     }
@@ -184,16 +211,28 @@ class ChartBuilder {
             groups[{v.rowFt, v.temperature.Resolve(v.rowFt)}][v.slot] = v.value;
         }
         for (const auto& [key, slots] : groups) {
-            // Slots that share one value there show no proportion (and would divide by zero).
-            std::set<double> distinct;
-            for (const auto& [slot, value] : slots) distinct.insert(value);
-            if (static_cast<int>(slots.size()) == ref_.slotCount && distinct.size() == slots.size()) {
+            // Only slots strictly in order there show proportions (slots that share one value
+            // would divide by zero).
+            if (static_cast<int>(slots.size()) == ref_.slotCount && StrictlyMonotonic(slots)) {
                 for (const auto& [slot, value] : slots) proportion_[slot] = value;
                 return;
             }
         }
         const auto weights = charts::SlotWeights(ref_.slotSet);
         for (int s = 1; s <= ref_.slotCount; ++s) proportion_[s] = weights[s - 1];
+    }
+
+    // A row whose slots cross, or where two slots are level, cannot say how a slot shares
+    // the spread between two others.
+    static bool StrictlyMonotonic(const std::map<int, double>& slots) {
+        int direction = 0;
+        for (auto it = std::next(slots.begin()); it != slots.end(); ++it) {
+            const double change = it->second - std::prev(it)->second;
+            const int sign = change > 0 ? 1 : change < 0 ? -1 : 0;
+            if (sign == 0 || (direction != 0 && sign != direction)) return false;
+            direction = sign;
+        }
+        return true;
     }
 
     // How far beyond the stated margin a slot is moved to keep it in order: a thousandth of
@@ -241,6 +280,105 @@ class ChartBuilder {
             if (it != known_.end() && it->second > 0) return false;
         }
         return true;
+    }
+
+    bool PairwiseOrder(double row) const {
+        const OrderRule* order = ref_.OrderFor(row);
+        return order && order->direction != 0 && order->neighboursOnly;
+    }
+
+    // A pair of neighbouring slots out of a pair-by-pair order where no exception is stated.
+    bool NeighboursOutOfOrder(double row, int slot) const {
+        if (!PairwiseOrder(row)) return false;
+        const OrderRule* order = ref_.OrderFor(row);
+        const BuiltCurve* h = Built(row, slot);
+        const BuiltCurve* l = Built(row, slot + 1);
+        if (!h || !l) return false;
+        const double from = order->from.Resolve(row), to = order->to.Resolve(row);
+        for (double t = from; t <= to + 1e-9; t += 0.5) {
+            const double at = std::min(t, to);
+            if (ref_.OrderExempt(row, slot, slot + 1, at)) continue;
+            if (order->direction * (EvaluateCurve(*h, at) - EvaluateCurve(*l, at)) < order->margin) return true;
+        }
+        return false;
+    }
+
+    // Where the data state the order pair by pair of neighbours, a shape taken from other
+    // slots or rows can still cross a built slot where no crossing is stated. The keeper
+    // moves a target value to the right side of the nearest built slot on either side
+    // wherever every neighbouring pair between the two must be in order, by a small gap per
+    // pair, and says whether it did; elsewhere the target stays as it is. Towards the ends of
+    // a stretch where a pair may be out of order, it draws the two together, as they cross.
+    std::function<std::pair<double, bool>(double, double)> OrderKeeper(double row, int slot) const {
+        if (!PairwiseOrder(row)) {
+            return [](double, double value) { return std::pair{value, false}; };
+        }
+        const OrderRule* order = ref_.OrderFor(row);
+        int heavier = 0, lighter = 0;
+        for (int s = slot - 1; s >= 1 && heavier == 0; --s) {
+            if (Built(row, s)) heavier = s;
+        }
+        for (int s = slot + 1; s <= ref_.slotCount && lighter == 0; ++s) {
+            if (Built(row, s)) lighter = s;
+        }
+        const double from = order->from.Resolve(row), to = order->to.Resolve(row);
+        const double direction = order->direction, margin = order->margin;
+        const double gap = margin + OrderNudge();
+        auto chainOrdered = [this, row](int a, int b, double t) {
+            for (int s = a; s < b; ++s) {
+                if (ref_.OrderExempt(row, s, s + 1, t)) return false;
+            }
+            return true;
+        };
+        // How far (up to kCrossingBlendC) a temperature where the pairs from slot a to slot b
+        // may be out of order lies from one where they must not be.
+        auto distanceToOrdered = [chainOrdered, from, to](int a, int b, double t) {
+            for (double d = kCrossingStepC; d <= kCrossingBlendC; d += kCrossingStepC) {
+                for (double u : {t - d, t + d}) {
+                    if (u >= from && u <= to && chainOrdered(a, b, u)) return d;
+                }
+            }
+            return kCrossingBlendC;
+        };
+        const BuiltCurve* h = heavier != 0 ? Built(row, heavier) : nullptr;
+        const BuiltCurve* l = lighter != 0 ? Built(row, lighter) : nullptr;
+        return [=](double t, double value) {
+            // A piece fitted beyond the span keeps the order of the span's end.
+            const double at = std::clamp(t, from, std::max(from, to));
+            double v = direction * value;
+            std::optional<double> upper, lower;
+            if (h) {
+                const double bound = direction * EvaluateCurve(*h, t) - gap * (slot - heavier);
+                if (chainOrdered(heavier, slot, at)) {
+                    upper = bound;
+                } else if (v > bound) {
+                    v = bound + (v - bound) * distanceToOrdered(heavier, slot, at) / kCrossingBlendC;
+                }
+            }
+            if (l) {
+                const double bound = direction * EvaluateCurve(*l, t) + gap * (lighter - slot);
+                if (chainOrdered(slot, lighter, at)) {
+                    lower = bound;
+                } else if (v < bound) {
+                    v = bound + (v - bound) * distanceToOrdered(slot, lighter, at) / kCrossingBlendC;
+                }
+            }
+            bool held = false;
+            if (upper && lower && *upper < *lower) {
+                v = (*upper + *lower) / 2;
+                held = true;
+            } else {
+                if (upper && v > *upper) {
+                    v = *upper;
+                    held = true;
+                }
+                if (lower && v < *lower) {
+                    v = *lower;
+                    held = true;
+                }
+            }
+            return std::pair{direction * v, held};
+        };
     }
 
     const BuiltCurve* Built(double row, int slot) const {
@@ -371,7 +509,15 @@ class ChartBuilder {
             std::vector<KnownPoint> all = points;
             all.insert(all.end(), guides.begin(), guides.end());
             std::string error;
-            BuiltCurve curve = FitCurve(ref_, row, slot, layout, ThroughKnownPoints(prior, all, isa), guides, error);
+            // Where the order is stated pair by pair, the target keeps to the right side of
+            // the built neighbours.
+            const Shape carried = ThroughKnownPoints(prior, all, isa);
+            const auto keepOrder = OrderKeeper(row, slot);
+            const Shape target = [carried, keepOrder](double t) { return keepOrder(t, carried(t)).first; };
+            const auto heldAt = [carried, keepOrder](double t) { return keepOrder(t, carried(t)).second; };
+            // A chart stated pair by pair also holds its ranges inside the fit: its values stand
+            // close to their bounds (a lightest slot on the lowest value of the row).
+            BuiltCurve curve = FitCurve(ref_, row, slot, layout, target, guides, error, heldAt, PairwiseOrder(row));
             if (curve.empty()) {
                 errors.push_back(where + ": " + error);
                 return false;
@@ -461,6 +607,7 @@ class ChartBuilder {
         if (order == nullptr || order->direction == 0) return guides;
         for (const ReferenceValue& v : ref_.values) {
             if (v.rowFt != row || v.slot == 0 || v.slot == slot || v.justBelow || v.approximate) continue;
+            if (order->neighboursOnly && std::abs(v.slot - slot) != 1) continue;
             const double t = v.temperature.Resolve(row);
             if (t < order->from.Resolve(row) || t > order->to.Resolve(row)) continue;
             if (std::any_of(points.begin(), points.end(), [t](const KnownPoint& k) { return k.t == t; })) continue;
@@ -520,7 +667,7 @@ class ChartBuilder {
         const double from = order->from.Resolve(row), to = order->to.Resolve(row);
         for (int other = 1; other <= ref_.slotCount; ++other) {
             const BuiltCurve* o = other == slot ? nullptr : Built(row, other);
-            if (!o) continue;
+            if (!o || (order->neighboursOnly && std::abs(other - slot) != 1)) continue;
             const double sign = order->direction * (slot < other ? 1.0 : -1.0);
             const double wanted = order->margin + 2 * OrderNudge();
             std::optional<KnownPoint> worst;

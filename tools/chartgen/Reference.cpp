@@ -673,7 +673,7 @@ class Parser {
             return true;
         }
         if (key == "order") {
-            // order ROWS heavier-greater|heavier-less|none [MARGIN] [from T] [to T]
+            // order ROWS heavier-greater|heavier-less|none [MARGIN] [from T] [to T] [neighbours]
             if (!NeedRowsAndSlots()) return false;
             OrderRule rule;
             if (words.size() < 3 || !RowSelector(words[1], rule.rows)) {
@@ -686,14 +686,20 @@ class Parser {
             }
             if (words.size() < 4 || (words[2] != "heavier-greater" && words[2] != "heavier-less")) {
                 return Fail(
-                    "usage: order ROWS heavier-greater|heavier-less MARGIN [from T] [to T], or order ROWS none");
+                    "usage: order ROWS heavier-greater|heavier-less MARGIN [from T] [to T] [neighbours], or order "
+                    "ROWS none");
             }
             rule.direction = words[2] == "heavier-greater" ? 1 : -1;
             if (!Number(words[3], rule.margin, "a margin")) return false;
-            for (std::size_t i = 4; i < words.size(); i += 2) {
+            std::size_t end = words.size();
+            if (words.back() == "neighbours") {
+                rule.neighboursOnly = true;
+                --end;
+            }
+            for (std::size_t i = 4; i < end; i += 2) {
                 bool below = false;
                 Temperature t;
-                if (i + 1 >= words.size() || !TemperatureToken(words[i + 1], t, below)) {
+                if (i + 1 >= end || !TemperatureToken(words[i + 1], t, below)) {
                     return Fail(error_.empty() ? "expected a temperature after '" + words[i] + "'" : error_);
                 }
                 if (words[i] == "from")

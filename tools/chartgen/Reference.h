@@ -109,6 +109,9 @@ struct OrderRule {
     double margin = 0;
     Temperature from{Temperature::Kind::Number, -35};
     Temperature to{Temperature::Kind::Hot, 0};
+    // Only neighbouring slots are compared: data that state the order pair by pair of
+    // neighbours say nothing of two slots further apart.
+    bool neighboursOnly = false;
 };
 
 // A stated exception to the order: in these rows the pair may be out of order over [from, to].
