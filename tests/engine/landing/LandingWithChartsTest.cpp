@@ -108,12 +108,13 @@ TEST(LandingWithCharts, PanelsFromEntryToVerdict) {
         const char* fieldLengthFt;  // empty: not checked
         const char* vref;
         const char* vapp;
+        const char* gradientPercent;  // empty: not checked
     };
     const Case cases[] = {
         {"12375 lb entered: above the maximum landing weight",
-         SeaLevelPanel("6000", "0", "0", "12375"), "Weight > 11500 lb!", "3140", "5233", "115", "122"},
-        {"8000 lb with a 10 kt tailwind", SeaLevelPanel("6000", "180", "10", "8000"), "", "2850", "4750", "", ""},
-        {"a 2000 ft runway", SeaLevelPanel("2000", "0", "0", "0"), "Off the Landing Chart!", "", "", "", ""},
+         SeaLevelPanel("6000", "0", "0", "12375"), "Weight > 11500 lb!", "3140", "5233", "115", "122", "6.5"},
+        {"8000 lb with a 10 kt tailwind", SeaLevelPanel("6000", "180", "10", "8000"), "", "2850", "4750", "", "", "13.9"},
+        {"a 2000 ft runway", SeaLevelPanel("2000", "0", "0", "0"), "Off the Landing Chart!", "", "", "", "", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -134,6 +135,9 @@ TEST(LandingWithCharts, PanelsFromEntryToVerdict) {
         }
         if (*c.vapp) {
             EXPECT_TRUE(Shows(both, "Vapp", c.vapp)) << both;
+        }
+        if (*c.gradientPercent) {
+            EXPECT_TRUE(Shows(both, "Appr. Climb Gradient", std::string(" ") + c.gradientPercent + " (%)")) << both;
         }
     }
 }
