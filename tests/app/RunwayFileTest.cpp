@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <unistd.h>
 #include <fstream>
 
 #include "app/RunwayFile.h"
@@ -31,7 +32,7 @@ TEST(RunwayFileTest, WritesElevenQuotedLinesAndReadsThemBack) {
     ASSERT_TRUE(read);
     EXPECT_TRUE(Same(*read, runway));
 
-    const auto folder = std::filesystem::temp_directory_path() / "rv5-runway-file-test";
+    const auto folder = std::filesystem::temp_directory_path() / ("rv5-runway-file-test-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
     ASSERT_TRUE(SaveRunwayFile(folder / "LDZA05.a3c", runway));
     const std::optional<RunwayFileData> loaded = LoadRunwayFile(folder / "LDZA05.a3c");
@@ -66,7 +67,7 @@ TEST(RunwayFileTest, AcceptsOnlyElevenQuotedLines) {
 }
 
 TEST(RunwayFileTest, MissingOrOversizedFilesAreRefused) {
-    const auto folder = std::filesystem::temp_directory_path() / "rv5-runway-file-size-test";
+    const auto folder = std::filesystem::temp_directory_path() / ("rv5-runway-file-size-test-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
     EXPECT_FALSE(LoadRunwayFile(folder / "none.a3c"));
     {

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <filesystem>
+#include <unistd.h>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -28,8 +29,10 @@ class TemporaryProgramFolder {
   public:
     TemporaryProgramFolder() {
         const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        path_ = std::filesystem::temp_directory_path() /
-                (std::string("rv5-") + test->test_suite_name() + "-" + test->name());
+        // The process id keeps runs of the same test in parallel (another build, another
+        // checkout) out of each other's folders.
+        path_ = std::filesystem::temp_directory_path() / (std::string("rv5-") + test->test_suite_name() + "-" +
+                                                          test->name() + "-" + std::to_string(::getpid()));
         std::filesystem::remove_all(path_);
         std::filesystem::create_directories(path_);
     }
