@@ -5,6 +5,8 @@
 #include <system_error>
 #include <vector>
 
+#include "platform/WholeFile.h"
+
 namespace rv5 {
 
 namespace {
@@ -57,27 +59,7 @@ std::optional<RunwayFileData> ReadRunwayText(std::string_view text) {
 }
 
 bool SaveRunwayFile(const std::filesystem::path& path, const RunwayFileData& data) {
-    std::filesystem::path temporary = path;
-    temporary += ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        if (!out) return false;
-        out << WriteRunwayText(data);
-        out.flush();
-        if (!out) {
-            out.close();
-            std::error_code ignored;
-            std::filesystem::remove(temporary, ignored);
-            return false;
-        }
-    }
-    std::error_code error;
-    std::filesystem::rename(temporary, path, error);
-    if (error) {
-        std::filesystem::remove(temporary, error);
-        return false;
-    }
-    return true;
+    return WriteFileWhole(path, WriteRunwayText(data));
 }
 
 std::optional<RunwayFileData> LoadRunwayFile(const std::filesystem::path& path) {

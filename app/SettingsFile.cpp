@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/Numbers.h"
+#include "platform/WholeFile.h"
 
 namespace rv5 {
 
@@ -199,27 +200,7 @@ SettingsRecord ReadSettingsText(std::string_view text, const SettingsRecord& def
 
 bool SaveSettingsFile(const std::filesystem::path& programFolder, const SettingsRecord& settings) {
     const std::filesystem::path target = programFolder / kSettingsFileName;
-    std::filesystem::path temporary = target;
-    temporary += ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        if (!out) return false;
-        out << WriteSettingsText(settings);
-        out.flush();
-        if (!out) {
-            out.close();
-            std::error_code ignored;
-            std::filesystem::remove(temporary, ignored);
-            return false;
-        }
-    }
-    std::error_code error;
-    std::filesystem::rename(temporary, target, error);
-    if (error) {
-        std::filesystem::remove(temporary, error);
-        return false;
-    }
-    return true;
+    return WriteFileWhole(target, WriteSettingsText(settings));
 }
 
 SettingsRecord LoadSettingsFile(const std::filesystem::path& programFolder, const SettingsRecord& defaults) {
