@@ -12,7 +12,32 @@ constexpr std::array<double, 10> kTakeoff10{12375, 12200, 12000, 11800, 11600,
                                             11400, 11000, 10500, 9500,  8500};
 constexpr std::array<double, 8> kTakeoff8{12375, 12200, 12000, 11500, 11000, 10000, 9000, 8500};
 
+struct NamedSet {
+    std::string_view name;
+    WeightSlotSet set;
+};
+
+constexpr NamedSet kSetNames[] = {
+    {"Takeoff12", WeightSlotSet::Takeoff12},
+    {"Takeoff10", WeightSlotSet::Takeoff10},
+    {"Takeoff8", WeightSlotSet::Takeoff8},
+};
+
 }  // namespace
+
+std::string_view WeightSlotSetName(WeightSlotSet set) {
+    for (const NamedSet& named : kSetNames) {
+        if (named.set == set) return named.name;
+    }
+    return {};
+}
+
+std::optional<WeightSlotSet> WeightSlotSetFromName(std::string_view name) {
+    for (const NamedSet& named : kSetNames) {
+        if (named.name == name) return named.set;
+    }
+    return std::nullopt;
+}
 
 std::span<const double> SlotWeights(WeightSlotSet set) {
     switch (set) {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <span>
+#include <string_view>
 
 namespace rv5::charts {
 
@@ -10,6 +12,11 @@ enum class WeightSlotSet {
     Takeoff10,  // InterpWeight10: no slot at 10000 or 9000 lb
     Takeoff8,   // InterpWeight8
 };
+
+// The set's name as the chart reference files and the generated tables write it ("Takeoff12"),
+// and the set of a name; one list serves both, so a new set needs only its line there.
+std::string_view WeightSlotSetName(WeightSlotSet set);
+std::optional<WeightSlotSet> WeightSlotSetFromName(std::string_view name);
 
 // Slot weights in lb, slot 1 (the heaviest) first.
 std::span<const double> SlotWeights(WeightSlotSet set);

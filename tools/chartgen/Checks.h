@@ -1,0 +1,28 @@
+#pragma once
+
+// Checks of a chart table against what its reference file states. The generator runs them
+// on every table it makes, and the chart tests run them on every table the program holds,
+// so a table cannot drift from its data without a message naming table, row, slot and piece.
+
+#include <string>
+#include <vector>
+
+#include "charts/ChartTable.h"
+#include "tools/chartgen/Reference.h"
+
+namespace rv5::chartgen {
+
+// What a table loader would check: rows unique and ascending, one curve per slot, piece
+// starts ascending (the first piece without one), every coefficient finite.
+std::vector<std::string> CheckStructure(const charts::ChartTable& table);
+
+// Every reference value of the rows the table holds, evaluated through the chart evaluator
+// (FillChartSlots for a slot, EvaluateChartTable for a working weight), to its precision.
+std::vector<std::string> CheckReferenceValues(const Reference& ref, const charts::ChartTable& table);
+
+// The stated features: breakpoints and degrees as stated, pieces meeting within the
+// continuity tolerance except stated steps, first and last slopes within their ranges, and
+// the order of the slots by weight over the stated span except the stated exceptions.
+std::vector<std::string> CheckFeatures(const Reference& ref, const charts::ChartTable& table);
+
+}  // namespace rv5::chartgen

@@ -1,0 +1,67 @@
+#pragma once
+
+// Builds every curve of a chart from its reference file and checks the result.
+//
+// Pieces the data write out are kept as they are. Every other curve is fitted, piece by
+// piece on its given breakpoints and degrees, to a target built from what is known:
+// - a curve of the heaviest or lightest slot takes its shape from the same slot in the
+//   nearest rows that are already built, each shifted by the difference of the rows'
+//   standard-atmosphere temperatures (blended linearly in altitude when there is a row on
+//   either side); with none built yet, from the nearest built slot of its own row;
+// - any other slot lies between the nearest built slots of its row on either side, in the
+//   proportions that a row given at every slot shows;
+// - that shape is then scaled, by a factor that runs linearly in temperature between the
+//   known values of the curve, so that it passes through them all (a curve known only at
+//   the hot end keeps its neighbours' proportion at the cold end).
+// The fit is least squares to that target with exact conditions: each reference value,
+// meeting at every breakpoint (or the stated step), and meeting the given pieces; a small
+// penalty on slope changes at breakpoints keeps the curve smooth. Curves are built in the
+// order of how much is known about them, slots with the most data first, so that the
+// shapes spread from the well-known curves to the rest.
+
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "charts/ChartTable.h"
+#include "tools/chartgen/Reference.h"
+
+namespace rv5::chartgen {
+
+struct BuiltPiece {
+    double startC = 0;
+    Coefficients c{};
+    bool given = false;
+};
+
+using BuiltCurve = std::vector<BuiltPiece>;
+
+// One output table in the chart-table form, with the storage the view points into.
+struct BuiltTable {
+    std::string name;
+    std::string quantity;
+    std::string directory;
+    charts::WeightSlotSet slotSet = charts::WeightSlotSet::Takeoff12;
+    std::vector<charts::ChartRow> rows;
+    std::vector<charts::SlotCurve> curves;
+    std::vector<charts::CurvePiece> pieces;
+
+    charts::ChartTable View() const;
+};
+
+struct GenerateResult {
+    std::vector<BuiltTable> tables;
+    std::vector<std::string> errors;  // each names table or chart, row, slot and piece
+};
+
+GenerateResult Generate(const Reference& ref);
+
+// The pieces of a polynomial fitted in the local variable x = (T - centre) / halfWidth,
+// written as powers of T.
+Coefficients ToPowersOfT(const std::vector<double>& localCoefficients, double centre, double halfWidth);
+
+// Rounds to the given number of significant digits (0 stays 0).
+double RoundSignificant(double value, int digits);
+
+}  // namespace rv5::chartgen

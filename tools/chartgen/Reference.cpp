@@ -1,0 +1,1013 @@
+#include "tools/chartgen/Reference.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <limits>
+#include <sstream>
+
+namespace rv5::chartgen {
+
+int DegreeOf(const Coefficients& c) {
+    for (int d = 4; d > 0; --d) {
+        if (c[d] != 0) return d;
+    }
+    return 0;
+}
+
+double IsaTemperature(double rowFt) { return 15 - 0.00198 * rowFt; }
+double HotLimit(double rowFt) { return 55.3 - 0.00214285714285714 * rowFt; }
+double HotLimitOfRowBelow(double rowFt) { return std::min(55.0, HotLimit(rowFt - 1000)); }
+
+double Temperature::Resolve(double rowFt) const {
+    switch (kind) {
+        case Kind::Number: return valueC;
+        case Kind::Isa: return IsaTemperature(rowFt);
+        case Kind::Hot: return HotLimit(rowFt);
+        case Kind::HotBelow: return HotLimitOfRowBelow(rowFt);
+    }
+    return valueC;
+}
+
+std::string Temperature::Text() const {
+    switch (kind) {
+        case Kind::Isa: return "isa";
+        case Kind::Hot: return "hot";
+        case Kind::HotBelow: return "hotbelow";
+        case Kind::Number: break;
+    }
+    std::ostringstream out;
+    out << valueC;
+    return out.str();
+}
+
+namespace {
+
+constexpr double kMinusInfinity = -std::numeric_limits<double>::infinity();
+
+std::string_view Trim(std::string_view s) {
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t' || s.front() == '\r')) s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
+    return s;
+}
+
+// Words separated by blanks, and by commas too when commas is true (lists of numbers).
+std::vector<std::string> Words(std::string_view s, bool commas = true) {
+    std::vector<std::string> words;
+    std::string current;
+    for (char ch : s) {
+        if (ch == ' ' || ch == '\t' || (commas && ch == ',') || ch == '\r') {
+            if (!current.empty()) words.push_back(std::move(current));
+            current.clear();
+        } else {
+            current += ch;
+        }
+    }
+    if (!current.empty()) words.push_back(std::move(current));
+    return words;
+}
+
+std::vector<std::string_view> Split(std::string_view s, char separator) {
+    std::vector<std::string_view> parts;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i <= s.size(); ++i) {
+        if (i == s.size() || s[i] == separator) {
+            parts.push_back(Trim(s.substr(start, i - start)));
+            start = i + 1;
+        }
+    }
+    return parts;
+}
+
+bool ParseNumber(std::string_view text, double& out) {
+    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+    if (text.empty()) return false;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && end == text.data() + text.size() && std::isfinite(out);
+}
+
+// Decimals written after the point: the printed precision of a value.
+int DecimalsOf(std::string_view text) {
+    const auto point = text.find('.');
+    if (point == std::string_view::npos) return 0;
+    std::size_t n = 0;
+    for (std::size_t i = point + 1; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) ++n;
+    return static_cast<int>(n);
+}
+
+double HalfUnit(int decimals) { return 0.5 * std::pow(10.0, -decimals); }
+
+// Replaces the typographic forms of the chart texts by plain ones.
+std::string Normalise(std::string_view text) {
+    std::string s(text);
+    const std::pair<std::string_view, std::string_view> forms[] = {
+        {"\u00b7", "*"}, {"\u00d7", "*"}, {"\u00b2", "^2"}, {"\u00b3", "^3"}, {"\u2074", "^4"}, {"\u2212", "-"},
+    };
+    for (const auto& [from, to] : forms) {
+        for (std::size_t at = s.find(from); at != std::string::npos; at = s.find(from, at + to.size())) {
+            s.replace(at, from.size(), to);
+        }
+    }
+    return s;
+}
+
+}  // namespace
+
+std::optional<Coefficients> ParsePolynomial(std::string_view input) {
+    const std::string text = Normalise(input);
+    Coefficients c{};
+    std::size_t i = 0;
+    auto skipSpaces = [&] {
+        while (i < text.size() && text[i] == ' ') ++i;
+    };
+    bool first = true;
+    bool any = false;
+    while (true) {
+        skipSpaces();
+        if (i >= text.size()) break;
+        double sign = 1;
+        if (text[i] == '+' || text[i] == '-') {
+            sign = text[i] == '-' ? -1 : 1;
+            ++i;
+            skipSpaces();
+        } else if (!first) {
+            return std::nullopt;  // terms are joined by + or -
+        }
+        first = false;
+        // Coefficient (optional when T follows).
+        std::size_t numberStart = i;
+        while (i < text.size() && (std::isdigit(static_cast<unsigned char>(text[i])) || text[i] == '.' ||
+                                   text[i] == 'e' || text[i] == 'E' ||
+                                   ((text[i] == '-' || text[i] == '+') && i > numberStart &&
+                                    (text[i - 1] == 'e' || text[i - 1] == 'E')))) {
+            ++i;
+        }
+        double coefficient = 1;
+        const bool hasNumber = i > numberStart;
+        if (hasNumber && !ParseNumber(std::string_view(text).substr(numberStart, i - numberStart), coefficient)) {
+            return std::nullopt;
+        }
+        skipSpaces();
+        if (i < text.size() && text[i] == '*') {
+            ++i;
+            skipSpaces();
+        }
+        int power = 0;
+        if (i < text.size() && text[i] == 'T') {
+            ++i;
+            power = 1;
+            if (i < text.size() && text[i] == '^') {
+                ++i;
+                if (i >= text.size() || text[i] < '1' || text[i] > '4') return std::nullopt;
+                power = text[i] - '0';
+                ++i;
+            }
+        } else if (!hasNumber) {
+            return std::nullopt;
+        }
+        c[power] += sign * coefficient;
+        any = true;
+    }
+    if (!any) return std::nullopt;
+    return c;
+}
+
+const std::vector<double>& Reference::Breakpoints(double rowFt, int slot) const {
+    static const std::vector<double> kNone;
+    const auto it = breakpoints.find({rowFt, slot});
+    return it == breakpoints.end() ? kNone : it->second;
+}
+
+const GivenPiece* Reference::FindGivenPiece(double rowFt, int slot, double startC) const {
+    const auto it = givenPieces.find({rowFt, slot});
+    if (it == givenPieces.end()) return nullptr;
+    for (const GivenPiece& piece : it->second) {
+        if (piece.startC == startC) return &piece;
+    }
+    return nullptr;
+}
+
+namespace {
+
+bool Contains(const std::vector<double>& rows, double row) {
+    return std::find(rows.begin(), rows.end(), row) != rows.end();
+}
+bool Contains(const std::vector<int>& slots, int slot) {
+    return std::find(slots.begin(), slots.end(), slot) != slots.end();
+}
+
+}  // namespace
+
+int Reference::DegreeFor(double rowFt, int slot, std::size_t pieceIndex) const {
+    const auto& bps = Breakpoints(rowFt, slot);
+    const std::size_t pieceCount = bps.size() + 1;
+    const double start = pieceIndex == 0 ? kMinusInfinity : bps[pieceIndex - 1];
+    int degree = 2;
+    for (const DegreeRule& rule : degreeRules) {
+        if (!Contains(rule.rows, rowFt) || !Contains(rule.slots, slot)) continue;
+        bool applies = false;
+        switch (rule.pieces.kind) {
+            case PieceSelector::Kind::All: applies = true; break;
+            case PieceSelector::Kind::First: applies = pieceIndex == 0; break;
+            case PieceSelector::Kind::Last: applies = pieceIndex + 1 == pieceCount; break;
+            case PieceSelector::Kind::Inner: applies = pieceIndex != 0 && pieceIndex + 1 != pieceCount; break;
+            case PieceSelector::Kind::StartingIn:
+                applies = pieceIndex != 0 && start >= rule.pieces.fromC && start < rule.pieces.toC;
+                break;
+        }
+        if (applies) degree = rule.degree;
+    }
+    return degree;
+}
+
+std::optional<std::pair<double, double>> Reference::SlopeRangeFor(double rowFt, int slot, bool last) const {
+    std::optional<std::pair<double, double>> range;
+    for (const SlopeRule& rule : slopeRules) {
+        if (rule.last == last && Contains(rule.rows, rowFt) && Contains(rule.slots, slot)) {
+            range = std::pair{rule.minSlope, rule.maxSlope};
+        }
+    }
+    return range;
+}
+
+const OrderRule* Reference::OrderFor(double rowFt) const {
+    const OrderRule* found = nullptr;
+    for (const OrderRule& rule : orderRules) {
+        if (Contains(rule.rows, rowFt)) found = &rule;
+    }
+    return found;
+}
+
+const StatedStep* Reference::FindStep(double rowFt, int slot, double atC) const {
+    for (const StatedStep& step : steps) {
+        if (step.rowFt == rowFt && step.slot == slot && step.atC == atC) return &step;
+    }
+    return nullptr;
+}
+
+bool Reference::OrderExempt(double rowFt, int heavierSlot, int lighterSlot, double temperatureC) const {
+    for (const OrderException& e : orderExceptions) {
+        if (!Contains(e.rows, rowFt) || temperatureC < e.fromC || temperatureC > e.toC) continue;
+        // An exempt pair also frees the pairs it spans: the slots in between may lie on either side.
+        if (heavierSlot >= e.heavierSlot && lighterSlot <= e.lighterSlot && heavierSlot < lighterSlot) return true;
+    }
+    return false;
+}
+
+const OutputTable* Reference::TableNamed(std::string_view name) const {
+    for (const OutputTable& table : tables) {
+        if (table.name == name) return &table;
+    }
+    return nullptr;
+}
+
+namespace {
+
+class Parser {
+public:
+    Parser(std::string_view text, const std::string& path) : text_(text) { ref_.path = path; }
+
+    ParseResult Run() {
+        std::vector<std::string_view> lines = Split(text_, '\n');
+        for (std::size_t n = 0; n < lines.size(); ++n) {
+            line_ = static_cast<int>(n) + 1;
+            std::string_view raw = lines[n];
+            const auto hash = raw.find('#');
+            if (hash != std::string_view::npos) raw = raw.substr(0, hash);
+            const std::string_view content = Trim(raw);
+            if (content.empty()) continue;
+            if (block_) {
+                if (content == "end") {
+                    block_.reset();
+                } else if (!BlockLine(content)) {
+                    return Failure();
+                }
+                continue;
+            }
+            if (!Directive(content)) return Failure();
+        }
+        if (block_) {
+            line_ = block_->line;
+            error_ = "values block has no 'end'";
+            return Failure();
+        }
+        line_ = 0;
+        if (!Finish()) return Failure();
+        return {std::move(ref_), {}};
+    }
+
+private:
+    struct Column {
+        bool skip = false;
+        int slot = 0;
+        double weightLb = 0;
+        std::optional<Temperature> temperature;
+        bool justBelow = false;
+    };
+    struct Block {
+        std::optional<double> row;
+        std::optional<Temperature> temperature;
+        bool justBelow = false;
+        std::vector<Column> columns;
+        int line = 0;
+    };
+
+    ParseResult Failure() const {
+        std::ostringstream out;
+        out << ref_.path;
+        if (line_ > 0) out << ":" << line_;
+        out << ": " << error_;
+        return {std::nullopt, out.str()};
+    }
+
+    bool Fail(std::string message) {
+        error_ = std::move(message);
+        return false;
+    }
+
+    bool Number(std::string_view token, double& out, std::string_view what) {
+        if (ParseNumber(token, out)) return true;
+        return Fail("expected " + std::string(what) + ", found '" + std::string(token) + "'");
+    }
+
+    bool NeedRowsAndSlots() {
+        if (ref_.rows.empty()) return Fail("'rows' must come before this line");
+        if (ref_.slotCount == 0) return Fail("'slots' must come before this line");
+        return true;
+    }
+
+    bool Row(std::string_view token, double& row) {
+        if (!Number(token, row, "a row in ft")) return false;
+        if (!Contains(ref_.rows, row)) return Fail("row " + std::string(token) + " is not among the chart's rows");
+        return true;
+    }
+
+    bool Slot(std::string_view token, int& slot) {
+        double v = 0;
+        if (!Number(token, v, "a slot number")) return false;
+        if (v != std::floor(v) || v < 1 || v > ref_.slotCount) {
+            return Fail("slot " + std::string(token) + " is not between 1 and " + std::to_string(ref_.slotCount));
+        }
+        slot = static_cast<int>(v);
+        return true;
+    }
+
+    // "a..b/step" or a single number; step defaults to defaultStep.
+    bool Range(std::string_view token, double defaultStep, std::vector<double>& out, std::string_view what) {
+        const auto dots = token.find("..");
+        if (dots == std::string_view::npos) {
+            double v = 0;
+            if (!Number(token, v, what)) return false;
+            out.push_back(v);
+            return true;
+        }
+        std::string_view tail = token.substr(dots + 2);
+        double step = defaultStep;
+        const auto slash = tail.find('/');
+        if (slash != std::string_view::npos) {
+            if (!Number(tail.substr(slash + 1), step, "a step")) return false;
+            tail = tail.substr(0, slash);
+        }
+        double from = 0, to = 0;
+        if (!Number(token.substr(0, dots), from, what) || !Number(tail, to, what)) return false;
+        if (step <= 0 || to < from) return Fail("range '" + std::string(token) + "' is empty or has no step");
+        for (int k = 0;; ++k) {
+            const double v = from + k * step;
+            if (v > to + 1e-9) break;
+            out.push_back(v);
+        }
+        return true;
+    }
+
+    bool RowSelector(std::string_view token, std::vector<double>& rows) {
+        if (token == "all") {
+            rows = ref_.rows;
+            return true;
+        }
+        for (std::string_view part : Split(token, ',')) {
+            std::vector<double> values;
+            const auto dash = part.find('-', 1);
+            std::string range(part);
+            if (dash != std::string_view::npos && part.find("..") == std::string_view::npos) {
+                range = std::string(part.substr(0, dash)) + ".." + std::string(part.substr(dash + 1));
+            }
+            if (!Range(range, 1000, values, "rows")) return false;
+            for (double r : values) {
+                if (!Contains(ref_.rows, r)) return Fail("row " + std::to_string(r) + " is not among the chart's rows");
+                rows.push_back(r);
+            }
+        }
+        return true;
+    }
+
+    bool SlotSelector(std::string_view token, std::vector<int>& slots) {
+        if (token == "all") {
+            for (int k = 1; k <= ref_.slotCount; ++k) slots.push_back(k);
+            return true;
+        }
+        for (std::string_view part : Split(token, ',')) {
+            std::string range(part);
+            const auto dash = part.find('-');
+            if (dash != std::string_view::npos && part.find("..") == std::string_view::npos) {
+                range = std::string(part.substr(0, dash)) + ".." + std::string(part.substr(dash + 1));
+            }
+            std::vector<double> values;
+            if (!Range(range, 1, values, "slots")) return false;
+            for (double v : values) {
+                int slot = 0;
+                if (!Slot(std::to_string(static_cast<int>(v)), slot) || v != std::floor(v)) {
+                    return Fail("slot selector '" + std::string(token) + "' names a slot outside 1 to " +
+                                std::to_string(ref_.slotCount));
+                }
+                slots.push_back(slot);
+            }
+        }
+        return true;
+    }
+
+    bool TemperatureToken(std::string_view token, Temperature& t, bool& justBelow) {
+        justBelow = false;
+        if (token.size() > 1 && token.back() == '-') {
+            justBelow = true;
+            token.remove_suffix(1);
+        }
+        if (token == "isa") t = {Temperature::Kind::Isa, 0};
+        else if (token == "hot") t = {Temperature::Kind::Hot, 0};
+        else if (token == "hotbelow") t = {Temperature::Kind::HotBelow, 0};
+        else {
+            double v = 0;
+            if (!Number(token, v, "a temperature (number, isa, hot or hotbelow)")) return false;
+            t = {Temperature::Kind::Number, v};
+        }
+        return true;
+    }
+
+    // "3930.0" (to its printed precision) or "14251~50" (an about-value with its tolerance).
+    bool ValueToken(std::string_view token, ReferenceValue& v) {
+        const auto tilde = token.find('~');
+        if (tilde != std::string_view::npos) {
+            if (!Number(token.substr(0, tilde), v.value, "a value") ||
+                !Number(token.substr(tilde + 1), v.tolerance, "a tolerance")) {
+                return false;
+            }
+            v.approximate = true;
+            return true;
+        }
+        if (!Number(token, v.value, "a value")) return false;
+        v.tolerance = HalfUnit(DecimalsOf(token));
+        return true;
+    }
+
+    // Breakpoint list: numbers and ranges "a..b/step", or "none".
+    bool BreakpointList(std::string_view text, std::vector<double>& out) {
+        const auto words = Words(text);
+        if (words.size() == 1 && words[0] == "none") return true;
+        if (words.empty()) return Fail("breakpoint list is empty (write 'none' for a single-piece curve)");
+        for (const std::string& w : words) {
+            if (!Range(w, 10, out, "a breakpoint")) return false;
+        }
+        return true;
+    }
+
+    // Splits "head: tail" at the first colon.
+    bool Colon(std::string_view content, std::string_view& head, std::string_view& tail) {
+        const auto colon = content.find(':');
+        if (colon == std::string_view::npos) return Fail("expected ':' in this line");
+        head = Trim(content.substr(0, colon));
+        tail = Trim(content.substr(colon + 1));
+        return true;
+    }
+
+    bool AddPiece(double row, int slot, double start, std::string_view polyText) {
+        const auto c = ParsePolynomial(polyText);
+        if (!c) return Fail("cannot read the polynomial '" + std::string(polyText) + "'");
+        auto& list = ref_.givenPieces[{row, slot}];
+        for (const GivenPiece& p : list) {
+            if (p.startC == start) return Fail("this piece is already given");
+        }
+        list.push_back({start, *c, line_});
+        return true;
+    }
+
+    bool Directive(std::string_view content) {
+        // Selectors such as "3-6,8" are one word; lists of numbers split at commas too.
+        const auto words = Words(content, false);
+        const std::string& key = words[0];
+        const std::string_view rest = Trim(content.substr(key.size()));
+
+        if (key == "chart") {
+            if (words.size() != 2) return Fail("usage: chart NAME");
+            ref_.chartName = words[1];
+            return true;
+        }
+        if (key == "quantity") {
+            if (rest.empty()) return Fail("usage: quantity TEXT, e.g. 'quantity takeoff field length, ft'");
+            ref_.quantity = std::string(rest);
+            return true;
+        }
+        if (key == "slots") {
+            if (words.size() != 2) return Fail("usage: slots SETNAME (Takeoff12, Takeoff10, Takeoff8, ...)");
+            const auto set = charts::WeightSlotSetFromName(words[1]);
+            if (!set) return Fail("unknown slot set '" + words[1] + "'");
+            ref_.slotSet = *set;
+            ref_.slotSetName = words[1];
+            ref_.slotCount = static_cast<int>(charts::SlotWeights(*set).size());
+            return true;
+        }
+        if (key == "rows") {
+            std::vector<double> rows;
+            for (const std::string& w : Words(rest)) {
+                if (!Range(w, 1000, rows, "a row")) return false;
+            }
+            for (std::size_t i = 1; i < rows.size(); ++i) {
+                if (!(rows[i] > rows[i - 1])) return Fail("rows must ascend with no two alike");
+            }
+            if (rows.empty()) return Fail("usage: rows LIST, e.g. 'rows 0..14000/1000'");
+            ref_.rows = rows;
+            return true;
+        }
+        if (key == "table") {
+            // table NAME rows A..B dir PATH
+            if (words.size() != 6 || words[2] != "rows" || words[4] != "dir") {
+                return Fail("usage: table NAME rows A..B dir PATH (PATH below charts/)");
+            }
+            std::vector<double> range;
+            const auto dots = words[3].find("..");
+            OutputTable t;
+            t.name = words[1];
+            if (dots == std::string::npos || !Number(std::string_view(words[3]).substr(0, dots), t.firstRowFt, "a row") ||
+                !Number(std::string_view(words[3]).substr(dots + 2), t.lastRowFt, "a row")) {
+                return Fail("table rows must be written A..B");
+            }
+            t.directory = words[5];
+            ref_.tables.push_back(t);
+            return true;
+        }
+        if (key == "continuity") {
+            if (words.size() != 2) return Fail("usage: continuity TOLERANCE");
+            return Number(words[1], ref_.continuityTolerance, "a tolerance");
+        }
+        if (key == "order") {
+            // order ROWS heavier-greater|heavier-less|none [MARGIN] [from T] [to T]
+            if (!NeedRowsAndSlots()) return false;
+            OrderRule rule;
+            if (words.size() < 3 || !RowSelector(words[1], rule.rows)) {
+                return Fail(error_.empty() ? "usage: order ROWS heavier-greater|heavier-less MARGIN [from T] [to T]"
+                                           : error_);
+            }
+            if (words[2] == "none") {
+                ref_.orderRules.push_back(rule);
+                return true;
+            }
+            if (words.size() < 4 || (words[2] != "heavier-greater" && words[2] != "heavier-less")) {
+                return Fail("usage: order ROWS heavier-greater|heavier-less MARGIN [from T] [to T], or order ROWS none");
+            }
+            rule.direction = words[2] == "heavier-greater" ? 1 : -1;
+            if (!Number(words[3], rule.margin, "a margin")) return false;
+            for (std::size_t i = 4; i < words.size(); i += 2) {
+                bool below = false;
+                Temperature t;
+                if (i + 1 >= words.size() || !TemperatureToken(words[i + 1], t, below)) {
+                    return Fail(error_.empty() ? "expected a temperature after '" + words[i] + "'" : error_);
+                }
+                if (words[i] == "from") rule.from = t;
+                else if (words[i] == "to") rule.to = t;
+                else return Fail("expected 'from' or 'to'");
+            }
+            ref_.orderRules.push_back(rule);
+            return true;
+        }
+        if (key == "unordered") {
+            // unordered ROWS HEAVIER LIGHTER from T [to T]
+            if (!NeedRowsAndSlots()) return false;
+            if (words.size() != 6 && words.size() != 8) return Fail("usage: unordered ROWS HEAVIER LIGHTER from T [to T]");
+            OrderException e;
+            e.line = line_;
+            if (!RowSelector(words[1], e.rows) || !Slot(words[2], e.heavierSlot) || !Slot(words[3], e.lighterSlot)) {
+                return false;
+            }
+            if (e.heavierSlot >= e.lighterSlot) return Fail("the heavier slot has the lower number");
+            if (words[4] != "from" || !Number(words[5], e.fromC, "a temperature")) return Fail("expected 'from T'");
+            if (words.size() == 8 && (words[6] != "to" || !Number(words[7], e.toC, "a temperature"))) {
+                return Fail("expected 'to T'");
+            }
+            ref_.orderExceptions.push_back(e);
+            return true;
+        }
+        if (key == "grid") {
+            if (words.size() != 3 || !Number(words[1], gridStart_, "a grid start") ||
+                !Number(words[2], gridStep_, "a grid step") || gridStep_ <= 0) {
+                return Fail("usage: grid START STEP, e.g. 'grid -30 10'");
+            }
+            haveGrid_ = true;
+            return true;
+        }
+        if (key == "breakpoints" || key == "breakpoints+") {
+            if (!NeedRowsAndSlots()) return false;
+            std::string_view head, tail;
+            if (!Colon(rest, head, tail)) return false;
+            const auto sel = Words(head, false);
+            if (sel.size() != 2) return Fail("usage: " + key + " ROWS SLOTS: LIST");
+            std::vector<double> rows;
+            std::vector<int> slots;
+            std::vector<double> list;
+            if (!RowSelector(sel[0], rows) || !SlotSelector(sel[1], slots) || !BreakpointList(tail, list)) return false;
+            for (double r : rows) {
+                for (int s : slots) {
+                    auto& bps = ref_.breakpoints[{r, s}];
+                    if (key == "breakpoints") bps = list;
+                    else bps.insert(bps.end(), list.begin(), list.end());
+                }
+            }
+            return true;
+        }
+        if (key == "lastgrid") {
+            // lastgrid ROW: CELL | CELL | ... with CELL = "G", "G; f1, f2" or "none"
+            if (!NeedRowsAndSlots()) return false;
+            if (!haveGrid_) return Fail("'grid START STEP' must come before 'lastgrid'");
+            std::string_view head, tail;
+            if (!Colon(rest, head, tail)) return false;
+            double row = 0;
+            if (!Row(head, row)) return false;
+            const auto cells = Split(tail, '|');
+            if (static_cast<int>(cells.size()) != ref_.slotCount) {
+                return Fail("lastgrid needs one cell per slot (" + std::to_string(ref_.slotCount) + "), found " +
+                            std::to_string(cells.size()));
+            }
+            for (int s = 1; s <= ref_.slotCount; ++s) {
+                std::string_view cell = cells[s - 1];
+                std::vector<double> bps;
+                if (cell != "none") {
+                    const auto semi = cell.find(';');
+                    double last = 0;
+                    if (!Number(Trim(cell.substr(0, semi)), last, "the last grid point")) return false;
+                    for (int k = 0;; ++k) {
+                        const double v = gridStart_ + k * gridStep_;
+                        if (v > last + 1e-9) break;
+                        bps.push_back(v);
+                    }
+                    if (semi != std::string_view::npos) {
+                        for (const std::string& w : Words(cell.substr(semi + 1))) {
+                            double v = 0;
+                            if (!Number(w, v, "a further breakpoint")) return false;
+                            bps.push_back(v);
+                        }
+                    }
+                }
+                ref_.breakpoints[{row, s}] = bps;
+            }
+            return true;
+        }
+        if (key == "degree") {
+            // degree ROWS SLOTS PIECES D
+            if (!NeedRowsAndSlots()) return false;
+            if (words.size() != 5) return Fail("usage: degree ROWS SLOTS all|first|last|inner|A..B D");
+            DegreeRule rule;
+            rule.line = line_;
+            if (!RowSelector(words[1], rule.rows) || !SlotSelector(words[2], rule.slots)) return false;
+            const std::string& p = words[3];
+            if (p == "all") rule.pieces.kind = PieceSelector::Kind::All;
+            else if (p == "first") rule.pieces.kind = PieceSelector::Kind::First;
+            else if (p == "last") rule.pieces.kind = PieceSelector::Kind::Last;
+            else if (p == "inner") rule.pieces.kind = PieceSelector::Kind::Inner;
+            else {
+                const auto dots = p.find("..");
+                if (dots == std::string::npos || !Number(std::string_view(p).substr(0, dots), rule.pieces.fromC, "a temperature") ||
+                    !Number(std::string_view(p).substr(dots + 2), rule.pieces.toC, "a temperature")) {
+                    return Fail("pieces are all, first, last, inner or A..B (pieces starting at A up to below B)");
+                }
+                rule.pieces.kind = PieceSelector::Kind::StartingIn;
+            }
+            double d = 0;
+            if (!Number(words[4], d, "a degree") || d < 0 || d > 4 || d != std::floor(d)) {
+                return Fail("degree must be 0 to 4");
+            }
+            rule.degree = static_cast<int>(d);
+            ref_.degreeRules.push_back(rule);
+            return true;
+        }
+        if (key == "first-slope" || key == "last-slope") {
+            if (!NeedRowsAndSlots()) return false;
+            if (words.size() != 5) return Fail("usage: " + key + " ROWS SLOTS MIN MAX");
+            SlopeRule rule;
+            rule.line = line_;
+            rule.last = key == "last-slope";
+            if (!RowSelector(words[1], rule.rows) || !SlotSelector(words[2], rule.slots) ||
+                !Number(words[3], rule.minSlope, "a slope") || !Number(words[4], rule.maxSlope, "a slope")) {
+                return false;
+            }
+            ref_.slopeRules.push_back(rule);
+            return true;
+        }
+        if (key == "piece") {
+            // piece ROW SLOT below B: POLY | from B: POLY | all: POLY
+            if (!NeedRowsAndSlots()) return false;
+            std::string_view head, tail;
+            if (!Colon(rest, head, tail)) return false;
+            const auto h = Words(head, false);
+            double row = 0;
+            int slot = 0;
+            if (h.size() < 3 || !Row(h[0], row) || !Slot(h[1], slot)) {
+                return Fail(error_.empty() ? "usage: piece ROW SLOT below B|from B|all: POLYNOMIAL" : error_);
+            }
+            double start = kMinusInfinity;
+            if (h[2] == "from" && h.size() == 4) {
+                if (!Number(h[3], start, "a breakpoint")) return false;
+            } else if (!((h[2] == "below" && h.size() == 4) || (h[2] == "all" && h.size() == 3))) {
+                return Fail("usage: piece ROW SLOT below B|from B|all: POLYNOMIAL");
+            }
+            if (h[2] == "below") {
+                double b = 0;
+                if (!Number(h[3], b, "a breakpoint")) return false;
+                belowStarts_[{row, slot}] = b;
+            }
+            return AddPiece(row, slot, start, tail);
+        }
+        if (key == "curve") {
+            // curve ROW SLOT: SEGMENT; SEGMENT; ...
+            if (!NeedRowsAndSlots()) return false;
+            std::string_view head, tail;
+            if (!Colon(rest, head, tail)) return false;
+            const auto h = Words(head, false);
+            double row = 0;
+            int slot = 0;
+            if (h.size() != 2 || !Row(h[0], row) || !Slot(h[1], slot)) {
+                return Fail(error_.empty() ? "usage: curve ROW SLOT: below B: POLY; from B: POLY; ..." : error_);
+            }
+            if (ref_.givenPieces.count({row, slot})) return Fail("pieces of this curve are already given");
+            std::vector<double> bps;
+            for (std::string_view seg : Split(tail, ';')) {
+                if (seg.empty()) continue;
+                std::string_view poly;
+                std::string_view where;
+                if (seg.starts_with("below ") || seg.starts_with("from ") || seg.starts_with("all:")) {
+                    const auto colon = seg.find(':');
+                    if (colon == std::string_view::npos) return Fail("segment '" + std::string(seg) + "' lacks ':'");
+                    where = Trim(seg.substr(0, colon));
+                    poly = Trim(seg.substr(colon + 1));
+                } else {
+                    auto at = seg.rfind(" below ");
+                    if (at == std::string_view::npos) at = seg.rfind(" from ");
+                    if (at == std::string_view::npos) {
+                        return Fail("segment '" + std::string(seg) + "' says neither 'below B' nor 'from B'");
+                    }
+                    poly = Trim(seg.substr(0, at));
+                    where = Trim(seg.substr(at));
+                }
+                const auto w = Words(where);
+                double start = kMinusInfinity;
+                if (w.size() == 2 && w[0] == "from") {
+                    if (!Number(w[1], start, "a breakpoint")) return false;
+                    bps.push_back(start);
+                } else if (!(w.size() == 2 && w[0] == "below") && !(w.size() == 1 && w[0] == "all")) {
+                    return Fail("segment '" + std::string(seg) + "': expected 'below B', 'from B' or 'all'");
+                }
+                if ((start == kMinusInfinity) != ref_.givenPieces[{row, slot}].empty()) {
+                    return Fail("a curve starts with one 'below' (or 'all') piece followed by 'from' pieces");
+                }
+                if (!AddPiece(row, slot, start, poly)) return false;
+            }
+            givenCurves_[{row, slot}] = bps;
+            return true;
+        }
+        if (key == "step") {
+            if (!NeedRowsAndSlots()) return false;
+            if (words.size() != 5) return Fail("usage: step ROW SLOT AT SIZE");
+            StatedStep step;
+            step.line = line_;
+            if (!Row(words[1], step.rowFt) || !Slot(words[2], step.slot) || !Number(words[3], step.atC, "a breakpoint") ||
+                !Number(words[4], step.size, "a step size")) {
+                return false;
+            }
+            step.tolerance = HalfUnit(DecimalsOf(words[4]));
+            ref_.steps.push_back(step);
+            return true;
+        }
+        if (key == "value") {
+            // value ROW SLOT|wWEIGHT T VALUE
+            if (!NeedRowsAndSlots()) return false;
+            if (words.size() != 5) return Fail("usage: value ROW SLOT|wWEIGHT T VALUE (T may end in '-' for just below)");
+            ReferenceValue v;
+            v.line = line_;
+            if (!Row(words[1], v.rowFt) || !SlotOrWeight(words[2], v) ||
+                !TemperatureToken(words[3], v.temperature, v.justBelow) || !ValueToken(words[4], v)) {
+                return false;
+            }
+            ref_.values.push_back(v);
+            return true;
+        }
+        if (key == "values") {
+            if (!NeedRowsAndSlots()) return false;
+            Block b;
+            b.line = line_;
+            for (std::size_t i = 1; i < words.size(); ++i) {
+                const auto eq = words[i].find('=');
+                if (eq == std::string::npos) return Fail("values header words are row=R, T=T and cols=SPEC,...");
+                const std::string k = words[i].substr(0, eq);
+                const std::string val = words[i].substr(eq + 1);
+                if (k == "row") {
+                    double r = 0;
+                    if (!Row(val, r)) return false;
+                    b.row = r;
+                } else if (k == "T") {
+                    Temperature t;
+                    if (!TemperatureToken(val, t, b.justBelow)) return false;
+                    b.temperature = t;
+                } else if (k == "cols") {
+                    // cols= takes the rest of the words (commas split them).
+                    std::string all = val;
+                    for (std::size_t j = i + 1; j < words.size(); ++j) all += " " + words[j];
+                    const std::vector<std::string> specs = Words(all);
+                    i = words.size();
+                    for (const std::string& spec : specs) {
+                        if (spec.empty()) continue;
+                        Column c;
+                        if (spec == "_") {
+                            c.skip = true;
+                        } else if (spec.find('@') == std::string::npos && spec.front() != 'w' &&
+                                   (spec.find('-') != std::string::npos || spec.find("..") != std::string::npos)) {
+                            std::vector<int> range;  // "1-12": one column per slot
+                            if (!SlotSelector(spec, range)) return false;
+                            for (int slot : range) {
+                                c.slot = slot;
+                                b.columns.push_back(c);
+                            }
+                            continue;
+                        } else {
+                            const auto atSign = spec.find('@');
+                            ReferenceValue probe;
+                            if (!SlotOrWeight(spec.substr(0, atSign), probe)) return false;
+                            c.slot = probe.slot;
+                            c.weightLb = probe.weightLb;
+                            if (atSign != std::string::npos) {
+                                Temperature t;
+                                if (!TemperatureToken(spec.substr(atSign + 1), t, c.justBelow)) return false;
+                                c.temperature = t;
+                            }
+                        }
+                        b.columns.push_back(c);
+                    }
+                } else {
+                    return Fail("values header words are row=R, T=T and cols=SPEC,...");
+                }
+            }
+            if (b.columns.empty()) return Fail("values block needs cols=SPEC,... (slot, slot@T, wWEIGHT or _)");
+            block_ = b;
+            return true;
+        }
+        return Fail("unknown directive '" + key + "'");
+    }
+
+    bool SlotOrWeight(std::string_view token, ReferenceValue& v) {
+        if (!token.empty() && token.front() == 'w') {
+            if (!Number(token.substr(1), v.weightLb, "a weight in lb")) return false;
+            v.slot = 0;
+            // A weight on a slot weight is that slot: the chart must hold it exactly there.
+            const auto weights = charts::SlotWeights(ref_.slotSet);
+            for (std::size_t k = 0; k < weights.size(); ++k) {
+                if (weights[k] == v.weightLb) v.slot = static_cast<int>(k) + 1;
+            }
+            return true;
+        }
+        return Slot(token, v.slot);
+    }
+
+    bool BlockLine(std::string_view content) {
+        const Block& b = *block_;
+        auto words = Words(content);
+        std::size_t i = 0;
+        double row = 0;
+        if (b.row) {
+            row = *b.row;
+        } else {
+            if (i >= words.size() || !Row(words[i], row)) return Fail(error_.empty() ? "expected the row" : error_);
+            ++i;
+        }
+        bool needT = !b.temperature;
+        if (needT) {
+            needT = false;
+            for (const Column& c : b.columns) {
+                if (!c.skip && !c.temperature) needT = true;
+            }
+        }
+        Temperature lineT;
+        bool lineBelow = false;
+        if (b.temperature) {
+            lineT = *b.temperature;
+            lineBelow = b.justBelow;
+        }
+        if (needT) {
+            if (i >= words.size() || !TemperatureToken(words[i], lineT, lineBelow)) return false;
+            ++i;
+        }
+        if (words.size() - i != b.columns.size()) {
+            return Fail("expected " + std::to_string(b.columns.size()) + " values after the keys, found " +
+                        std::to_string(words.size() - i));
+        }
+        for (const Column& c : b.columns) {
+            const std::string& token = words[i++];
+            if (c.skip || token == "-") continue;
+            ReferenceValue v;
+            v.line = line_;
+            v.rowFt = row;
+            v.slot = c.slot;
+            v.weightLb = c.weightLb;
+            v.temperature = c.temperature ? *c.temperature : lineT;
+            v.justBelow = c.temperature ? c.justBelow : lineBelow;
+            if (!ValueToken(token, v)) return false;
+            ref_.values.push_back(v);
+        }
+        return true;
+    }
+
+    bool Finish() {
+        if (ref_.chartName.empty()) return Fail("missing 'chart NAME'");
+        if (ref_.quantity.empty()) return Fail("missing 'quantity TEXT'");
+        if (ref_.slotCount == 0) return Fail("missing 'slots SETNAME'");
+        if (ref_.rows.empty()) return Fail("missing 'rows LIST'");
+        if (ref_.tables.empty()) return Fail("missing 'table NAME rows A..B dir PATH'");
+        for (const OutputTable& t : ref_.tables) {
+            if (!Contains(ref_.rows, t.firstRowFt) || !Contains(ref_.rows, t.lastRowFt) || t.lastRowFt < t.firstRowFt) {
+                return Fail("table " + t.name + ": its rows must run between two of the chart's rows");
+            }
+        }
+        // A curve written out whole fixes its own breakpoints; "below B" fixes the first one.
+        for (const auto& [key, bps] : givenCurves_) ref_.breakpoints[key] = bps;
+        for (double row : ref_.rows) {
+            for (int s = 1; s <= ref_.slotCount; ++s) {
+                const std::string where = "row " + FormatNumber(row) + " slot " + std::to_string(s);
+                const auto it = ref_.breakpoints.find({row, s});
+                if (it == ref_.breakpoints.end()) {
+                    return Fail(where + ": no breakpoints given (write 'breakpoints ROW SLOT: none' for one piece)");
+                }
+                for (std::size_t i = 1; i < it->second.size(); ++i) {
+                    if (!(it->second[i] > it->second[i - 1])) return Fail(where + ": breakpoints must strictly ascend");
+                }
+                const auto below = belowStarts_.find({row, s});
+                if (below != belowStarts_.end() && (it->second.empty() || it->second.front() != below->second)) {
+                    return Fail(where + ": 'below " + FormatNumber(below->second) + "' is not the first breakpoint");
+                }
+                const auto pieces = ref_.givenPieces.find({row, s});
+                if (pieces == ref_.givenPieces.end()) continue;
+                for (const GivenPiece& p : pieces->second) {
+                    if (p.startC != kMinusInfinity &&
+                        std::find(it->second.begin(), it->second.end(), p.startC) == it->second.end()) {
+                        line_ = p.line;
+                        return Fail(where + ": the piece from " + FormatNumber(p.startC) +
+                                    " does not start at one of the curve's breakpoints");
+                    }
+                }
+            }
+        }
+        for (const StatedStep& step : ref_.steps) {
+            const auto& bps = ref_.Breakpoints(step.rowFt, step.slot);
+            if (std::find(bps.begin(), bps.end(), step.atC) == bps.end()) {
+                line_ = step.line;
+                return Fail("step at " + FormatNumber(step.atC) + " is not at a breakpoint of row " +
+                            FormatNumber(step.rowFt) + " slot " + std::to_string(step.slot));
+            }
+        }
+        for (const ReferenceValue& v : ref_.values) {
+            if (!v.justBelow || v.slot == 0) continue;
+            const double t = v.temperature.Resolve(v.rowFt);
+            const auto& bps = ref_.Breakpoints(v.rowFt, v.slot);
+            if (std::find(bps.begin(), bps.end(), t) == bps.end()) {
+                line_ = v.line;
+                return Fail("a just-below value must sit on a breakpoint; " + FormatNumber(t) +
+                            " is not one of row " + FormatNumber(v.rowFt) + " slot " + std::to_string(v.slot));
+            }
+        }
+        return true;
+    }
+
+    static std::string FormatNumber(double v) {
+        std::ostringstream out;
+        out << v;
+        return out.str();
+    }
+
+    std::string_view text_;
+    Reference ref_;
+    int line_ = 0;
+    std::string error_;
+    std::optional<Block> block_;
+    double gridStart_ = 0, gridStep_ = 0;
+    bool haveGrid_ = false;
+    std::map<std::pair<double, int>, std::vector<double>> givenCurves_;
+    std::map<std::pair<double, int>, double> belowStarts_;
+};
+
+}  // namespace
+
+ParseResult ParseReference(std::string_view text, const std::string& path) { return Parser(text, path).Run(); }
+
+ParseResult ReadReferenceFile(const std::string& path, const std::string& displayPath) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return {std::nullopt, displayPath + ": cannot open the file"};
+    std::ostringstream buffer;
+    buffer << in.rdbuf();
+    return ParseReference(buffer.str(), displayPath);
+}
+
+}  // namespace rv5::chartgen

@@ -1,0 +1,78 @@
+// chartgen: builds chart tables from chart reference files.
+//
+//   chartgen --root DIR FILE.ref...   writes DIR/charts/<dir>/<Name>.chart.cpp for every table
+//                                     of every file (FILE relative to DIR, as the header names it)
+//   chartgen --names FILE.ref...      prints the names of the tables the files define
+//
+// Exits with 1 and a message naming file, line, table, row, slot and piece when a file
+// cannot be read or a table cannot meet its data.
+
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "tools/chartgen/ChartWriter.h"
+#include "tools/chartgen/Generator.h"
+#include "tools/chartgen/Reference.h"
+
+namespace {
+
+int Usage() {
+    std::cerr << "usage: chartgen --root REPOSITORY FILE.ref...\n"
+                 "       chartgen --names FILE.ref...\n";
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    namespace fs = std::filesystem;
+    using namespace rv5::chartgen;
+    std::vector<std::string> args(argv + 1, argv + argc);
+    if (args.size() < 2) return Usage();
+    if (args[0] == "--names") {
+        for (std::size_t i = 1; i < args.size(); ++i) {
+            const auto parsed = ReadReferenceFile(args[i], args[i]);
+            if (!parsed.reference) {
+                std::cerr << parsed.error << "\n";
+                return 1;
+            }
+            for (const OutputTable& t : parsed.reference->tables) std::cout << t.name << "\n";
+        }
+        return 0;
+    }
+    if (args[0] != "--root" || args.size() < 3) return Usage();
+    const fs::path root = args[1];
+    int status = 0;
+    for (std::size_t i = 2; i < args.size(); ++i) {
+        const std::string display = fs::path(args[i]).lexically_normal().generic_string();
+        const auto parsed = ReadReferenceFile((root / args[i]).string(), display);
+        if (!parsed.reference) {
+            std::cerr << parsed.error << "\n";
+            status = 1;
+            continue;
+        }
+        const GenerateResult result = Generate(*parsed.reference);
+        if (!result.errors.empty()) {
+            std::cerr << display << ": cannot build its tables:\n";
+            for (const std::string& e : result.errors) std::cerr << "  " << e << "\n";
+            status = 1;
+            continue;
+        }
+        for (const BuiltTable& table : result.tables) {
+            const fs::path dir = root / "charts" / table.directory;
+            fs::create_directories(dir);
+            const fs::path file = dir / (table.name + ".chart.cpp");
+            std::ofstream out(file, std::ios::binary | std::ios::trunc);
+            out << WriteChartSource(table, display);
+            if (!out) {
+                std::cerr << file.string() << ": cannot write\n";
+                return 1;
+            }
+            std::cout << "wrote " << fs::relative(file, root).generic_string() << "\n";
+        }
+    }
+    return status;
+}
