@@ -296,7 +296,10 @@ private:
         std::vector<KnownPoint> ratios;
         for (const KnownPoint& k : points) {
             const double base = prior(k.t);
-            if (base != 0 && std::isfinite(base)) ratios.push_back({k.t, k.value / base});
+            // A value of 0, or of the other sign than the shape, marks where the curve crosses
+            // 0 rather than how far to scale it (a factor of 0 would flatten the whole hot
+            // end); its exact condition still holds the curve there.
+            if (std::isfinite(base) && k.value * base > 0) ratios.push_back({k.t, k.value / base});
         }
         const double isa = IsaTemperature(row);
         const bool coldUnknown = !ratios.empty() && ratios.front().t > isa + 10;
