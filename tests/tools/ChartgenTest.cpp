@@ -70,6 +70,18 @@ TEST(LeastSquares, RepeatedAndConflictingConditions) {
     EXPECT_NE(s.error.find("undetermined"), std::string::npos);
 }
 
+TEST(LeastSquares, HeavyObservationsDoNotHideTheExactConditions) {
+    // Guide points weigh some observations a hundred million times more than the exact
+    // conditions; the condition's pivot, tiny beside them, must still count.
+    LeastSquaresProblem p(2);
+    p.AddObservation({1, 0}, 1, 1e8);
+    p.AddConstraint({0, 1}, 2);
+    const auto s = p.Solve();
+    ASSERT_TRUE(s.x.has_value()) << s.error;
+    EXPECT_NEAR((*s.x)[0], 1, 1e-12);
+    EXPECT_NEAR((*s.x)[1], 2, 1e-12);
+}
+
 TEST(Polynomial, ReadsTheFormsTheChartsWrite) {
     struct Case {
         const char* text;
@@ -275,6 +287,44 @@ value 1000 1 25 0
     EXPECT_GT(slots[0], 4) << "and climbs on the cold side";
 }
 
+TEST(Generator, KeepsAHigherRowFromClimbingBetter) {
+    // A gradient falls with altitude at one temperature; a stated "higher-less" row order is
+    // held by the fit and caught by the checks when a table breaks it.
+    constexpr const char* kRows = R"(chart RowFixture
+quantity test gradient, %
+slots Takeoff8
+rows 0 1000
+table RowTable rows 0..1000 dir test
+breakpoints all all: 0 20
+degree all all all 1
+continuity 0.001
+order all heavier-less 0 from -35 to hot
+curve 0 1: 3 - 0.1 T below 0; 3 - 0.1 T from 0; 3 - 0.1 T from 20
+curve 0 8: 9 - 0.1 T below 0; 9 - 0.1 T from 0; 9 - 0.1 T from 20
+value 1000 1 25 0
+row-order 0 higher-less 0.05 from -35 to 50
+)";
+    const auto parsed = ParseReference(kRows, "rows.ref");
+    ASSERT_TRUE(parsed.reference.has_value()) << parsed.error;
+    const GenerateResult result = Generate(*parsed.reference);
+    ASSERT_TRUE(result.errors.empty()) << result.errors.front();
+    const charts::ChartTable table = result.tables[0].View();
+    std::vector<double> low(8), high(8);
+    for (double t = -35; t <= 50; t += 0.5) {
+        ASSERT_TRUE(charts::FillChartSlots(table, 0, t, low));
+        ASSERT_TRUE(charts::FillChartSlots(table, 1000, t, high));
+        for (int k = 0; k < 8; ++k) EXPECT_LE(high[k], low[k] - 0.05 + 1e-9) << "slot " << k + 1 << " at " << t;
+    }
+    EXPECT_TRUE(CheckRowOrder(*parsed.reference, {&table}).empty());
+
+    BuiltTable spoilt = result.tables[0];
+    spoilt.pieces[spoilt.curves[8 + 2].firstPiece].c[0] += 1;  // row 1000 slot 3, first piece
+    const charts::ChartTable view = spoilt.View();
+    const auto problems = CheckRowOrder(*parsed.reference, {&view});
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_NE(problems[0].find("RowTable row 1000 slot 3 at -35 C"), std::string::npos) << problems[0];
+}
+
 TEST(Generator, FailsLoudlyNamingWhatCannotBeMet) {
     struct Case {
         const char* what;
@@ -478,7 +528,7 @@ TEST(ReferenceReader, NamesFileAndLineOfAFault) {
         {"lastgrid with too few cells", head + "grid -30 10\nlastgrid 0: 10 | 20\n",
          "fixture.ref:6: lastgrid needs one cell per slot (8), found 2"},
         {"unknown directive", head + "colour blue\n", "fixture.ref:5: unknown directive 'colour'"},
-        {"a row order in the wrong sense", head + "row-order 0 higher-less 0\n", "fixture.ref:5: usage: row-order"},
+        {"a row order of no known sense", head + "row-order 0 higher-lower 0\n", "fixture.ref:5: usage: row-order"},
         {"a fall that runs backwards", head + "fall 0 1 10 5 3\n",
          "fixture.ref:5: a fall runs from a lower to a higher temperature"},
         {"proportions from a row not written out whole",

@@ -384,7 +384,7 @@ class ChartBuilder {
         struct Pair {
             double lowerRow;
             const BuiltCurve* other;
-            double sign;  // +1: this curve is the upper one and must give more
+            double sign;  // +1: this curve is the upper one (and must give more, or less)
         };
         std::vector<Pair> pairs;
         if (at != ref_.rows.begin()) pairs.push_back({*(at - 1), Built(*(at - 1), slot), 1.0});
@@ -392,6 +392,7 @@ class ChartBuilder {
         for (const Pair& p : pairs) {
             const RowOrderRule* rule = ref_.RowOrderFor(p.lowerRow);
             if (rule == nullptr || p.other == nullptr) continue;
+            const double sign = p.sign * rule->direction;  // +1: this curve must give more
             const double from = rule->from.Resolve(p.lowerRow), to = rule->to.Resolve(p.lowerRow);
             const double wanted = rule->margin + 2 * OrderNudge();
             std::optional<KnownPoint> worst;
@@ -399,13 +400,13 @@ class ChartBuilder {
             for (int n = 0;; ++n) {
                 const double t = std::min(from + 0.5 * n, to);
                 const double ov = EvaluateCurve(*p.other, t);
-                const double lead = p.sign * (EvaluateCurve(curve, t) - ov);
+                const double lead = sign * (EvaluateCurve(curve, t) - ov);
                 const bool breach = lead < rule->margin && std::none_of(fixed.begin(), fixed.end(), [t](const KnownPoint& k) {
                                         return k.t == t;
                                     });
                 if (breach && wanted - lead > worstShort) {
                     worstShort = wanted - lead;
-                    worst = KnownPoint{t, ov + p.sign * wanted};
+                    worst = KnownPoint{t, ov + sign * wanted};
                 }
                 if ((!breach || t >= to) && worst) {
                     found.push_back(*worst);

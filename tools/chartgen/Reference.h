@@ -113,9 +113,11 @@ struct OrderRule {
 
 // A stated exception to the order: in these rows the pair may be out of order over [from, to].
 // A stated order of the rows: over [from, to] (resolved at the lower row) each slot of the
-// next row gives at least margin more than the same slot of the lower row.
+// next row gives at least margin more (higher-greater) or less (higher-less) than the same
+// slot of the lower row.
 struct RowOrderRule {
     std::vector<double> rows;  // the lower rows of the pairs
+    int direction = 1;         // +1: the higher row gives more; -1: less (climb gradients)
     double margin = 0;
     Temperature from{Temperature::Kind::Number, -35};
     Temperature to{Temperature::Kind::Hot, 0};
