@@ -325,6 +325,79 @@ row-order 0 higher-less 0.05 from -35 to 50
     EXPECT_NE(problems[0].find("RowTable row 1000 slot 3 at -35 C"), std::string::npos) << problems[0];
 }
 
+TEST(Generator, CarriesTheShapeToTheStartOfAPlateau) {
+    // A speed that rises and then holds: known only on its level last piece, the curve rises
+    // to that level where the piece starts, instead of the carried shape being scaled to meet
+    // it 10 degrees further on (which put a hump above the level before the piece).
+    constexpr const char* kPlateau = R"(chart PlateauFixture
+quantity test speed, kt
+slots Takeoff8
+rows 0 1000
+table PlateauTable rows 0..1000 dir test
+breakpoints all all: 0 20 40
+degree all all all 2
+degree 1000 all last 0
+continuity 0.001
+curve 0 1: 100 + 0.5 T below 0; 100 + 0.5 T from 0; 100 + 0.5 T from 20; 100 + 0.5 T from 40
+curve 0 8: 90 + 0.5 T below 0; 90 + 0.5 T from 0; 90 + 0.5 T from 20; 90 + 0.5 T from 40
+value 1000 1 50 115
+)";
+    const auto parsed = ParseReference(kPlateau, "plateau.ref");
+    ASSERT_TRUE(parsed.reference.has_value()) << parsed.error;
+    const GenerateResult result = Generate(*parsed.reference);
+    ASSERT_TRUE(result.errors.empty()) << result.errors.front();
+    const charts::ChartTable table = result.tables[0].View();
+    std::vector<double> slots(8);
+    double previous = 0;
+    for (double t = 0; t <= 40; t += 0.5) {
+        ASSERT_TRUE(charts::FillChartSlots(table, 1000, t, slots));
+        EXPECT_LE(slots[0], 115.05) << "above the level it settles on, at " << t;
+        EXPECT_GE(slots[0], previous - 0.05) << "falling towards the level, at " << t;
+        previous = slots[0];
+    }
+}
+
+TEST(Generator, BorrowsTheShapeOfAnotherChart) {
+    // Every slot of row 0 written out as a level 10; row 1000 follows the calm-wind climb
+    // gradient chart's row 1000 in the proportion of the two charts' 0-ft rows at 15 C.
+    constexpr const char* kBorrow = R"(chart BorrowFixture
+quantity test gradient, %
+slots Takeoff10
+rows 0 1000
+table BorrowTable rows 0..1000 dir test
+breakpoints 1000 all: -20 0 20 40
+degree all all all 3
+degree all all first 1
+degree all all last 1
+continuity 0.002
+curve 0 all: 10 below 0; 10 from 0
+)";
+    const charts::ChartTable* calm = FindChartTable("ChartGradientFlaps0Calm");
+    if (calm == nullptr) GTEST_SKIP() << "the calm-wind climb gradient chart is not built";
+    const auto parsed = ParseReference(std::string(kBorrow) + "shape-from ChartGradientFlaps0Calm\n", "borrow.ref");
+    ASSERT_TRUE(parsed.reference.has_value()) << parsed.error;
+    const GenerateResult result = Generate(*parsed.reference);
+    ASSERT_TRUE(result.errors.empty()) << result.errors.front();
+    const charts::ChartTable table = result.tables[0].View();
+    std::vector<double> built(10), theirs(10), theirsAtSeaLevel(10);
+    ASSERT_TRUE(charts::FillChartSlots(*calm, 0, 15, theirsAtSeaLevel));
+    for (double t : {-30.0, 0.0, 13.0, 30.0, 45.0}) {
+        ASSERT_TRUE(charts::FillChartSlots(table, 1000, t, built));
+        ASSERT_TRUE(charts::FillChartSlots(*calm, 1000, t, theirs));
+        for (int k : {0, 5, 9}) {
+            const double expected = theirs[k] * 10 / theirsAtSeaLevel[k];
+            EXPECT_NEAR(built[k], expected, 0.03 * std::abs(expected) + 0.1) << "slot " << k + 1 << " at " << t;
+        }
+    }
+
+    const auto missing = ParseReference(std::string(kBorrow) + "shape-from ChartNoSuchTable\n", "borrow.ref");
+    ASSERT_TRUE(missing.reference.has_value()) << missing.error;
+    const GenerateResult refused = Generate(*missing.reference);
+    ASSERT_FALSE(refused.errors.empty());
+    EXPECT_NE(refused.errors[0].find("shape-from: the program holds no table ChartNoSuchTable"), std::string::npos)
+        << refused.errors[0];
+}
+
 TEST(Generator, FailsLoudlyNamingWhatCannotBeMet) {
     struct Case {
         const char* what;

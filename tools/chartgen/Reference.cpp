@@ -1010,6 +1010,12 @@ class Parser {
             ref_.anchorPinnedLast = true;
             return true;
         }
+        if (key == "shape-from") {
+            // shape-from TABLE: borrow the shapes of another chart's generated table
+            if (words.size() != 2) return Fail("usage: shape-from TABLE");
+            ref_.shapeTable = words[1];
+            return true;
+        }
         if (key == "weight-proportional") {
             // weight-proportional no: the values do not scale with the slot weights
             if (words.size() != 2 || words[1] != "no") return Fail("usage: weight-proportional no");

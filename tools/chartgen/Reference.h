@@ -204,6 +204,9 @@ struct Reference {
     // and heaviest weights share at the cold end): no curve is shaped from another weight's
     // curve in proportion while a better shape can still be built.
     bool notProportional = false;
+    // shape-from TABLE: the curves the data leave open take the shape of the same row and slot
+    // of that (already generated) chart table, in the proportion a row written out whole shows.
+    std::string shapeTable;
     std::vector<RangeRule> ranges;
     std::map<std::string, int> pieceCounts;  // by table name: how many pieces the data say it holds
     std::vector<std::pair<std::vector<double>, double>> continuityRules;  // later rules override
