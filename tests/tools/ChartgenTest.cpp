@@ -72,6 +72,18 @@ TEST(LeastSquares, RepeatedAndConflictingConditions) {
     EXPECT_NE(s.error.find("undetermined"), std::string::npos);
 }
 
+TEST(LeastSquares, HeavyObservationsDoNotHideTheExactConditions) {
+    // Guide points weigh some observations a hundred million times more than the exact
+    // conditions; the condition's pivot, tiny beside them, must still count.
+    LeastSquaresProblem p(2);
+    p.AddObservation({1, 0}, 1, 1e8);
+    p.AddConstraint({0, 1}, 2);
+    const auto s = p.Solve();
+    ASSERT_TRUE(s.x.has_value()) << s.error;
+    EXPECT_NEAR((*s.x)[0], 1, 1e-12);
+    EXPECT_NEAR((*s.x)[1], 2, 1e-12);
+}
+
 TEST(Polynomial, ReadsTheFormsTheChartsWrite) {
     struct Case {
         const char* text;
@@ -245,6 +257,147 @@ TEST(Generator, KeepsCurvesWithinAStatedRange) {
     }
     EXPECT_LE(highest, 4200.5);
     EXPECT_GT(highest, 4100) << "the curve keeps its rise up to the bound";
+}
+
+TEST(Generator, AValueOfZeroDoesNotFlattenTheCurveBeyondIt) {
+    // A climb gradient that turns negative: the row above is known only where it crosses 0,
+    // a little colder than the row below does. The curve must keep the falling shape of the
+    // row below on both sides of that point, not level out at 0 beyond it.
+    constexpr const char* kZero = R"(chart ZeroFixture
+quantity test gradient, %
+slots Takeoff8
+rows 0 1000
+table ZeroTable rows 0..1000 dir test
+breakpoints all all: 0 20
+degree all all all 1
+continuity 0.001
+curve 0 1: 3 - 0.1 T below 0; 3 - 0.1 T from 0; 3 - 0.1 T from 20
+curve 0 8: 9 - 0.1 T below 0; 9 - 0.1 T from 0; 9 - 0.1 T from 20
+value 1000 1 25 0
+)";
+    const auto parsed = ParseReference(kZero, "zero.ref");
+    ASSERT_TRUE(parsed.reference.has_value()) << parsed.error;
+    const GenerateResult result = Generate(*parsed.reference);
+    ASSERT_TRUE(result.errors.empty()) << result.errors.front();
+    const charts::ChartTable table = result.tables[0].View();
+    std::vector<double> slots(8);
+    ASSERT_TRUE(charts::FillChartSlots(table, 1000, 25, slots));
+    EXPECT_NEAR(slots[0], 0, 0.0005);
+    ASSERT_TRUE(charts::FillChartSlots(table, 1000, 55, slots));
+    EXPECT_LT(slots[0], -2) << "the line keeps falling past 0 (the row below falls 0.1 per degree)";
+    ASSERT_TRUE(charts::FillChartSlots(table, 1000, -20, slots));
+    EXPECT_GT(slots[0], 4) << "and climbs on the cold side";
+}
+
+TEST(Generator, KeepsAHigherRowFromClimbingBetter) {
+    // A gradient falls with altitude at one temperature; a stated "higher-less" row order is
+    // held by the fit and caught by the checks when a table breaks it.
+    constexpr const char* kRows = R"(chart RowFixture
+quantity test gradient, %
+slots Takeoff8
+rows 0 1000
+table RowTable rows 0..1000 dir test
+breakpoints all all: 0 20
+degree all all all 1
+continuity 0.001
+order all heavier-less 0 from -35 to hot
+curve 0 1: 3 - 0.1 T below 0; 3 - 0.1 T from 0; 3 - 0.1 T from 20
+curve 0 8: 9 - 0.1 T below 0; 9 - 0.1 T from 0; 9 - 0.1 T from 20
+value 1000 1 25 0
+row-order 0 higher-less 0.05 from -35 to 50
+)";
+    const auto parsed = ParseReference(kRows, "rows.ref");
+    ASSERT_TRUE(parsed.reference.has_value()) << parsed.error;
+    const GenerateResult result = Generate(*parsed.reference);
+    ASSERT_TRUE(result.errors.empty()) << result.errors.front();
+    const charts::ChartTable table = result.tables[0].View();
+    std::vector<double> low(8), high(8);
+    for (double t = -35; t <= 50; t += 0.5) {
+        ASSERT_TRUE(charts::FillChartSlots(table, 0, t, low));
+        ASSERT_TRUE(charts::FillChartSlots(table, 1000, t, high));
+        for (int k = 0; k < 8; ++k) EXPECT_LE(high[k], low[k] - 0.05 + 1e-9) << "slot " << k + 1 << " at " << t;
+    }
+    EXPECT_TRUE(CheckRowOrder(*parsed.reference, {&table}).empty());
+
+    BuiltTable spoilt = result.tables[0];
+    spoilt.pieces[spoilt.curves[8 + 2].firstPiece].c[0] += 1;  // row 1000 slot 3, first piece
+    const charts::ChartTable view = spoilt.View();
+    const auto problems = CheckRowOrder(*parsed.reference, {&view});
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_NE(problems[0].find("RowTable row 1000 slot 3 at -35 C"), std::string::npos) << problems[0];
+}
+
+TEST(Generator, CarriesTheShapeToTheStartOfAPlateau) {
+    // A speed that rises and then holds: known only on its level last piece, the curve rises
+    // to that level where the piece starts, instead of the carried shape being scaled to meet
+    // it 10 degrees further on (which put a hump above the level before the piece).
+    constexpr const char* kPlateau = R"(chart PlateauFixture
+quantity test speed, kt
+slots Takeoff8
+rows 0 1000
+table PlateauTable rows 0..1000 dir test
+breakpoints all all: 0 20 40
+degree all all all 2
+degree 1000 all last 0
+continuity 0.001
+curve 0 1: 100 + 0.5 T below 0; 100 + 0.5 T from 0; 100 + 0.5 T from 20; 100 + 0.5 T from 40
+curve 0 8: 90 + 0.5 T below 0; 90 + 0.5 T from 0; 90 + 0.5 T from 20; 90 + 0.5 T from 40
+value 1000 1 50 115
+)";
+    const auto parsed = ParseReference(kPlateau, "plateau.ref");
+    ASSERT_TRUE(parsed.reference.has_value()) << parsed.error;
+    const GenerateResult result = Generate(*parsed.reference);
+    ASSERT_TRUE(result.errors.empty()) << result.errors.front();
+    const charts::ChartTable table = result.tables[0].View();
+    std::vector<double> slots(8);
+    double previous = 0;
+    for (double t = 0; t <= 40; t += 0.5) {
+        ASSERT_TRUE(charts::FillChartSlots(table, 1000, t, slots));
+        EXPECT_LE(slots[0], 115.05) << "above the level it settles on, at " << t;
+        EXPECT_GE(slots[0], previous - 0.05) << "falling towards the level, at " << t;
+        previous = slots[0];
+    }
+}
+
+TEST(Generator, BorrowsTheShapeOfAnotherChart) {
+    // Every slot of row 0 written out as a level 10; row 1000 follows the calm-wind climb
+    // gradient chart's row 1000 in the proportion of the two charts' 0-ft rows at 15 C.
+    constexpr const char* kBorrow = R"(chart BorrowFixture
+quantity test gradient, %
+slots Takeoff10
+rows 0 1000
+table BorrowTable rows 0..1000 dir test
+breakpoints 1000 all: -20 0 20 40
+degree all all all 3
+degree all all first 1
+degree all all last 1
+continuity 0.002
+curve 0 all: 10 below 0; 10 from 0
+)";
+    const charts::ChartTable* calm = FindChartTable("ChartGradientFlaps0Calm");
+    if (calm == nullptr) GTEST_SKIP() << "the calm-wind climb gradient chart is not built";
+    const auto parsed = ParseReference(std::string(kBorrow) + "shape-from ChartGradientFlaps0Calm\n", "borrow.ref");
+    ASSERT_TRUE(parsed.reference.has_value()) << parsed.error;
+    const GenerateResult result = Generate(*parsed.reference);
+    ASSERT_TRUE(result.errors.empty()) << result.errors.front();
+    const charts::ChartTable table = result.tables[0].View();
+    std::vector<double> built(10), theirs(10), theirsAtSeaLevel(10);
+    ASSERT_TRUE(charts::FillChartSlots(*calm, 0, 15, theirsAtSeaLevel));
+    for (double t : {-30.0, 0.0, 13.0, 30.0, 45.0}) {
+        ASSERT_TRUE(charts::FillChartSlots(table, 1000, t, built));
+        ASSERT_TRUE(charts::FillChartSlots(*calm, 1000, t, theirs));
+        for (int k : {0, 5, 9}) {
+            const double expected = theirs[k] * 10 / theirsAtSeaLevel[k];
+            EXPECT_NEAR(built[k], expected, 0.03 * std::abs(expected) + 0.1) << "slot " << k + 1 << " at " << t;
+        }
+    }
+
+    const auto missing = ParseReference(std::string(kBorrow) + "shape-from ChartNoSuchTable\n", "borrow.ref");
+    ASSERT_TRUE(missing.reference.has_value()) << missing.error;
+    const GenerateResult refused = Generate(*missing.reference);
+    ASSERT_FALSE(refused.errors.empty());
+    EXPECT_NE(refused.errors[0].find("shape-from: the program holds no table ChartNoSuchTable"), std::string::npos)
+        << refused.errors[0];
 }
 
 TEST(Generator, FailsLoudlyNamingWhatCannotBeMet) {
@@ -568,7 +721,7 @@ TEST(ReferenceReader, NamesFileAndLineOfAFault) {
         {"lastgrid with too few cells", head + "grid -30 10\nlastgrid 0: 10 | 20\n",
          "fixture.ref:6: lastgrid needs one cell per slot (8), found 2"},
         {"unknown directive", head + "colour blue\n", "fixture.ref:5: unknown directive 'colour'"},
-        {"a row order in the wrong sense", head + "row-order 0 higher-less 0\n", "fixture.ref:5: usage: row-order"},
+        {"a row order of no known sense", head + "row-order 0 higher-lower 0\n", "fixture.ref:5: usage: row-order"},
         {"a fall that runs backwards", head + "fall 0 1 10 5 3\n",
          "fixture.ref:5: a fall runs from a lower to a higher temperature"},
         {"proportions from a row not written out whole",

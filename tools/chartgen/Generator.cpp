@@ -9,6 +9,7 @@
 #include <set>
 #include <sstream>
 
+#include "charts/ChartRegistry.h"
 #include "tools/chartgen/Checks.h"
 #include "tools/chartgen/CurveFit.h"
 
@@ -91,11 +92,32 @@ Shape WithoutReversals(const Shape& shape) {
     };
 }
 
+// A value on a level piece after the first (a plateau the curve settles on, such as a speed
+// that stops rising) fixes the level the curve reaches where the plateau starts; the shape is
+// carried to it there. Scaling the shape to meet it at its own temperature, where the shape
+// may have run on far beyond the plateau, would lift or sink the curve well before it.
+std::vector<KnownPoint> OnPlateausAtTheirStart(std::vector<KnownPoint> points, const CurveLayout& layout) {
+    for (KnownPoint& k : points) {
+        const std::size_t i = layout.PieceAt(k.t, false);
+        const CurveLayout::Piece& p = layout.pieces[i];
+        if (i > 0 && p.degree == 0 && p.given == nullptr) k.t = p.start;
+    }
+    return points;
+}
+
 class ChartBuilder {
   public:
     explicit ChartBuilder(const Reference& ref) : ref_(ref) {}
 
     bool Build(std::vector<std::string>& errors) {
+        if (!ref_.shapeTable.empty()) {
+            shapeTable_ = FindChartTable(ref_.shapeTable);
+            if (shapeTable_ == nullptr || shapeTable_->slotSet != ref_.slotSet) {
+                errors.push_back(ref_.path + ": shape-from: the program holds no table " + ref_.shapeTable +
+                                 " of this chart's weight slots (generate that chart first)");
+                return false;
+            }
+        }
         FindProportionRow();
         CountKnowledge();
         // 1. Curves written out whole.
@@ -386,8 +408,33 @@ class ChartBuilder {
         return it == curves_.end() ? nullptr : &it->second;
     }
 
+    // The same row and slot of the chart named by shape-from, in the proportion of the two
+    // charts in the lowest row this chart writes out whole for the slot (at its standard
+    // temperature). A chart that differs from another by a wind or a setting keeps that
+    // chart's run with temperature, altitude and weight, and its crossings of 0.
+    Shape Borrowed(double row, int slot) const {
+        const charts::ChartTable* table = shapeTable_;
+        const charts::ChartRow* held = table ? charts::FindRow(*table, row) : nullptr;
+        if (held == nullptr) return nullptr;
+        auto at = [table](const charts::ChartRow* r, int s, double t) {
+            const charts::SlotCurve& curve = table->curves[r->firstCurve + static_cast<std::size_t>(s) - 1];
+            return charts::EvaluatePiece(charts::SelectPiece(*table, curve, t), t);
+        };
+        double factor = 1;
+        for (double r : ref_.rows) {
+            const charts::ChartRow* other = charts::FindRow(*table, r);
+            if (other == nullptr || !FullyGiven(r, slot)) continue;
+            const double isa = IsaTemperature(r);
+            const double theirs = at(other, slot, isa);
+            if (theirs != 0) factor = EvaluateCurve(GivenCurve(r, slot), isa) / theirs;
+            break;
+        }
+        return [at, held, slot, factor](double t) { return factor * at(held, slot, t); };
+    }
+
     // The shape a curve starts from (see Generator.h).
     Shape Prior(double row, int slot, bool fromOtherWeights = true) const {
+        if (Shape borrowed = Borrowed(row, slot)) return borrowed;
         int lighter = 0, heavier = 0;
         for (int s = slot - 1; s >= 1 && heavier == 0; --s) {
             if (Built(row, s)) heavier = s;
@@ -501,12 +548,13 @@ class ChartBuilder {
         }
         const std::vector<KnownPoint> points = KnownPointsOf(ref_, row, slot, layout, hot);
         const double isa = IsaTemperature(row);
-        std::vector<KnownPoint> guides = GuidePoints(row, slot, points, ThroughKnownPoints(prior, points, isa));
+        const std::vector<KnownPoint> anchors = OnPlateausAtTheirStart(points, layout);
+        std::vector<KnownPoint> guides = GuidePoints(row, slot, points, ThroughKnownPoints(prior, anchors, isa));
         // Fitted, then checked against the built slots of the row and the stated ranges: where
         // it falls out of weight order without a stated exception, or out of range, guide
         // points move it back and it is fitted again.
         for (int round = 0;; ++round) {
-            std::vector<KnownPoint> all = points;
+            std::vector<KnownPoint> all = anchors;
             all.insert(all.end(), guides.begin(), guides.end());
             std::string error;
             // Where the order is stated pair by pair, the target keeps to the right side of
@@ -527,7 +575,9 @@ class ChartBuilder {
             breaches.insert(breaches.end(), rowBreaches.begin(), rowBreaches.end());
             const std::vector<KnownPoint> outside = RangeBreaches(row, curve, layout, points);
             breaches.insert(breaches.end(), outside.begin(), outside.end());
-            if (breaches.empty() || round == 3) {
+            // Each round adds a point where the curve is worst; nearly parallel hot-end lines
+            // of neighbouring slots can take several.
+            if (breaches.empty() || round == 8) {
                 curves_[{row, slot}] = std::move(curve);
                 return true;
             }
@@ -545,7 +595,7 @@ class ChartBuilder {
         struct Pair {
             double lowerRow;
             const BuiltCurve* other;
-            double sign;  // +1: this curve is the upper one and must give more
+            double sign;  // +1: this curve is the upper one (and must give more, or less)
         };
         std::vector<Pair> pairs;
         if (at != ref_.rows.begin()) pairs.push_back({*(at - 1), Built(*(at - 1), slot), 1.0});
@@ -553,6 +603,7 @@ class ChartBuilder {
         for (const Pair& p : pairs) {
             const RowOrderRule* rule = ref_.RowOrderFor(p.lowerRow);
             if (rule == nullptr || p.other == nullptr) continue;
+            const double sign = p.sign * rule->direction;  // +1: this curve must give more
             const double from = rule->from.Resolve(p.lowerRow), to = rule->to.Resolve(p.lowerRow);
             const double wanted = rule->margin + 2 * OrderNudge();
             std::optional<KnownPoint> worst;
@@ -560,13 +611,13 @@ class ChartBuilder {
             for (int n = 0;; ++n) {
                 const double t = std::min(from + 0.5 * n, to);
                 const double ov = EvaluateCurve(*p.other, t);
-                const double lead = p.sign * (EvaluateCurve(curve, t) - ov);
+                const double lead = sign * (EvaluateCurve(curve, t) - ov);
                 const bool breach = lead < rule->margin && std::none_of(fixed.begin(), fixed.end(), [t](const KnownPoint& k) {
                                         return k.t == t;
                                     });
                 if (breach && wanted - lead > worstShort) {
                     worstShort = wanted - lead;
-                    worst = KnownPoint{t, ov + p.sign * wanted};
+                    worst = KnownPoint{t, ov + sign * wanted};
                 }
                 if ((!breach || t >= to) && worst) {
                     found.push_back(*worst);
@@ -696,6 +747,7 @@ class ChartBuilder {
     }
 
     const Reference& ref_;
+    const charts::ChartTable* shapeTable_ = nullptr;  // shape-from
     std::map<std::pair<double, int>, BuiltCurve> curves_;
     std::map<std::pair<double, int>, int> known_;
     std::map<int, double> proportion_;

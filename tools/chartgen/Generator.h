@@ -11,9 +11,12 @@
 //   the nearest built slot of its own row;
 // - any other slot lies between the nearest built slots of its row on either side, in the
 //   proportions that a row given at every slot shows;
+// - a chart naming another with shape-from takes, for every such curve, the same row and slot
+//   of that chart's table, in the proportion of the two charts in a row written out whole;
 // - that shape is then carried through the known values of the curve: between two of them
 //   along the shape's own value, beyond them scaled (a curve known only at the hot end keeps
-//   its neighbours' proportion at the cold end).
+//   its neighbours' proportion at the cold end); a value on a level piece is carried to where
+//   the piece starts.
 // The fit is least squares to that target with exact conditions: each reference value,
 // meeting at every breakpoint (or the stated step), and meeting the given pieces; a small
 // penalty on slope changes at breakpoints keeps the curve smooth. "About" values, stated

@@ -1,5 +1,6 @@
 #include "tools/chartgen/LeastSquares.h"
 
+#include <algorithm>
 #include <cassert>
 #include <cmath>
 #include <utility>
@@ -100,6 +101,21 @@ LeastSquaresProblem::Solution LeastSquaresProblem::Solve() const {
 
 bool SolveLinearSystem(std::vector<std::vector<double>>& m, std::vector<double>& r) {
     const std::size_t n = r.size();
+    // Symmetric equilibration: row and column i are divided by the square root of the row's
+    // largest entry, so every row's largest entry is near 1. In a fit, heavily weighted guide
+    // observations make the normal rows a million times larger than the exact-condition
+    // rows; judged against the largest entry of the whole matrix, the pivots of those
+    // conditions would look like zero and a solvable fit be refused.
+    std::vector<double> scaleOf(n, 1.0);
+    for (std::size_t i = 0; i < n; ++i) {
+        double largest = 0;
+        for (double v : m[i]) largest = std::max(largest, std::abs(v));
+        if (largest > 0) scaleOf[i] = 1 / std::sqrt(largest);
+    }
+    for (std::size_t i = 0; i < n; ++i) {
+        for (std::size_t j = 0; j < n; ++j) m[i][j] *= scaleOf[i] * scaleOf[j];
+        r[i] *= scaleOf[i];
+    }
     double scale = 0;
     for (const auto& row : m) {
         for (double v : row) scale = std::max(scale, std::abs(v));
@@ -125,6 +141,7 @@ bool SolveLinearSystem(std::vector<std::vector<double>>& m, std::vector<double>&
         for (std::size_t j = i + 1; j < n; ++j) sum -= m[i][j] * r[j];
         r[i] = sum / m[i][i];
     }
+    for (std::size_t i = 0; i < n; ++i) r[i] *= scaleOf[i];
     return true;
 }
 

@@ -1040,6 +1040,12 @@ class Parser {
             ref_.anchorPinnedLast = true;
             return true;
         }
+        if (key == "shape-from") {
+            // shape-from TABLE: borrow the shapes of another chart's generated table
+            if (words.size() != 2) return Fail("usage: shape-from TABLE");
+            ref_.shapeTable = words[1];
+            return true;
+        }
         if (key == "weight-proportional") {
             // weight-proportional no: the values do not scale with the slot weights
             if (words.size() != 2 || words[1] != "no") return Fail("usage: weight-proportional no");
@@ -1070,15 +1076,18 @@ class Parser {
             return true;
         }
         if (key == "row-order") {
-            // row-order ROWS higher-greater MARGIN [from T] [to T]: each slot of the next row
-            // gives at least MARGIN more than the same slot of each of these rows, over the
-            // temperatures from T to T of the lower row.
+            // row-order ROWS higher-greater|higher-less MARGIN [from T] [to T]: each slot of the
+            // next row gives at least MARGIN more (or less) than the same slot of each of these
+            // rows, over the temperatures from T to T of the lower row.
             if (!NeedRowsAndSlots()) return false;
             RowOrderRule rule;
             rule.line = line_;
-            if (words.size() < 4 || !RowSelector(words[1], rule.rows) || words[2] != "higher-greater" ||
-                !Number(words[3], rule.margin, "a margin")) {
-                return Fail(error_.empty() ? "usage: row-order ROWS higher-greater MARGIN [from T] [to T]" : error_);
+            if (words.size() >= 3) rule.direction = words[2] == "higher-less" ? -1 : 1;
+            if (words.size() < 4 || !RowSelector(words[1], rule.rows) ||
+                (words[2] != "higher-greater" && words[2] != "higher-less") || !Number(words[3], rule.margin, "a margin")) {
+                return Fail(error_.empty()
+                                ? "usage: row-order ROWS higher-greater|higher-less MARGIN [from T] [to T]"
+                                : error_);
             }
             for (std::size_t i = 4; i < words.size(); i += 2) {
                 bool below = false;

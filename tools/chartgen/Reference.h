@@ -116,9 +116,11 @@ struct OrderRule {
 
 // A stated exception to the order: in these rows the pair may be out of order over [from, to].
 // A stated order of the rows: over [from, to] (resolved at the lower row) each slot of the
-// next row gives at least margin more than the same slot of the lower row.
+// next row gives at least margin more (higher-greater) or less (higher-less) than the same
+// slot of the lower row.
 struct RowOrderRule {
     std::vector<double> rows;  // the lower rows of the pairs
+    int direction = 1;         // +1: the higher row gives more; -1: less (climb gradients)
     double margin = 0;
     Temperature from{Temperature::Kind::Number, -35};
     Temperature to{Temperature::Kind::Hot, 0};
@@ -214,6 +216,9 @@ struct Reference {
     // and heaviest weights share at the cold end): no curve is shaped from another weight's
     // curve in proportion while a better shape can still be built.
     bool notProportional = false;
+    // shape-from TABLE: the curves the data leave open take the shape of the same row and slot
+    // of that (already generated) chart table, in the proportion a row written out whole shows.
+    std::string shapeTable;
     std::vector<RangeRule> ranges;
     std::vector<SameRule> sameRules;
     std::map<std::string, int> pieceCounts;  // by table name: how many pieces the data say it holds
