@@ -247,6 +247,36 @@ TEST(Generator, KeepsCurvesWithinAStatedRange) {
     EXPECT_GT(highest, 4100) << "the curve keeps its rise up to the bound";
 }
 
+TEST(Generator, AValueOfZeroDoesNotFlattenTheCurveBeyondIt) {
+    // A climb gradient that turns negative: the row above is known only where it crosses 0,
+    // a little colder than the row below does. The curve must keep the falling shape of the
+    // row below on both sides of that point, not level out at 0 beyond it.
+    constexpr const char* kZero = R"(chart ZeroFixture
+quantity test gradient, %
+slots Takeoff8
+rows 0 1000
+table ZeroTable rows 0..1000 dir test
+breakpoints all all: 0 20
+degree all all all 1
+continuity 0.001
+curve 0 1: 3 - 0.1 T below 0; 3 - 0.1 T from 0; 3 - 0.1 T from 20
+curve 0 8: 9 - 0.1 T below 0; 9 - 0.1 T from 0; 9 - 0.1 T from 20
+value 1000 1 25 0
+)";
+    const auto parsed = ParseReference(kZero, "zero.ref");
+    ASSERT_TRUE(parsed.reference.has_value()) << parsed.error;
+    const GenerateResult result = Generate(*parsed.reference);
+    ASSERT_TRUE(result.errors.empty()) << result.errors.front();
+    const charts::ChartTable table = result.tables[0].View();
+    std::vector<double> slots(8);
+    ASSERT_TRUE(charts::FillChartSlots(table, 1000, 25, slots));
+    EXPECT_NEAR(slots[0], 0, 0.0005);
+    ASSERT_TRUE(charts::FillChartSlots(table, 1000, 55, slots));
+    EXPECT_LT(slots[0], -2) << "the line keeps falling past 0 (the row below falls 0.1 per degree)";
+    ASSERT_TRUE(charts::FillChartSlots(table, 1000, -20, slots));
+    EXPECT_GT(slots[0], 4) << "and climbs on the cold side";
+}
+
 TEST(Generator, FailsLoudlyNamingWhatCannotBeMet) {
     struct Case {
         const char* what;
