@@ -20,9 +20,13 @@ namespace {
 TakeoffPanelState Panel(const char* elevationFt, const char* temperatureC, const char* runwayLengthFt,
                         const char* weightLb, int runwayCondition, const char* depthIn) {
     TakeoffPanelState panel;
-    const char* rows[] = {elevationFt, "360", runwayLengthFt, "0", "0", "0", "29.92", temperatureC, "0", "0",
-                          "0",         "0",   "0",            "0", weightLb, ""};
-    for (int n = 1; n <= kInputRowCount; ++n) panel.rows[n] = rows[n - 1];
+    for (int n = 1; n <= 15; ++n) panel.rows[n] = "0";  // calm, level, no obstacle
+    panel.rows[1] = elevationFt;
+    panel.rows[2] = "360";  // runway heading
+    panel.rows[3] = runwayLengthFt;
+    panel.rows[7] = "29.92";
+    panel.rows[8] = temperatureC;
+    panel.rows[15] = weightLb;
     panel.useWeight = weightLb[0] != '0';
     panel.runwayCondition = runwayCondition;
     panel.depthText = depthIn;
@@ -30,8 +34,7 @@ TakeoffPanelState Panel(const char* elevationFt, const char* temperatureC, const
 }
 
 // The case as the run fills it, at a working weight.
-ProgramState CaseState(double elevationFt, double temperatureC, int runwayCondition, double depthIn,
-                       double weightLb) {
+ProgramState CaseState(double elevationFt, double temperatureC, int runwayCondition, double depthIn, double weightLb) {
     ProgramState state;
     PerformanceCase& pc = state.performanceCase;
     pc.PressureAltitude = elevationFt;
@@ -132,8 +135,8 @@ TEST(ContaminatedTakeoffRun, ShowsTheHeaviestWeightTheSurfaceAllows) {
         {"slush 0.3 in: at most 10500 lb", "12000", 3, "0.3", "10500", "Field Length Limited!", "12000"},
         {"snow 1 in: at most 10000 lb", "12000", 4, "1", "10000", "Field Length Limited!", "12000"},
         {"water 0.2 in has no maximum of its own", "12000", 2, "0.2", "12375", "Weight Not Limited!", ""},
-        {"wet ice: no maximum, but the field length fits only below it", "16000", 6, "", "",
-         "Field Length Limited!", "16000"},
+        {"wet ice: no maximum, but the field length fits only below it", "16000", 6, "", "", "Field Length Limited!",
+         "16000"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

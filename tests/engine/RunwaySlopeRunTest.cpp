@@ -42,8 +42,8 @@ const SlopeCase kSlopeCases[] = {
     {"4000 ft, calm, above the boundary, 1 % downhill", "4000", 0, "12000", "40", true, "-1", -3},
     {"5000 ft, 10 kt tailwind, below the boundary, 1.5 % uphill", "5000", -10, "11000", "10", false, "1.5", 3},
     {"5000 ft, 10 kt tailwind, below the boundary, 1 % downhill", "5000", -10, "11000", "10", false, "-1", 1},
-    {"5000 ft, 10 kt tailwind, above the boundary, 1.5 % uphill: V1 meets VR", "5000", -10, "11000", "25", true,
-     "1.5", 3},
+    {"5000 ft, 10 kt tailwind, above the boundary, 1.5 % uphill: V1 meets VR", "5000", -10, "11000", "25", true, "1.5",
+     3},
     {"5000 ft, 10 kt tailwind, above the boundary, 1 % downhill", "5000", -10, "11000", "25", true, "-1", -3},
 };
 
@@ -67,10 +67,16 @@ ProgramState CaseState(const SlopeCase& c, double slopePercent) {
 
 TakeoffPanelState Panel(const SlopeCase& c, const char* slopePercent) {
     TakeoffPanelState panel;
-    const char* rows[] = {c.elevationFt,  "360", "12000", "0", "0", slopePercent, "29.92", c.temperatureC,
-                          c.headwindKt < 0 ? "180" : "0", c.headwindKt < 0 ? "10" : "0", "0", "0", "0", "0",
-                          c.weightLb,     ""};
-    for (int n = 1; n <= kInputRowCount; ++n) panel.rows[n] = rows[n - 1];
+    for (int n = 1; n <= 15; ++n) panel.rows[n] = "0";
+    panel.rows[1] = c.elevationFt;
+    panel.rows[2] = "360";    // runway heading
+    panel.rows[3] = "12000";  // runway length
+    panel.rows[6] = slopePercent;
+    panel.rows[7] = "29.92";
+    panel.rows[8] = c.temperatureC;
+    panel.rows[9] = c.headwindKt < 0 ? "180" : "0";  // wind direction
+    panel.rows[10] = c.headwindKt < 0 ? "10" : "0";  // wind speed
+    panel.rows[15] = c.weightLb;
     panel.useWeight = true;
     return panel;
 }
@@ -139,7 +145,7 @@ TEST(RunwaySlopeRun, SelectorsApplyTheCorrectionsToTheLevelValues) {
         const Expected e = Corrected(c);
         const double temperatureC = ReadLeadingNumber(c.temperatureC);
         EXPECT_EQ(temperatureC >= e.boundaryTempC, c.atOrAboveBoundary) << "boundary " << e.boundaryTempC;
-        EXPECT_EQ(e.v1Kt - e.levelV1Kt, c.v1IncrementKt);
+        EXPECT_DOUBLE_EQ(e.v1Kt - e.levelV1Kt, c.v1IncrementKt);
         EXPECT_NE(e.fieldLengthFt, e.levelFieldLengthFt);
 
         ProgramState state = CaseState(c, ReadLeadingNumber(c.slopePercent));
@@ -178,7 +184,9 @@ TEST(RunwaySlopeRun, PanelShowsTheCorrectedFieldLengthAndV1) {
         EXPECT_EQ(Shown(level.textA, "T.O. Field Length"), Rounded(e.levelFieldLengthFt));
         EXPECT_EQ(Shown(level.textB, " V1 "), Rounded(std::min(e.levelV1Kt, vrKt)));
         EXPECT_EQ(Shown(sloped.textA, "T.O. Field Length"), Rounded(e.fieldLengthFt)) << sloped.textA;
-        EXPECT_EQ(Shown(sloped.textB, " V1 "), Rounded(std::min(e.v1Kt, vrKt))) << sloped.textB;
+        // The published increment itself, so that the panel is held to the V1 table and not only to
+        // the routine that implements it.
+        EXPECT_EQ(Shown(sloped.textB, " V1 "), Rounded(std::min(e.levelV1Kt + c.v1IncrementKt, vrKt))) << sloped.textB;
         EXPECT_EQ(Without(sloped.textA, "T.O. Field Length"), Without(level.textA, "T.O. Field Length"));
         EXPECT_EQ(Without(sloped.textB, " V1 "), Without(level.textB, " V1 "));
     }

@@ -75,8 +75,8 @@ TEST(ContaminatedLandingRun, ShowsTheDistanceOfTheSurface) {
         bool caution;
     };
     const Case cases[] = {
-        {"wet, calm: 1.5 D - 150 on the 2800 to 3200 ft cell", 1, Panel("16500", kCalm, 1, ""),
-         "Weight > 11500 lb!", "4560", "7600", "12375", false},
+        {"wet, calm: 1.5 D - 150 on the 2800 to 3200 ft cell", 1, Panel("16500", kCalm, 1, ""), "Weight > 11500 lb!",
+         "4560", "7600", "12375", false},
         {"water 0.25 in: halfway between the 0.2 in (6200.25) and 0.3 in (5769.5) curves", 1,
          Panel("9000", kCalm, 2, "0.25"), "Lnd. Field Length > Runway!", "5985", "9975", "", false},
         {"slush 0.15 in: a third of the way from the 0.2 in (6970) to the 0.125 in (7495.5) curve", 1,
@@ -91,8 +91,8 @@ TEST(ContaminatedLandingRun, ShowsTheDistanceOfTheSurface) {
          "7218", "12375", false},
         {"water 0.3 in, 10 kt tailwind: 5265.625 ft times 1.08, with the caution", 1,
          Panel("16500", kTailwind10, 2, "0.3"), "", "5687", "9478", "12375", true},
-        {"compact snow, 10 kt tailwind: 3862.5 ft times 1.04, with the caution", 1,
-         Panel("16500", kTailwind10, 5, "0"), "", "4017", "6695", "12375", true},
+        {"compact snow, 10 kt tailwind: 3862.5 ft times 1.04, with the caution", 1, Panel("16500", kTailwind10, 5, "0"),
+         "", "4017", "6695", "12375", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
