@@ -1,13 +1,9 @@
 #include "app/ProgramFiles.h"
 
-#include <QFile>
-#include <QFont>
-#include <QImage>
-#include <QLinearGradient>
-#include <QPainter>
-#include <QPainterPath>
 #include <array>
+#include <cstdio>
 #include <fstream>
+#include <system_error>
 
 namespace rv5 {
 
@@ -44,11 +40,11 @@ The results give the landing weight limits, the landing distance and the factore
 \par
 For a contaminated runway choose the condition and, for water, slush or snow, the depth in inches.\par
 })",
-    R"({\rtf1\ansi\fs28\b Weight and Balance\b0\fs20\par
-\par
-The weight-and-balance form computes ramp, takeoff, landing and zero-fuel weights and their centres of gravity against the limits of the aircraft.\par
+    R"({\rtf1\ansi\fs28\b Weights\b0\fs20\par
 \par
 Maximum ramp weight 12500 lb, maximum takeoff weight 12375 lb, maximum landing weight 11500 lb, maximum zero fuel weight 9300 lb.\par
+\par
+The takeoff charts reach down to 8500 lb and the landing charts to 8000 lb. Tick \b Use\b0  to compute at the weight in the weight row instead of the highest weight the charts allow.\par
 })",
     R"({\rtf1\ansi\fs28\b Airports and Runway Files\b0\fs20\par
 \par
@@ -70,76 +66,35 @@ A damaged settings file is read as far as it goes; the rest starts afresh.\par
 })",
 };
 
-constexpr std::array<const char*, kHelpTopicCount> kHelpCaptions{"Quick Start", "Takeoff", "Landing", "W && B",
-                                                                 "Airports",    "Units",   "Settings"};
+constexpr std::array<const char*, kHelpTopicCount> kHelpCaptions{"Quick Start", "Takeoff", "Landing", "Weights",
+                                                                 "Runway Files", "Units",  "Settings"};
 
-void DrawSplashPicture(const std::filesystem::path& path) {
-    QImage picture(400, 240, QImage::Format_RGB32);
-    QPainter painter(&picture);
-    painter.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient sky(0, 0, 0, picture.height());
-    sky.setColorAt(0.0, QColor(30, 60, 120));
-    sky.setColorAt(1.0, QColor(170, 200, 230));
-    painter.fillRect(picture.rect(), sky);
-    // A light twin-engine jet seen from above, climbing to the right.
-    painter.translate(200, 130);
-    painter.rotate(-12);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(245, 245, 245));
-    painter.drawRoundedRect(QRectF(-110, -9, 220, 18), 9, 9);  // fuselage
-    QPainterPath wing;
-    wing.moveTo(-10, 0);
-    wing.lineTo(-40, -80);
-    wing.lineTo(-20, -80);
-    wing.lineTo(30, 0);
-    wing.lineTo(-20, 80);
-    wing.lineTo(-40, 80);
-    wing.closeSubpath();
-    painter.drawPath(wing);
-    QPainterPath tail;
-    tail.moveTo(-95, 0);
-    tail.lineTo(-115, -32);
-    tail.lineTo(-103, -32);
-    tail.lineTo(-80, 0);
-    tail.lineTo(-103, 32);
-    tail.lineTo(-115, 32);
-    tail.closeSubpath();
-    painter.drawPath(tail);
-    painter.setBrush(QColor(120, 130, 140));
-    painter.drawRoundedRect(QRectF(-75, -22, 30, 10), 4, 4);  // engines
-    painter.drawRoundedRect(QRectF(-75, 12, 30, 10), 4, 4);
-    painter.resetTransform();
-    painter.setPen(Qt::white);
-    QFont title(QStringLiteral("Verdana"), 28, QFont::Bold);
-    painter.setFont(title);
-    painter.drawText(QRect(0, 180, 400, 50), Qt::AlignCenter, QStringLiteral("RV-5"));
-    painter.end();
-    picture.save(QString::fromStdU16String(path.u16string()), "JPG");
-}
 
 }  // namespace
 
-QString HelpTopicFileName(int topic) { return QStringLiteral("dezu%1.hlp").arg(topic, 2, 10, QLatin1Char('0')); }
-
-QString HelpTopicCaption(int topic) {
-    if (topic < 1 || topic > kHelpTopicCount) return {};
-    return QString::fromLatin1(kHelpCaptions[static_cast<std::size_t>(topic - 1)]);
+std::string HelpTopicFileName(int topic) {
+    char name[16];
+    std::snprintf(name, sizeof name, "dezu%02d.hlp", topic);
+    return name;
 }
 
-void InstallMissingProgramFiles(const std::filesystem::path& programFolder) {
+std::string HelpTopicCaption(int topic) {
+    if (topic < 1 || topic > kHelpTopicCount) return {};
+    return kHelpCaptions[static_cast<std::size_t>(topic - 1)];
+}
+
+void InstallMissingHelpTopics(const std::filesystem::path& programFolder) {
     std::error_code error;
-    const std::filesystem::path picture = programFolder / kSplashPictureName;
-    if (!std::filesystem::exists(picture, error)) DrawSplashPicture(picture);
     for (int topic = 1; topic <= kHelpTopicCount; ++topic) {
-        const std::filesystem::path file = programFolder / HelpTopicFileName(topic).toStdString();
+        const std::filesystem::path file = programFolder / HelpTopicFileName(topic);
         if (std::filesystem::exists(file, error)) continue;
         std::ofstream out(file, std::ios::binary);
         if (out) out << kHelpTopics[static_cast<std::size_t>(topic - 1)];
     }
 }
 
-QString LicenceText() {
-    return QStringLiteral(
+std::string LicenceText() {
+    return std::string(
         "RV-5 performance calculator: license and terms of use\n"
         "\n"
         "1. This program answers takeoff, landing and weight-and-balance questions for one type "

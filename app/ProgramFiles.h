@@ -1,28 +1,28 @@
 #pragma once
 
-// The documents the program keeps beside itself in the program folder: the splash picture
-// "OrvaneSplash.jpg" and the seven help topics "dezu01.hlp" to "dezu07.hlp" (rich text).
-// They are our own; the start routine writes any that is missing, so a fresh folder works.
+// The documents the program keeps beside itself in the program folder: the seven help topics
+// "dezu01.hlp" to "dezu07.hlp" (rich text) and the licence text; the splash picture
+// "OrvaneSplash.jpg" is drawn by the splash window's code. They are our own; the start
+// routine writes any that is missing, so a fresh folder works.
 
-#include <QString>
 #include <filesystem>
+#include <string>
 
 namespace rv5 {
 
-inline constexpr const char* kSplashPictureName = "OrvaneSplash.jpg";
 inline constexpr int kHelpTopicCount = 7;
 
 // "dezu01.hlp" to "dezu07.hlp".
-QString HelpTopicFileName(int topic);
+std::string HelpTopicFileName(int topic);
 
 // The captions of the help viewer's seven topic buttons.
-QString HelpTopicCaption(int topic);
+std::string HelpTopicCaption(int topic);
 
-// Writes the splash picture and the help topics that are missing. A folder that cannot be
-// written to is left alone: the windows then show no picture or say the topic is missing.
-void InstallMissingProgramFiles(const std::filesystem::path& programFolder);
+// Writes the help topics that are missing. A folder that cannot be written to is left
+// alone: the viewer then says the topic is missing.
+void InstallMissingHelpTopics(const std::filesystem::path& programFolder);
 
 // The text of the user agreement.
-QString LicenceText();
+std::string LicenceText();
 
 }  // namespace rv5

@@ -44,7 +44,8 @@ void ProgramShell::Main(const std::filesystem::path& programFolder) {
     state_.wbLoading.MaxBaggageStations = 10;
     state_.weightLimits = kAircraftWeightLimits;
 
-    InstallMissingProgramFiles(programFolder);
+    InstallMissingSplashPicture(programFolder);
+    InstallMissingHelpTopics(programFolder);
 
     form1T_ = std::make_unique<Form1T>(state_, this);
     form1L_ = std::make_unique<Form1L>(state_, this);

@@ -4,8 +4,13 @@
 #include <QCloseEvent>
 #include <QFile>
 #include <QGuiApplication>
+#include <QFont>
 #include <QHBoxLayout>
+#include <QImage>
 #include <QLabel>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -14,6 +19,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <filesystem>
+#include <system_error>
 
 #include "app/ProgramFiles.h"
 #include "forms/WindowUnits.h"
@@ -28,6 +34,50 @@ QString InProgramFolder(const ProgramState& state, const QString& name) {
     return QString::fromStdU16String(path.u16string());
 }
 
+void DrawSplashPicture(const std::filesystem::path& path) {
+    QImage picture(400, 240, QImage::Format_RGB32);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient sky(0, 0, 0, picture.height());
+    sky.setColorAt(0.0, QColor(30, 60, 120));
+    sky.setColorAt(1.0, QColor(170, 200, 230));
+    painter.fillRect(picture.rect(), sky);
+    // A light twin-engine jet seen from above, climbing to the right.
+    painter.translate(200, 130);
+    painter.rotate(-12);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(245, 245, 245));
+    painter.drawRoundedRect(QRectF(-110, -9, 220, 18), 9, 9);  // fuselage
+    QPainterPath wing;
+    wing.moveTo(-10, 0);
+    wing.lineTo(-40, -80);
+    wing.lineTo(-20, -80);
+    wing.lineTo(30, 0);
+    wing.lineTo(-20, 80);
+    wing.lineTo(-40, 80);
+    wing.closeSubpath();
+    painter.drawPath(wing);
+    QPainterPath tail;
+    tail.moveTo(-95, 0);
+    tail.lineTo(-115, -32);
+    tail.lineTo(-103, -32);
+    tail.lineTo(-80, 0);
+    tail.lineTo(-103, 32);
+    tail.lineTo(-115, 32);
+    tail.closeSubpath();
+    painter.drawPath(tail);
+    painter.setBrush(QColor(120, 130, 140));
+    painter.drawRoundedRect(QRectF(-75, -22, 30, 10), 4, 4);  // engines
+    painter.drawRoundedRect(QRectF(-75, 12, 30, 10), 4, 4);
+    painter.resetTransform();
+    painter.setPen(Qt::white);
+    QFont title(QStringLiteral("Verdana"), 28, QFont::Bold);
+    painter.setFont(title);
+    painter.drawText(QRect(0, 180, 400, 50), Qt::AlignCenter, QStringLiteral("RV-5"));
+    painter.end();
+    picture.save(QString::fromStdU16String(path.u16string()), "JPG");
+}
+
 QLabel* SplashPicture(const ProgramState& state, QWidget* parent) {
     auto* picture = new QLabel(parent);
     picture->setAlignment(Qt::AlignCenter);
@@ -37,6 +87,12 @@ QLabel* SplashPicture(const ProgramState& state, QWidget* parent) {
 }
 
 }  // namespace
+
+void InstallMissingSplashPicture(const std::filesystem::path& programFolder) {
+    std::error_code error;
+    const std::filesystem::path picture = programFolder / kSplashPictureName;
+    if (!std::filesystem::exists(picture, error)) DrawSplashPicture(picture);
+}
 
 FormSplash::FormSplash(const ProgramState& state, std::function<void()> showMainForm)
     : QWidget(nullptr, Qt::SplashScreen), state_(state), showMainForm_(std::move(showMainForm)) {
@@ -99,7 +155,7 @@ FormLicence2::FormLicence2(ProgramState& state) : QWidget(nullptr, Qt::Dialog), 
     setWindowTitle(QStringLiteral("License and terms of use"));
     resize(560, 420);
     auto* layout = new QVBoxLayout(this);
-    TextLicence = new QPlainTextEdit(LicenceText(), this);
+    TextLicence = new QPlainTextEdit(QString::fromStdString(LicenceText()), this);
     TextLicence->setReadOnly(true);
     layout->addWidget(TextLicence, 1);
     auto* buttons = new QHBoxLayout;
@@ -145,7 +201,7 @@ FormHelp1::FormHelp1(const ProgramState& state) : QWidget(nullptr, Qt::Window), 
     auto* layout = new QVBoxLayout(this);
     auto* buttons = new QHBoxLayout;
     for (int topic = 1; topic <= kHelpTopicCount; ++topic) {
-        CommandTopic[topic] = new QPushButton(HelpTopicCaption(topic), this);
+        CommandTopic[topic] = new QPushButton(QString::fromStdString(HelpTopicCaption(topic)), this);
         buttons->addWidget(CommandTopic[topic]);
         connect(CommandTopic[topic], &QPushButton::clicked, this, [this, topic] { LoadTopic(topic); });
     }
@@ -172,7 +228,7 @@ void FormHelp1::ShowFirstTopic() {
 }
 
 void FormHelp1::LoadTopic(int topic) {
-    const QString name = HelpTopicFileName(topic);
+    const QString name = QString::fromStdString(HelpTopicFileName(topic));
     QFile file(InProgramFolder(state_, name));
     constexpr qint64 kLargestTopic = 4 * 1024 * 1024;
     if (!file.open(QIODevice::ReadOnly) || file.size() > kLargestTopic) {

@@ -4,6 +4,7 @@
 // user agreement (FormLicence2) and the help viewer (FormHelp1).
 
 #include <QWidget>
+#include <filesystem>
 #include <functional>
 
 #include "engine/OneBased.h"
@@ -21,6 +22,11 @@ namespace rv5 {
 // The splash shown at start. Its timer first fires after 200 ms; that tick sets the next
 // interval (1000 ms while the agreement is still shown at start, 333 ms otherwise), and the
 // second tick calls `showMainForm` and closes the splash.
+// The splash picture "OrvaneSplash.jpg": our own drawing, written into the program folder
+// when it is missing there (a folder that cannot be written to shows no picture).
+inline constexpr const char* kSplashPictureName = "OrvaneSplash.jpg";
+void InstallMissingSplashPicture(const std::filesystem::path& programFolder);
+
 class FormSplash final : public QWidget {
     Q_OBJECT
 

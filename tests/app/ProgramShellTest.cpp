@@ -75,7 +75,7 @@ TEST_F(ProgramShellTest, FirstStartShowsTheAgreementThenTheSplashThenTakeoff) {
     // The program folder now holds the documents the windows read.
     EXPECT_TRUE(std::filesystem::exists(folder_.path() / kSplashPictureName));
     for (int topic = 1; topic <= kHelpTopicCount; ++topic) {
-        EXPECT_TRUE(std::filesystem::exists(folder_.path() / HelpTopicFileName(topic).toStdString())) << topic;
+        EXPECT_TRUE(std::filesystem::exists(folder_.path() / HelpTopicFileName(topic))) << topic;
     }
 }
 
@@ -275,9 +275,9 @@ TEST_F(ProgramShellTest, HelpViewerShowsTheTopics) {
     FormHelp1& help = shell.help();
     EXPECT_TRUE(help.isVisible());
     EXPECT_TRUE(help.RichTextBox1->toPlainText().startsWith(QStringLiteral("Quick Start")));
-    EXPECT_EQ(help.CommandTopic[4]->text(), QStringLiteral("W && B"));
+    EXPECT_EQ(help.CommandTopic[4]->text(), QStringLiteral("Weights"));
     QTest::mouseClick(help.CommandTopic[4], Qt::LeftButton);
-    EXPECT_TRUE(help.RichTextBox1->toPlainText().startsWith(QStringLiteral("Weight and Balance")));
+    EXPECT_TRUE(help.RichTextBox1->toPlainText().startsWith(QStringLiteral("Weights")));
     // A topic file that has gone missing is said to be missing.
     std::filesystem::remove(folder_.path() / "dezu07.hlp");
     QTest::mouseClick(help.CommandTopic[7], Qt::LeftButton);
