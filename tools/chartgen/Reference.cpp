@@ -1052,6 +1052,17 @@ class Parser {
             ref_.notProportional = true;
             return true;
         }
+        if (key == "row-order" && words.size() == 2 && words[1] == "rebuild") {
+            // row-order rebuild: curves out of the order by altitude are built again
+            ref_.rebuildForRowOrder = true;
+            return true;
+        }
+        if (key == "weight-values") {
+            // weight-values fitted: values at a working weight off the slot weights are fitted
+            if (words.size() != 2 || words[1] != "fitted") return Fail("usage: weight-values fitted");
+            ref_.fitWeightValues = true;
+            return true;
+        }
         if (key == "same-row") {
             // same-row ROW FROM: every curve of ROW is that of row FROM
             if (!NeedRowsAndSlots()) return false;

@@ -216,6 +216,13 @@ struct Reference {
     // and heaviest weights share at the cold end): no curve is shaped from another weight's
     // curve in proportion while a better shape can still be built.
     bool notProportional = false;
+    // weight-values fitted: a value at a working weight between or beyond the slot weights is
+    // an exact condition on the slots the weight interpolation reads there, met by the last of
+    // them to be built (the others as built); without it such a value is only checked.
+    bool fitWeightValues = false;
+    // row-order rebuild: a curve that leaves the stated order by altitude against a row built
+    // after it is built again between the two.
+    bool rebuildForRowOrder = false;
     // shape-from TABLE: the curves the data leave open take the shape of the same row and slot
     // of that (already generated) chart table, in the proportion a row written out whole shows.
     std::string shapeTable;
