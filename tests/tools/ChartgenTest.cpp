@@ -726,6 +726,56 @@ value 3000 10 55 0.5
     EXPECT_TRUE(CheckRowOrder(*rebuilt.reference, {&table}).empty());
 }
 
+TEST(Generator, HoldsAFallingCurveLevelWhereAPinnedFirstPieceLeavesItLow) {
+    // At 1000 ft the heaviest slot's first piece runs steeply from 7.4 at -40 C to 6.8 at
+    // -35 C and, its slope held to 0.12 per degree, ends at 6.2 at -30 C, below the shape that
+    // the pieces after it follow.
+    constexpr const char* kSteepColdEnd = R"(chart G
+quantity net climb gradient, percent
+slots Takeoff10
+rows 0 1000
+table GTable rows 0..1000 dir test
+breakpoints all all: -30 -20 0 20 40
+degree all all all 2
+degree all all first 1
+degree all all last 1
+first-slope all all -0.12 -0.02
+continuity 0.01
+order all heavier-less 0 from -35 to 55 neighbours
+values row=0 T=-30 cols=1-10
+6.3 6.5 6.7 7 7.3 7.6 8.3 9.1 11.1 13.5
+end
+value 0 1 55 -0.5
+value 0 10 55 3
+value 1000 1 -40 7.4
+value 1000 1 -35 6.8
+value 1000 1 10 5.6
+value 1000 1 50 0
+value 1000 10 55 2
+)";
+    auto heaviestAt = [](const charts::ChartTable& table, double t) {
+        std::vector<double> slots(10);
+        EXPECT_TRUE(charts::FillChartSlots(table, 1000, t, slots));
+        return slots[0];
+    };
+    const auto plain = ParseReference(kSteepColdEnd, "steep.ref");
+    ASSERT_TRUE(plain.reference.has_value()) << plain.error;
+    const GenerateResult rising = Generate(*plain.reference);
+    ASSERT_TRUE(rising.errors.empty()) << rising.errors.front();
+    EXPECT_GT(heaviestAt(rising.tables[0].View(), -20), heaviestAt(rising.tables[0].View(), -30) + 0.1)
+        << "the case this guards against";
+
+    const auto falling = ParseReference(std::string(kSteepColdEnd) + "shapes falling\n", "steep.ref");
+    ASSERT_TRUE(falling.reference.has_value()) << falling.error;
+    const GenerateResult result = Generate(*falling.reference);
+    ASSERT_TRUE(result.errors.empty()) << result.errors.front();
+    const charts::ChartTable table = result.tables[0].View();
+    for (double t = -35; t < 0; t += 0.5) {
+        EXPECT_LE(heaviestAt(table, t + 0.5), heaviestAt(table, t) + 0.005) << "from " << t << " C";
+    }
+    EXPECT_NEAR(heaviestAt(table, 10), 5.6, 0.05);
+}
+
 TEST(Generator, MakesAFittedCurveFallAsStated) {
     // Slot 5 of row 1000 is known at three temperatures only; the data say it falls by 12 ft
     // from -5 C to the end of its piece at 10 C.

@@ -611,6 +611,10 @@ class ChartBuilder {
             breaches.insert(breaches.end(), rowBreaches.begin(), rowBreaches.end());
             const std::vector<KnownPoint> outside = RangeBreaches(row, curve, layout, points);
             breaches.insert(breaches.end(), outside.begin(), outside.end());
+            if (ref_.curvesFall) {
+                const std::vector<KnownPoint> rises = RiseBreaches(curve, layout, points, hot);
+                breaches.insert(breaches.end(), rises.begin(), rises.end());
+            }
             // Each round adds a point where the curve is worst; nearly parallel hot-end lines
             // of neighbouring slots can take several.
             if (breaches.empty() || round == 8) {
@@ -747,6 +751,39 @@ class ChartBuilder {
             guides.push_back({t, implied});
         }
         return guides;
+    }
+
+    // Where a fitted curve that should fall rises with the temperature, the level it rose
+    // from, at the top of the rise: one point per stretch, in the pieces the fit made.
+    std::vector<KnownPoint> RiseBreaches(const BuiltCurve& curve, const CurveLayout& layout,
+                                         const std::vector<KnownPoint>& fixed, double hot) const {
+        std::vector<KnownPoint> found;
+        const double tolerance = OrderNudge() / 10;
+        std::optional<KnownPoint> start;  // where the current rise began
+        double top = 0, topT = 0;
+        for (double t = -35; t <= hot + 1e-9; t += 0.5) {
+            const double v = EvaluateCurve(curve, t);
+            const bool ownPiece = layout.pieces[layout.PieceAt(t, false)].given == nullptr;
+            const bool fixedHere =
+                std::any_of(fixed.begin(), fixed.end(), [t](const KnownPoint& k) { return std::abs(k.t - t) < 0.25; });
+            if (start && v > top) {
+                top = v;
+                topT = t;
+            } else if (start) {
+                if (top > start->value + tolerance) found.push_back({topT, start->value});
+                start.reset();
+            }
+            if (!start && ownPiece && !fixedHere) {
+                const double next = EvaluateCurve(curve, t + 0.5);
+                if (next > v + tolerance) {
+                    start = KnownPoint{t, v};
+                    top = v;
+                    topT = t;
+                }
+            }
+        }
+        if (start && top > start->value + tolerance) found.push_back({topT, start->value});
+        return found;
     }
 
     // Where a fitted curve leaves a stated range of values, the bound it should keep (moved

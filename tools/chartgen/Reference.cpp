@@ -1030,7 +1030,12 @@ class Parser {
         }
         if (key == "shapes") {
             // shapes reversing: the chart's curves change direction as a rule
-            if (words.size() != 2 || words[1] != "reversing") return Fail("usage: shapes reversing");
+            // shapes falling: the fitted curves never rise with the temperature
+            if (words.size() == 2 && words[1] == "falling") {
+                ref_.curvesFall = true;
+                return true;
+            }
+            if (words.size() != 2 || words[1] != "reversing") return Fail("usage: shapes reversing|falling");
             ref_.keepReversals = true;
             return true;
         }

@@ -209,6 +209,10 @@ struct Reference {
     // Curves that fall and then rise (or the reverse) as a rule: a shape carried over from
     // other rows keeps its reversals instead of being made monotonic.
     bool keepReversals = false;
+    // shapes falling: a fitted curve that rises with the temperature anywhere (a gradient where a
+    // written-out value or a bound leaves a steeper piece below a flatter shape) is held level
+    // there instead.
+    bool curvesFall = false;
     // A last piece pinned to the end of its slope range starts where the shape is at its
     // breakpoint (hot-end lines that turn steep), instead of following the shape beyond it.
     bool anchorPinnedLast = false;
