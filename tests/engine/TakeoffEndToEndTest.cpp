@@ -116,6 +116,8 @@ TEST(TakeoffEndToEnd, OtherVerdicts) {
     };
     Entries headwind;
     headwind.windSpeed = "20";
+    Entries headwind25;
+    headwind25.windSpeed = "25";
     Entries obstacle;  // 1000 ft high, 12000 ft ahead: about 8.3 %
     obstacle.runwayLength = "6000";
     obstacle.obstacle = true;
@@ -136,6 +138,10 @@ TEST(TakeoffEndToEnd, OtherVerdicts) {
          {Line("Max TOW Allowed ....... 12375 (lb)"), Line("T.O. Field Length .....  3490 (ft)"),
           Line("Net 2nd. Seg. Gradient .. 7.4 (%)")},
          {Line("P.Alt.= 0 ft, 20 kts HW")}, {}},
+        {"a 25 kt headwind: halfway between the 20 and 30 kt gradients (7.4 and 7.8 % at 12375 lb and 15 C)",
+         headwind25, 25, 0, "Weight Not Limited!",
+         {Line("Max TOW Allowed ....... 12375 (lb)"), Line("Net 2nd. Seg. Gradient .. 7.6 (%)")},
+         {Line("P.Alt.= 0 ft, 25 kts HW")}, {}},
         {"an obstacle close ahead", obstacle, 0, 2, "Obstacle/SID Limited!", {tciLine}, {}, {}},
         {"a steep SID: the weight that just makes the gradient", sid, 0, 1, "Obstacle/SID Limited!",
          {Line("Net 2nd. Seg. Gradient .. 9.9 (%)")}, {}, {tciLine}},

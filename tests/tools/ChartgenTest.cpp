@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -612,6 +613,167 @@ value 2000 1 55 -1.5
     for (std::size_t k = 1; k < 10; ++k) EXPECT_GE(slots[k], slots[k - 1]) << "slot " << k + 1;
     ASSERT_TRUE(charts::FillChartSlots(table, 2000, -30, slots));
     EXPECT_EQ(table.pieces[table.curves[table.rows[1].firstCurve].firstPiece].c[1], 0) << "a constant first piece";
+}
+
+TEST(Generator, FitsValuesAtWeightsOffTheSlotWeightsWhenAsked) {
+    // 13000 lb lies beyond the heaviest slot: the value there ties slots 1 and 2 together.
+    // 10000 lb lies between slots 8 and 9 of the upper row.
+    constexpr const char* kWeightValues = R"(chart G
+quantity net climb gradient, percent
+slots Takeoff10
+rows 0 2000
+table GTable rows 0..2000 dir test
+breakpoints all all: -20 0 20 40
+degree all all all 2
+degree all all first 0
+degree all all last 1
+continuity 0.01
+order all heavier-less 0 from -35 to 55
+values row=0 T=-35 cols=1-10
+6.3 6.5 6.7 7 7.3 7.6 8.3 9.1 11.1 13.5
+end
+value 0 1 55 -0.5
+value 0 10 55 3
+value 2000 1 isa 5.7
+value 2000 10 isa 12.9
+value 0 w13000 15 1.8
+value 2000 w10000 isa 9.000
+)";
+    const auto fitted = ParseReference(std::string(kWeightValues) + "weight-values fitted\n", "weights.ref");
+    ASSERT_TRUE(fitted.reference.has_value()) << fitted.error;
+    const GenerateResult result = Generate(*fitted.reference);
+    ASSERT_TRUE(result.errors.empty()) << result.errors.front();
+    const charts::ChartTable table = result.tables[0].View();
+    EXPECT_NEAR(EvaluateChartTable(table, 0, 15, 13000), 1.8, 5e-5);
+    EXPECT_NEAR(EvaluateChartTable(table, 2000, IsaTemperature(2000), 10000), 9.0, 5e-4);
+    std::vector<double> slots(10);
+    ASSERT_TRUE(charts::FillChartSlots(table, 0, 15, slots));
+    EXPECT_GT(slots[1], slots[0]) << "the slots stay in weight order";
+
+    // Without the statement such values are only checked, and these are not met.
+    const auto checked = ParseReference(kWeightValues, "weights.ref");
+    ASSERT_TRUE(checked.reference.has_value()) << checked.error;
+    EXPECT_FALSE(Generate(*checked.reference).errors.empty());
+}
+
+TEST(Generator, SolvesTheWeightInterpolationForOneSlot) {
+    using Others = std::vector<std::optional<double>>;
+    struct Case {
+        const char* what;
+        double weight, value;
+        int slot;
+        Others others;
+        std::optional<double> expected;
+    };
+    // Beyond 12375 lb the line through slots 1 (12375 lb) and 2 (12200 lb) runs on: at
+    // 13000 lb it lies 625/175 of the step from slot 2 to slot 1 beyond slot 1.
+    const Case cases[] = {
+        {"slot 2 from slot 1, beyond the slots", 13000, 3.785674488, 2, Others{5.0}, 5 + 1.214325512 * 175 / 625},
+        {"slot 1 from slot 2, beyond the slots", 13000, 4.0, 1, Others{std::nullopt, 5.0}, 5 + (4.0 - 5) * 175 / 800},
+        {"halfway between slots 8 and 9", 10000, 8.6, 9, Others{0, 0, 0, 0, 0, 0, 0, 7.5}, 9.7},
+        {"a slot the interpolation does not read there", 13000, 4.0, 3, Others{5.0, 5.2}, std::nullopt},
+        {"the other slot it reads is not built yet", 13000, 4.0, 1, Others{}, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Others others = c.others;
+        others.resize(10);
+        const auto got = SlotValueForWeightValue(charts::WeightSlotSet::Takeoff10, c.weight, c.value, c.slot, others);
+        ASSERT_EQ(got.has_value(), c.expected.has_value());
+        if (got) EXPECT_NEAR(*got, *c.expected, 1e-9);
+    }
+}
+
+TEST(Generator, RebuildsACurveThatARowBuiltLaterPutsOutOfOrder) {
+    // The 1000-ft row is built before the 2000-ft one and knows nothing of the high cold end
+    // that the 3000-ft row holds; the 2000-ft row cannot then lie between the two.
+    constexpr const char* kColdEnds = R"(chart G
+quantity net climb gradient, percent
+slots Takeoff10
+rows 0 1000 2000 3000
+table GTable rows 0..3000 dir test
+breakpoints all all: -20 0 20 40
+degree all all all 2
+degree all all first 0
+degree all all last 1
+continuity 0.01
+order all heavier-less 0 from -35 to 55 neighbours
+row-order all higher-less 0 from -35 to hot
+values row=0 T=-35 cols=1-10
+6.3 6.5 6.7 7 7.3 7.6 8.3 9.1 11.1 13.5
+end
+values row=3000 T=-35 cols=1-10
+6.2 6.4 6.6 6.9 7.2 7.5 8.2 9.0 11.0 13.4
+end
+value 0 1 55 0.5
+value 0 10 55 3
+value 1000 1 49 0
+value 1000 10 55 2
+value 2000 1 46 0
+value 2000 10 55 1.2
+value 3000 1 43 0
+value 3000 10 55 0.5
+)";
+    const auto once = ParseReference(kColdEnds, "coldends.ref");
+    ASSERT_TRUE(once.reference.has_value()) << once.error;
+    EXPECT_FALSE(Generate(*once.reference).errors.empty());
+
+    const auto rebuilt = ParseReference(std::string(kColdEnds) + "row-order rebuild\n", "coldends.ref");
+    ASSERT_TRUE(rebuilt.reference.has_value()) << rebuilt.error;
+    const GenerateResult result = Generate(*rebuilt.reference);
+    ASSERT_TRUE(result.errors.empty()) << result.errors.front();
+    const charts::ChartTable table = result.tables[0].View();
+    EXPECT_TRUE(CheckRowOrder(*rebuilt.reference, {&table}).empty());
+}
+
+TEST(Generator, HoldsAFallingCurveLevelWhereAPinnedFirstPieceLeavesItLow) {
+    // At 1000 ft the heaviest slot's first piece runs steeply from 7.4 at -40 C to 6.8 at
+    // -35 C and, its slope held to 0.12 per degree, ends at 6.2 at -30 C, below the shape that
+    // the pieces after it follow.
+    constexpr const char* kSteepColdEnd = R"(chart G
+quantity net climb gradient, percent
+slots Takeoff10
+rows 0 1000
+table GTable rows 0..1000 dir test
+breakpoints all all: -30 -20 0 20 40
+degree all all all 2
+degree all all first 1
+degree all all last 1
+first-slope all all -0.12 -0.02
+continuity 0.01
+order all heavier-less 0 from -35 to 55 neighbours
+values row=0 T=-30 cols=1-10
+6.3 6.5 6.7 7 7.3 7.6 8.3 9.1 11.1 13.5
+end
+value 0 1 55 -0.5
+value 0 10 55 3
+value 1000 1 -40 7.4
+value 1000 1 -35 6.8
+value 1000 1 10 5.6
+value 1000 1 50 0
+value 1000 10 55 2
+)";
+    auto heaviestAt = [](const charts::ChartTable& table, double t) {
+        std::vector<double> slots(10);
+        EXPECT_TRUE(charts::FillChartSlots(table, 1000, t, slots));
+        return slots[0];
+    };
+    const auto plain = ParseReference(kSteepColdEnd, "steep.ref");
+    ASSERT_TRUE(plain.reference.has_value()) << plain.error;
+    const GenerateResult rising = Generate(*plain.reference);
+    ASSERT_TRUE(rising.errors.empty()) << rising.errors.front();
+    EXPECT_GT(heaviestAt(rising.tables[0].View(), -20), heaviestAt(rising.tables[0].View(), -30) + 0.1)
+        << "the case this guards against";
+
+    const auto falling = ParseReference(std::string(kSteepColdEnd) + "shapes falling\n", "steep.ref");
+    ASSERT_TRUE(falling.reference.has_value()) << falling.error;
+    const GenerateResult result = Generate(*falling.reference);
+    ASSERT_TRUE(result.errors.empty()) << result.errors.front();
+    const charts::ChartTable table = result.tables[0].View();
+    for (double t = -35; t < 0; t += 0.5) {
+        EXPECT_LE(heaviestAt(table, t + 0.5), heaviestAt(table, t) + 0.005) << "from " << t << " C";
+    }
+    EXPECT_NEAR(heaviestAt(table, 10), 5.6, 0.05);
 }
 
 TEST(Generator, MakesAFittedCurveFallAsStated) {

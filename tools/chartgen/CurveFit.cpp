@@ -224,7 +224,8 @@ std::vector<HeldRange> RangesOf(const Reference& ref, double row, const CurveLay
 
 BuiltCurve FitCurve(const Reference& ref, double row, int slot, const CurveLayout& layout, const Shape& target,
                     const std::vector<KnownPoint>& guides, std::string& error,
-                    const std::function<bool(double)>& heldAt, bool holdRanges) {
+                    const std::function<bool(double)>& heldAt, bool holdRanges,
+                    const std::vector<ReferenceValue>& derivedValues) {
     const auto& pieces = layout.pieces;
     // A last piece whose slope the data state exactly ("rises 235 ft per C from 5") starts
     // where the shape is at its breakpoint and runs at that slope from there, a corner: its
@@ -312,7 +313,11 @@ BuiltCurve FitCurve(const Reference& ref, double row, int slot, const CurveLayou
         }
     }
     std::map<std::pair<std::size_t, double>, const ReferenceValue*> fixedValues;
-    for (const ReferenceValue& v : ref.values) {
+    std::vector<const ReferenceValue*> ownValues;
+    for (const ReferenceValue& v : ref.values) ownValues.push_back(&v);
+    for (const ReferenceValue& v : derivedValues) ownValues.push_back(&v);
+    for (const ReferenceValue* own : ownValues) {
+        const ReferenceValue& v = *own;
         if (v.rowFt != row || v.slot != slot) continue;
         const double t = v.temperature.Resolve(row);
         const std::size_t i = layout.PieceAt(t, v.justBelow);

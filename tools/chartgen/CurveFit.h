@@ -59,8 +59,11 @@ Shape ThroughKnownPoints(const Shape& shape, std::vector<KnownPoint> points, dou
 // it closely there. With holdRanges the stated ranges are held inside the fit: the target a
 // little inside them, a piece that strays pinned to them where it strays furthest, and a value
 // given on a bound well inside a range's span taken as the curve's level extreme.
+// derivedValues are exact values of this curve that follow from a value at a working weight
+// and the slots already built (see SlotValuesForWeightValues).
 BuiltCurve FitCurve(const Reference& ref, double row, int slot, const CurveLayout& layout, const Shape& target,
                     const std::vector<KnownPoint>& guides, std::string& error,
-                    const std::function<bool(double)>& heldAt = nullptr, bool holdRanges = false);
+                    const std::function<bool(double)>& heldAt = nullptr, bool holdRanges = false,
+                    const std::vector<ReferenceValue>& derivedValues = {});
 
 }  // namespace rv5::chartgen

@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "charts/ChartRegistry.h"
+#include "charts/WeightSlots.h"
 #include "tools/chartgen/Checks.h"
 #include "tools/chartgen/CurveFit.h"
 
@@ -188,6 +189,38 @@ class ChartBuilder {
                 }
             }
             if (!rebuilt) break;
+        }
+        // 5. A curve built before the rows on both sides of it may still leave a stated order
+        // by altitude against one built later: rebuild it between them. The same slot of the
+        // rows next to a rebuilt curve was built against the old one and is built again too.
+        if (ref_.rebuildForRowOrder) {
+            // A change may have to travel from one end of the chart to the other, a row a pass.
+            std::set<std::pair<double, int>> movedBefore;
+            for (std::size_t pass = 0; pass <= ref_.rows.size(); ++pass) {
+                std::set<std::pair<double, int>> moved;
+                for (std::size_t r = 0; r < ref_.rows.size(); ++r) {
+                    const double row = ref_.rows[r];
+                    for (int slot = 1; slot <= ref_.slotCount; ++slot) {
+                        const BuiltCurve* curve = Built(row, slot);
+                        if (curve == nullptr || FullyGiven(row, slot) || ref_.rowCopies.count(row) ||
+                            ref_.SameAs(row, slot) != 0) {
+                            continue;
+                        }
+                        const bool besideMoved = (r > 0 && movedBefore.count({ref_.rows[r - 1], slot})) ||
+                                                 (r + 1 < ref_.rows.size() && movedBefore.count({ref_.rows[r + 1], slot}));
+                        if (!besideMoved) {
+                            const CurveLayout layout = LayoutCurve(ref_, row, slot, HotEnd(row));
+                            const std::vector<KnownPoint> points = KnownPointsOf(ref_, row, slot, layout, HotEnd(row));
+                            if (RowOrderBreaches(row, slot, *curve, points).empty()) continue;
+                        }
+                        curves_.erase({row, slot});
+                        if (!BuildCurve(row, slot, errors)) return false;
+                        moved.insert({row, slot});
+                    }
+                }
+                if (moved.empty()) break;
+                movedBefore = std::move(moved);
+            }
         }
         return true;
     }
@@ -546,7 +579,9 @@ class ChartBuilder {
             curves_[{row, slot}] = GivenCurve(row, slot);
             return true;
         }
-        const std::vector<KnownPoint> points = KnownPointsOf(ref_, row, slot, layout, hot);
+        std::vector<KnownPoint> points = KnownPointsOf(ref_, row, slot, layout, hot);
+        const std::vector<ReferenceValue> derived = ValuesFromWeightValues(row, slot);
+        for (const ReferenceValue& d : derived) points.push_back({d.temperature.Resolve(row), d.value});
         const double isa = IsaTemperature(row);
         const std::vector<KnownPoint> anchors = OnPlateausAtTheirStart(points, layout);
         std::vector<KnownPoint> guides = GuidePoints(row, slot, points, ThroughKnownPoints(prior, anchors, isa));
@@ -565,7 +600,8 @@ class ChartBuilder {
             const auto heldAt = [carried, keepOrder](double t) { return keepOrder(t, carried(t)).second; };
             // A chart stated pair by pair also holds its ranges inside the fit: its values stand
             // close to their bounds (a lightest slot on the lowest value of the row).
-            BuiltCurve curve = FitCurve(ref_, row, slot, layout, target, guides, error, heldAt, PairwiseOrder(row));
+            BuiltCurve curve =
+                FitCurve(ref_, row, slot, layout, target, guides, error, heldAt, PairwiseOrder(row), derived);
             if (curve.empty()) {
                 errors.push_back(where + ": " + error);
                 return false;
@@ -575,6 +611,10 @@ class ChartBuilder {
             breaches.insert(breaches.end(), rowBreaches.begin(), rowBreaches.end());
             const std::vector<KnownPoint> outside = RangeBreaches(row, curve, layout, points);
             breaches.insert(breaches.end(), outside.begin(), outside.end());
+            if (ref_.curvesFall) {
+                const std::vector<KnownPoint> rises = RiseBreaches(curve, layout, points, hot);
+                breaches.insert(breaches.end(), rises.begin(), rises.end());
+            }
             // Each round adds a point where the curve is worst; nearly parallel hot-end lines
             // of neighbouring slots can take several.
             if (breaches.empty() || round == 8) {
@@ -583,6 +623,46 @@ class ChartBuilder {
             }
             guides.insert(guides.end(), breaches.begin(), breaches.end());
         }
+    }
+
+    // With weight-values fitted, the values at a working weight off the slot weights that this
+    // curve completes: the last of the slots that the weight interpolation reads there to be
+    // built takes the value that makes the interpolation give the stated one. A slot with a
+    // value of its own at that temperature keeps it.
+    std::vector<ReferenceValue> ValuesFromWeightValues(double row, int slot) const {
+        std::vector<ReferenceValue> derived;
+        if (!ref_.fitWeightValues) return derived;
+        for (const ReferenceValue& v : ref_.values) {
+            if (v.rowFt != row || v.slot != 0 || v.approximate || v.justBelow) continue;
+            const double t = v.temperature.Resolve(row);
+            const bool ownValue = std::any_of(ref_.values.begin(), ref_.values.end(), [&](const ReferenceValue& o) {
+                return o.rowFt == row && o.slot == slot && !o.approximate && o.temperature.Resolve(row) == t;
+            });
+            if (ownValue) continue;
+            // The other slots as built, or, before they are, as their own values there fix them.
+            std::vector<std::optional<double>> others(static_cast<std::size_t>(ref_.slotCount));
+            for (int s = 1; s <= ref_.slotCount; ++s) {
+                if (s == slot) continue;
+                if (const BuiltCurve* c = Built(row, s)) {
+                    others[s - 1] = EvaluateCurve(*c, t);
+                    continue;
+                }
+                for (const ReferenceValue& o : ref_.values) {
+                    if (o.rowFt == row && o.slot == s && !o.approximate && !o.justBelow &&
+                        o.temperature.Resolve(row) == t) {
+                        others[s - 1] = o.value;
+                    }
+                }
+            }
+            const auto needed = SlotValueForWeightValue(ref_.slotSet, v.weightLb, v.value, slot, others);
+            if (!needed) continue;
+            ReferenceValue d = v;
+            d.slot = slot;
+            d.weightLb = 0;
+            d.value = *needed;
+            derived.push_back(d);
+        }
+        return derived;
     }
 
     // Where a fitted curve gives less than the same slot of the row below it, or more than
@@ -671,6 +751,39 @@ class ChartBuilder {
             guides.push_back({t, implied});
         }
         return guides;
+    }
+
+    // Where a fitted curve that should fall rises with the temperature, the level it rose
+    // from, at the top of the rise: one point per stretch, in the pieces the fit made.
+    std::vector<KnownPoint> RiseBreaches(const BuiltCurve& curve, const CurveLayout& layout,
+                                         const std::vector<KnownPoint>& fixed, double hot) const {
+        std::vector<KnownPoint> found;
+        const double tolerance = OrderNudge() / 10;
+        std::optional<KnownPoint> start;  // where the current rise began
+        double top = 0, topT = 0;
+        for (double t = -35; t <= hot + 1e-9; t += 0.5) {
+            const double v = EvaluateCurve(curve, t);
+            const bool ownPiece = layout.pieces[layout.PieceAt(t, false)].given == nullptr;
+            const bool fixedHere =
+                std::any_of(fixed.begin(), fixed.end(), [t](const KnownPoint& k) { return std::abs(k.t - t) < 0.25; });
+            if (start && v > top) {
+                top = v;
+                topT = t;
+            } else if (start) {
+                if (top > start->value + tolerance) found.push_back({topT, start->value});
+                start.reset();
+            }
+            if (!start && ownPiece && !fixedHere) {
+                const double next = EvaluateCurve(curve, t + 0.5);
+                if (next > v + tolerance) {
+                    start = KnownPoint{t, v};
+                    top = v;
+                    topT = t;
+                }
+            }
+        }
+        if (start && top > start->value + tolerance) found.push_back({topT, start->value});
+        return found;
     }
 
     // Where a fitted curve leaves a stated range of values, the bound it should keep (moved
@@ -805,6 +918,29 @@ std::vector<std::string> CheckAll(const Reference& ref, const std::vector<BuiltT
 }
 
 }  // namespace
+
+std::optional<double> SlotValueForWeightValue(charts::WeightSlotSet set, double weightLb, double value, int slot,
+                                              const std::vector<std::optional<double>>& others) {
+    // The interpolation is linear in the slot values: each slot's share is what it gives
+    // with that slot at 1 and every other at 0.
+    std::vector<double> unit(others.size(), 0.0);
+    double own = 0, rest = value;
+    for (std::size_t k = 0; k < others.size(); ++k) {
+        unit[k] = 1;
+        const double share = charts::InterpolateSlotSet(set, unit, weightLb);
+        unit[k] = 0;
+        if (share == 0) continue;
+        if (static_cast<int>(k) + 1 == slot) {
+            own = share;
+        } else if (!others[k]) {
+            return std::nullopt;
+        } else {
+            rest -= share * *others[k];
+        }
+    }
+    if (own == 0) return std::nullopt;
+    return rest / own;
+}
 
 GenerateResult Generate(const Reference& ref) {
     GenerateResult result;

@@ -26,6 +26,7 @@
 // them, slots with the most data first, so that shapes spread from the well-known curves.
 
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -66,6 +67,13 @@ GenerateResult Generate(const Reference& ref);
 // The pieces of a polynomial fitted in the local variable x = (T - centre) / halfWidth,
 // written as powers of T.
 Coefficients ToPowersOfT(const std::vector<double>& localCoefficients, double centre, double halfWidth);
+
+// The value one slot must hold for the weight interpolation of a row to give `value` at
+// `weightLb`, the other slots holding `others` (indexed from slot 1; a slot not yet built is
+// empty). Nothing when the interpolation does not read this slot at that weight, or reads a
+// slot that is not built yet.
+std::optional<double> SlotValueForWeightValue(charts::WeightSlotSet set, double weightLb, double value, int slot,
+                                              const std::vector<std::optional<double>>& others);
 
 // Rounds to the given number of significant digits (0 stays 0).
 double RoundSignificant(double value, int digits);

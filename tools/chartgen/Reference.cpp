@@ -1030,7 +1030,12 @@ class Parser {
         }
         if (key == "shapes") {
             // shapes reversing: the chart's curves change direction as a rule
-            if (words.size() != 2 || words[1] != "reversing") return Fail("usage: shapes reversing");
+            // shapes falling: the fitted curves never rise with the temperature
+            if (words.size() == 2 && words[1] == "falling") {
+                ref_.curvesFall = true;
+                return true;
+            }
+            if (words.size() != 2 || words[1] != "reversing") return Fail("usage: shapes reversing|falling");
             ref_.keepReversals = true;
             return true;
         }
@@ -1050,6 +1055,17 @@ class Parser {
             // weight-proportional no: the values do not scale with the slot weights
             if (words.size() != 2 || words[1] != "no") return Fail("usage: weight-proportional no");
             ref_.notProportional = true;
+            return true;
+        }
+        if (key == "row-order" && words.size() == 2 && words[1] == "rebuild") {
+            // row-order rebuild: curves out of the order by altitude are built again
+            ref_.rebuildForRowOrder = true;
+            return true;
+        }
+        if (key == "weight-values") {
+            // weight-values fitted: values at a working weight off the slot weights are fitted
+            if (words.size() != 2 || words[1] != "fitted") return Fail("usage: weight-values fitted");
+            ref_.fitWeightValues = true;
             return true;
         }
         if (key == "same-row") {

@@ -209,6 +209,10 @@ struct Reference {
     // Curves that fall and then rise (or the reverse) as a rule: a shape carried over from
     // other rows keeps its reversals instead of being made monotonic.
     bool keepReversals = false;
+    // shapes falling: a fitted curve that rises with the temperature anywhere (a gradient where a
+    // written-out value or a bound leaves a steeper piece below a flatter shape) is held level
+    // there instead.
+    bool curvesFall = false;
     // A last piece pinned to the end of its slope range starts where the shape is at its
     // breakpoint (hot-end lines that turn steep), instead of following the shape beyond it.
     bool anchorPinnedLast = false;
@@ -216,6 +220,13 @@ struct Reference {
     // and heaviest weights share at the cold end): no curve is shaped from another weight's
     // curve in proportion while a better shape can still be built.
     bool notProportional = false;
+    // weight-values fitted: a value at a working weight between or beyond the slot weights is
+    // an exact condition on the slots the weight interpolation reads there, met by the last of
+    // them to be built (the others as built); without it such a value is only checked.
+    bool fitWeightValues = false;
+    // row-order rebuild: a curve that leaves the stated order by altitude against a row built
+    // after it is built again between the two.
+    bool rebuildForRowOrder = false;
     // shape-from TABLE: the curves the data leave open take the shape of the same row and slot
     // of that (already generated) chart table, in the proportion a row written out whole shows.
     std::string shapeTable;
