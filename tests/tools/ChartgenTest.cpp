@@ -680,7 +680,9 @@ TEST(Generator, SolvesTheWeightInterpolationForOneSlot) {
         others.resize(10);
         const auto got = SlotValueForWeightValue(charts::WeightSlotSet::Takeoff10, c.weight, c.value, c.slot, others);
         ASSERT_EQ(got.has_value(), c.expected.has_value());
-        if (got) EXPECT_NEAR(*got, *c.expected, 1e-9);
+        if (got) {
+            EXPECT_NEAR(*got, *c.expected, 1e-9);
+        }
     }
 }
 

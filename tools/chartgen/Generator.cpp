@@ -759,30 +759,32 @@ class ChartBuilder {
                                          const std::vector<KnownPoint>& fixed, double hot) const {
         std::vector<KnownPoint> found;
         const double tolerance = OrderNudge() / 10;
-        std::optional<KnownPoint> start;  // where the current rise began
+        bool rising = false;         // inside a rise
+        KnownPoint start{0, 0};      // where the current rise began
         double top = 0, topT = 0;
         for (double t = -35; t <= hot + 1e-9; t += 0.5) {
             const double v = EvaluateCurve(curve, t);
             const bool ownPiece = layout.pieces[layout.PieceAt(t, false)].given == nullptr;
             const bool fixedHere =
                 std::any_of(fixed.begin(), fixed.end(), [t](const KnownPoint& k) { return std::abs(k.t - t) < 0.25; });
-            if (start && v > top) {
+            if (rising && v > top) {
                 top = v;
                 topT = t;
-            } else if (start) {
-                if (top > start->value + tolerance) found.push_back({topT, start->value});
-                start.reset();
+            } else if (rising) {
+                if (top > start.value + tolerance) found.push_back({topT, start.value});
+                rising = false;
             }
-            if (!start && ownPiece && !fixedHere) {
+            if (!rising && ownPiece && !fixedHere) {
                 const double next = EvaluateCurve(curve, t + 0.5);
                 if (next > v + tolerance) {
                     start = KnownPoint{t, v};
+                    rising = true;
                     top = v;
                     topT = t;
                 }
             }
         }
-        if (start && top > start->value + tolerance) found.push_back({topT, start->value});
+        if (rising && top > start.value + tolerance) found.push_back({topT, start.value});
         return found;
     }
 
