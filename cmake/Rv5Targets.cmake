@@ -5,6 +5,8 @@
 function(rv5_core_library name)
   add_library(${name} STATIC ${ARGN})
   target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}")
+  # The headers use C++20, so a project that links a core target compiles as C++20 too.
+  target_compile_features(${name} PUBLIC cxx_std_20)
   set_property(GLOBAL APPEND PROPERTY RV5_CORE_TARGETS ${name})
 endfunction()
 
