@@ -125,12 +125,14 @@ TEST(TciFlaps0Chart, OuterPiecesContinueWithoutClamp) {
 
 TEST(TciFlaps0Chart, EveryRowStaysWithinTheChartsBounds) {
     ASSERT_TRUE(Held());
-    // Lowest curve value of every row 1450 to 1560 ft; the highest is 2330 ft at sea level and
-    // at most the chart's stated highest in the rows that state one.
+    // Lowest curve value of every row 1450 to 1560 ft; the highest at most the chart's stated
+    // highest in the rows that state one, and reached where the chart says which curves carry
+    // it (the heavy band's tailwind curves at sea level and from 12000 ft up).
     const struct {
         double row, highest;
-    } highest[] = {{0, 2330}, {5000, 3630}, {6000, 3630}, {10000, 4960},
-                   {11000, 5580}, {12000, 14300}, {13000, 15940}, {14000, 14410}};
+        bool reached;
+    } highest[] = {{0, 2330, true},      {5000, 3630, false},   {6000, 3630, false},   {10000, 4960, false},
+                   {11000, 5580, false}, {12000, 14300, true}, {13000, 15940, true}, {14000, 14410, true}};
     for (double row = 0; row <= 14000; row += 1000) {
         SCOPED_TRACE(row);
         double lo = 1e9, hi = -1e9;
@@ -145,12 +147,12 @@ TEST(TciFlaps0Chart, EveryRowStaysWithinTheChartsBounds) {
         EXPECT_GE(lo, 1450 - 0.05);
         EXPECT_LE(lo, 1560 + 0.05);
         for (const auto& h : highest) {
-            if (h.row == row) {
-                EXPECT_LE(hi, h.highest + 0.05);
+            if (h.row != row) continue;
+            EXPECT_LE(hi, h.highest + 0.05);
+            if (h.reached) {
+                EXPECT_NEAR(hi, h.highest, 0.5);
+                EXPECT_NEAR(ColumnValue(0, row, 1, 55), h.highest, 0.5) << "12375 lb, 10 kt tailwind, 55 C";
             }
-        }
-        if (row == 0) {
-            EXPECT_NEAR(hi, 2330, 1e-9);
         }
     }
 }

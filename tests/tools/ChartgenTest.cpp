@@ -868,6 +868,61 @@ TEST(Generator, KeepsAnOrderStatedBetweenNeighbours) {
     EXPECT_TRUE(CheckFeatures(*parsed.reference, table).empty());
 }
 
+TEST(Generator, ChecksAPairwiseOrderToItsStatedTolerance) {
+    const auto parsed = ParseReference(kPairwiseFixture, "pairwise.ref");
+    ASSERT_TRUE(parsed.reference.has_value()) << parsed.error;
+    const GenerateResult result = Generate(*parsed.reference);
+    ASSERT_TRUE(result.errors.empty()) << result.errors.front();
+    const charts::ChartTable table = result.tables[0].View();
+
+    // The same table against orders stated with a margin no neighbouring pair reaches: it
+    // fails the check unless the stated tolerance covers the shortfall.
+    const auto withOrder = [](const std::string& order) {
+        std::string text = kPairwiseFixture;
+        const std::string stated = "order all heavier-greater 0 from -35 to hot neighbours";
+        text.replace(text.find(stated), stated.size(), order);
+        return ParseReference(text, "pairwise.ref");
+    };
+    const struct {
+        const char* what;
+        const char* order;
+        bool passes;
+    } cases[] = {
+        {"the margin alone", "order all heavier-greater 500 from -35 to hot neighbours", false},
+        {"a tolerance short of the margin", "order all heavier-greater 500 from -35 to hot within 10 neighbours", false},
+        {"a tolerance that covers the margin", "order all heavier-greater 500 from -35 to hot within 500 neighbours", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto other = withOrder(c.order);
+        ASSERT_TRUE(other.reference.has_value()) << other.error;
+        EXPECT_EQ(CheckFeatures(*other.reference, table).empty(), c.passes);
+    }
+    const auto negative = withOrder("order all heavier-greater 0 from -35 to hot within -1 neighbours");
+    EXPECT_FALSE(negative.reference.has_value());
+    EXPECT_NE(negative.error.find("tolerance cannot be negative"), std::string::npos) << negative.error;
+}
+
+TEST(Generator, RepeatedRowStaysACopyAfterThePairwiseRepair) {
+    // A row that repeats another is never rebuilt on its own: after the curves that break a
+    // pair-by-pair order are rebuilt, it still holds its source's pieces exactly.
+    std::string text = kPairwiseFixture;
+    text.replace(text.find("rows 0 1000"), 11, "rows 0 1000 2000");
+    text.replace(text.find("rows 0..1000"), 12, "rows 0..2000");
+    text += "same-row 2000 0\n";
+    const auto parsed = ParseReference(text, "pairwise.ref");
+    ASSERT_TRUE(parsed.reference.has_value()) << parsed.error;
+    const GenerateResult result = Generate(*parsed.reference);
+    ASSERT_TRUE(result.errors.empty()) << result.errors.front();
+    const charts::ChartTable table = result.tables[0].View();
+    std::vector<double> source(8), copy(8);
+    for (double t = -35; t <= 50; t += 0.5) {
+        ASSERT_TRUE(charts::FillChartSlots(table, 0, t, source));
+        ASSERT_TRUE(charts::FillChartSlots(table, 2000, t, copy));
+        EXPECT_EQ(source, copy) << t;
+    }
+}
+
 TEST(ReferenceReader, NamesFileAndLineOfAFault) {
     struct Case {
         const char* what;

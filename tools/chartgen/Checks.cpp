@@ -282,7 +282,7 @@ std::vector<std::string> CheckFeatures(const Reference& ref, const charts::Chart
                 const std::size_t end = order->neighboursOnly ? std::min(i + 2, slotCount) : slotCount;
                 for (std::size_t j = i + 1; j < end; ++j) {
                     const double lead = order->direction * (values[i] - values[j]);
-                    if (lead >= order->margin - 1e-9) continue;
+                    if (lead >= order->margin - order->tolerance - 1e-9) continue;
                     const int hi = static_cast<int>(i) + 1, lo = static_cast<int>(j) + 1;
                     if (ref.OrderExempt(r, hi, lo, t)) continue;
                     auto [it, fresh] = breaches.try_emplace({hi, lo}, Breach{t, t, values[i], values[j]});

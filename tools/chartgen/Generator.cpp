@@ -167,28 +167,30 @@ class ChartBuilder {
             }
         }
         // 4. Slots that repeat another slot's piece list.
-        for (double row : ref_.rows) {
-            for (int s = 1; s <= ref_.slotCount; ++s) {
-                if (const int source = ref_.SameAs(row, s)) curves_[{row, s}] = curves_.at({row, source});
-            }
-        }
-        // 4. Where the order is stated pair by pair, a curve built before its neighbours
-        // may still cross one where no crossing is stated: rebuild it between them.
+        CopyRepeatedSlots();
+        // 5. Where the order is stated pair by pair, a curve built before its neighbours
+        // may still cross one where no crossing is stated: rebuild it between them. A
+        // repeated row or slot is never rebuilt itself; it takes its rebuilt source again.
         for (int pass = 0; pass < kOrderRepairPasses; ++pass) {
             bool rebuilt = false;
             for (double row : ref_.rows) {
+                if (ref_.rowCopies.count(row)) continue;
                 for (int slot = 1; slot < ref_.slotCount; ++slot) {
                     if (!NeighboursOutOfOrder(row, slot)) continue;
                     // Rebuild the one the data fix least (never a curve written out).
                     int redo = known_[{row, slot}] <= known_[{row, slot + 1}] ? slot : slot + 1;
-                    if (FullyGiven(row, redo)) redo = redo == slot ? slot + 1 : slot;
-                    if (FullyGiven(row, redo)) continue;
+                    if (FullyGiven(row, redo) || ref_.SameAs(row, redo) != 0) redo = redo == slot ? slot + 1 : slot;
+                    if (FullyGiven(row, redo) || ref_.SameAs(row, redo) != 0) continue;
                     curves_.erase({row, redo});
                     if (!BuildCurve(row, redo, errors)) return false;
                     rebuilt = true;
                 }
             }
             if (!rebuilt) break;
+            CopyRepeatedSlots();
+            for (const auto& [copy, source] : ref_.rowCopies) {
+                for (int s = 1; s <= ref_.slotCount; ++s) curves_[{copy, s}] = curves_.at({source, s});
+            }
         }
         // 5. A curve built before the rows on both sides of it may still leave a stated order
         // by altitude against one built later: rebuild it between them. The same slot of the
@@ -228,6 +230,14 @@ class ChartBuilder {
     const std::map<std::pair<double, int>, BuiltCurve>& Curves() const { return curves_; }
 
   private:
+    void CopyRepeatedSlots() {
+        for (double row : ref_.rows) {
+            for (int s = 1; s <= ref_.slotCount; ++s) {
+                if (const int source = ref_.SameAs(row, s)) curves_[{row, s}] = curves_.at({row, source});
+            }
+        }
+    }
+
     std::string Where(double row, int slot) const {
         return ref_.path + ": row " + Num(row) + " slot " + std::to_string(slot);
     }
@@ -609,7 +619,7 @@ class ChartBuilder {
             std::vector<KnownPoint> breaches = OrderBreaches(row, slot, curve, points);
             const std::vector<KnownPoint> rowBreaches = RowOrderBreaches(row, slot, curve, points);
             breaches.insert(breaches.end(), rowBreaches.begin(), rowBreaches.end());
-            const std::vector<KnownPoint> outside = RangeBreaches(row, curve, layout, points);
+            const std::vector<KnownPoint> outside = RangeBreaches(row, curve, layout, points, target);
             breaches.insert(breaches.end(), outside.begin(), outside.end());
             if (ref_.curvesFall) {
                 const std::vector<KnownPoint> rises = RiseBreaches(curve, layout, points, hot);
@@ -788,10 +798,12 @@ class ChartBuilder {
         return found;
     }
 
-    // Where a fitted curve leaves a stated range of values, the bound it should keep (moved
-    // inside by a little): one point per stretch outside, at the worst temperature.
+    // Where a fitted curve leaves a stated range of values, the value it should have: its
+    // target there when that lies inside the range (the fit overshot between its guide
+    // points), else the bound moved inside by a little. One point per stretch outside, at
+    // the worst temperature.
     std::vector<KnownPoint> RangeBreaches(double row, const BuiltCurve& curve, const CurveLayout& layout,
-                                          const std::vector<KnownPoint>& fixed) const {
+                                          const std::vector<KnownPoint>& fixed, const Shape& target) const {
         std::vector<KnownPoint> found;
         for (const RangeRule& range : ref_.ranges) {
             if (std::find(range.rows.begin(), range.rows.end(), row) == range.rows.end()) continue;
@@ -809,7 +821,12 @@ class ChartBuilder {
                 if (out && by > worstBy) {
                     worstBy = by;
                     const double inside = OrderNudge();
-                    worst = KnownPoint{t, v < range.minValue ? range.minValue + inside : range.maxValue - inside};
+                    const double low = range.minValue + inside, high = range.maxValue - inside;
+                    // Where the slots are built pair by pair, the curve is drawn back towards
+                    // its target, held inside the range: a fit that overshot between the guide
+                    // points that keep it in order would otherwise run along the bound.
+                    const double bound = v < range.minValue ? low : high;
+                    worst = KnownPoint{t, PairwiseOrder(row) && low < high ? std::clamp(target(t), low, high) : bound};
                 }
                 if ((!out || t >= to) && worst) {
                     found.push_back(*worst);

@@ -673,7 +673,7 @@ class Parser {
             return true;
         }
         if (key == "order") {
-            // order ROWS heavier-greater|heavier-less|none [MARGIN] [from T] [to T] [neighbours]
+            // order ROWS heavier-greater|heavier-less|none [MARGIN] [from T] [to T] [within TOL] [neighbours]
             if (!NeedRowsAndSlots()) return false;
             OrderRule rule;
             if (words.size() < 3 || !RowSelector(words[1], rule.rows)) {
@@ -686,7 +686,7 @@ class Parser {
             }
             if (words.size() < 4 || (words[2] != "heavier-greater" && words[2] != "heavier-less")) {
                 return Fail(
-                    "usage: order ROWS heavier-greater|heavier-less MARGIN [from T] [to T] [neighbours], or order "
+                    "usage: order ROWS heavier-greater|heavier-less MARGIN [from T] [to T] [within TOL] [neighbours], or order "
                     "ROWS none");
             }
             rule.direction = words[2] == "heavier-greater" ? 1 : -1;
@@ -697,6 +697,12 @@ class Parser {
                 --end;
             }
             for (std::size_t i = 4; i < end; i += 2) {
+                if (words[i] == "within") {
+                    if (i + 1 >= end) return Fail("expected a tolerance after 'within'");
+                    if (!Number(words[i + 1], rule.tolerance, "a tolerance")) return false;
+                    if (rule.tolerance < 0) return Fail("an order tolerance cannot be negative");
+                    continue;
+                }
                 bool below = false;
                 Temperature t;
                 if (i + 1 >= end || !TemperatureToken(words[i + 1], t, below)) {

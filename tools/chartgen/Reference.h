@@ -112,6 +112,10 @@ struct OrderRule {
     // Only neighbouring slots are compared: data that state the order pair by pair of
     // neighbours say nothing of two slots further apart.
     bool neighboursOnly = false;
+    // "within TOL": curves are built to the margin, but a pair the fit cannot quite part
+    // passes the check while it falls short by no more than this (a reconstruction whose
+    // neighbouring slots run nearly level).
+    double tolerance = 0;
 };
 
 // A stated exception to the order: in these rows the pair may be out of order over [from, to].
