@@ -163,7 +163,8 @@ bool CheckAirfieldAndWeather(ProgramState& state, int p, TakeoffPanelState& inpu
 
     // The charts begin at 0 ft. A field that lies a little below standard pressure (sea level
     // at 1013.25 hPa is -8 ft) is computed at 0 ft, as the driver would, not refused.
-    c.PressureAltitude = std::max(CalcPressureAltitude(in.FieldElevation[p], in.AltimeterSetting[p]), 0.0);
+    const double pressureAltitudeFt = CalcPressureAltitude(in.FieldElevation[p], in.AltimeterSetting[p]);
+    c.PressureAltitude = std::max(pressureAltitudeFt, 0.0);
     // A row that is not a number has its own line; what would follow from reading it as 0
     // would only mislead.
     const bool altitudeKnown = elevation.isNumber && setting.isNumber;
@@ -203,7 +204,8 @@ bool CheckAirfieldAndWeather(ProgramState& state, int p, TakeoffPanelState& inpu
     in.OutsideAirTemp[p] = temperature.value;
     c.OutsideAirTemp = temperature.value;
 
-    const double hotLimitC = 55 - 0.00214285714285714 * c.PressureAltitude + 0.3;
+    // The hot limit keeps its own rule below 0 ft (55 deg C), although the case is computed at 0 ft.
+    const double hotLimitC = pressureAltitudeFt >= 0 ? 55 - 0.00214285714285714 * pressureAltitudeFt + 0.3 : 55;
     if (altitudeKnown && temperature.value > hotLimitC) messages.Add("Temperature Too High");
     return altitudeKnown;
 }

@@ -108,6 +108,13 @@ TEST(TakeoffRun, ChecksEachRowInOrder) {
              p.rows[8] = "55";
          },
          ""},
+        {"below 0 ft the hot limit is 55 deg C, though the case is computed at 0 ft", 1,
+         [](TakeoffPanelState& p) {
+             p.rows[1] = "0";
+             p.rows[7] = "30.00";  // -80 ft
+             p.rows[8] = "55.2";
+         },
+         Lines({kHeading, "Temperature", "Temperature Too High"})},
         {"temperature below -45", 1, [](TakeoffPanelState& p) { p.rows[8] = "-46"; }, Lines({kHeading, "Temperature"})},
         {"anti-ice on at 10 deg C", 1,
          [](TakeoffPanelState& p) {
