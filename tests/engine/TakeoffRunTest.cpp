@@ -172,6 +172,24 @@ TEST(TakeoffRun, ChecksTheSidAndTheObstacle) {
              p.rows[15] = "20000";
          },
          Lines({kHeading, "Runway Length", "SID/Obstacle"})},
+        {"panel 1 checks the SID altitude before the obstacle distance", 1,
+         [](TakeoffPanelState& p) {
+             p.sidChecked = true;
+             p.rows[11] = "500";
+             p.rows[12] = "19000";
+             p.rows[13] = "200";  // the hidden obstacle's distance is checked in every mode
+             p.rows[14] = "80000";
+         },
+         Lines({kHeading, "SID Altitude", "Obstacle Distance"})},
+        {"panel 2 checks the SID height after the obstacle", 2,
+         [](TakeoffPanelState& p) {
+             p.sidChecked = true;
+             p.rows[11] = "500";
+             p.rows[12] = "19000";
+             p.rows[13] = "200";
+             p.rows[14] = "80000";
+         },
+         Lines({kHeading, "Obstacle Distance", "SID Altitude"})},
         {"both boxes ticked, only the SID set", 1,
          [](TakeoffPanelState& p) {
              p.sidChecked = p.obstacleChecked = true;
@@ -228,6 +246,41 @@ TEST(TakeoffRun, AppendsTheContaminationAndAntiskidLinesWithoutAHeading) {
              p.rows[8] = "-10";
          },
          Lines({"Altitude must not be greater than 4000 ft!"})},
+        {"flaps 0, slush at 6000 ft", 1,
+         [](TakeoffPanelState& p) {
+             p.runwayCondition = 3;
+             p.depthText = "0.3";
+             p.rows[1] = "6000";
+             p.rows[8] = "-20";
+         },
+         ""},
+        {"flaps 0, slush above 6000 ft", 1,
+         [](TakeoffPanelState& p) {
+             p.runwayCondition = 3;
+             p.depthText = "0.3";
+             p.rows[1] = "6001";
+             p.rows[8] = "-20";
+         },
+         Lines({"Altitude must not be greater than 6000 ft!"})},
+        {"flaps 15, water above 12000 ft", 1,
+         [](TakeoffPanelState& p) {
+             p.flaps15 = true;
+             p.runwayCondition = 2;
+             p.depthText = "0.25";
+             p.rows[1] = "12001";
+             p.rows[8] = "-20";
+         },
+         Lines({"Altitude must not be greater than 12000 ft!"})},
+        {"flaps 15, slush 0.2 in above 10000 ft and ISA + 15: temperatures first", 1,
+         [](TakeoffPanelState& p) {
+             p.flaps15 = true;
+             p.runwayCondition = 3;
+             p.depthText = "0.2";
+             p.rows[1] = "10001";
+             p.rows[8] = "15";  // ISA at 10001 ft is -4.8 deg C
+         },
+         Lines({"Temp. must not be greater than ISA!", "Temp. must not be greater than ISA+15 Deg. C!",
+                "Altitude must not be greater than 10000 ft!"})},
         {"field lines first, then contamination, with one heading", 1,
          [](TakeoffPanelState& p) {
              p.rows[6] = "3";
