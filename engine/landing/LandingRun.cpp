@@ -133,8 +133,7 @@ LandingPanelResult RunLanding(ProgramState& state, int n, LandingPanelState& inp
     in.OutsideAirTemp[n] = temperature.value;
     c.OutsideAirTemp = temperature.value;
     // Below 0 ft the hottest day allowed stays at 55 deg, though the case is computed at 0 ft.
-    const double highestTemperature =
-        computedAltitude >= 0 ? 55 - 0.00214285714285714 * computedAltitude + 0.3 : 55;
+    const double highestTemperature = computedAltitude >= 0 ? 55 - 0.00214285714285714 * computedAltitude + 0.3 : 55;
     if (temperature.value > highestTemperature) AddCheckLine(checks, "Temperature Too High");
 
     // The panel's runway condition, antiskid and depth, as its lists and depth box hold them.
