@@ -84,7 +84,8 @@ LandingPanelResult RunLanding(ProgramState& state, int n, LandingPanelState& inp
 
     // A field below standard sea-level pressure altitude (a sea-level field at 1013.25 hPa is
     // at -8 ft) is computed at 0 ft, where the charts begin, rather than refused.
-    double pressureAltitude = CalcPressureAltitude(in.FieldElevation[n], in.AltimeterSetting[n]);
+    const double computedAltitude = CalcPressureAltitude(in.FieldElevation[n], in.AltimeterSetting[n]);
+    double pressureAltitude = computedAltitude;
     if (!(pressureAltitude <= 14000)) {
         AddCheckLine(checks, "Pressure Altitude");
         AddCheckLine(checks, "Above 14,000 ft!");
@@ -131,8 +132,8 @@ LandingPanelResult RunLanding(ProgramState& state, int n, LandingPanelState& inp
     if (temperature.value > 10 && c.AntiIceOn == 1) AddCheckLine(checks, "Temp > 10 Deg. With Anti-Ice On!");
     in.OutsideAirTemp[n] = temperature.value;
     c.OutsideAirTemp = temperature.value;
-    const double highestTemperature =
-        c.PressureAltitude >= 0 ? 55 - 0.00214285714285714 * c.PressureAltitude + 0.3 : 55;
+    // Below 0 ft the hottest day allowed stays at 55 deg, though the case is computed at 0 ft.
+    const double highestTemperature = computedAltitude >= 0 ? 55 - 0.00214285714285714 * computedAltitude + 0.3 : 55;
     if (temperature.value > highestTemperature) AddCheckLine(checks, "Temperature Too High");
 
     // The panel's runway condition, antiskid and depth, as its lists and depth box hold them.

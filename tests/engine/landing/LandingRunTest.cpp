@@ -307,6 +307,12 @@ TEST_F(LandingRunWithAtmosphere, MessageLists) {
          ""},
         {"a sea-level field at 1013.25 hPa is computed at 0 ft", [](LandingPanelState& p) { p.rows[7] = "1013.25"; },
          ""},
+        {"55.2 deg below 0 ft: the limit there is 55 deg, not the 55.3 of 0 ft",
+         [](LandingPanelState& p) {
+             p.rows[7] = "30.00";
+             p.rows[8] = "55.2";
+         },
+         List({"Temperature", "Temperature Too High"})},
     });
 }
 
