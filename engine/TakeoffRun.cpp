@@ -180,12 +180,13 @@ bool CheckAirfieldAndWeather(ProgramState& state, int p, TakeoffPanelState& inpu
         messages.Add("Wind Direction");
     }
     const RowValue windSpeed = ReadRow(input.rows[10]);
-    if (!windSpeed.isNumber) messages.Add("Wind Speed");
+    // A negative speed would turn a tailwind into a headwind.
+    if (!windSpeed.isNumber || windSpeed.value < 0) messages.Add("Wind Speed");
     in.WindSpeed[p] = windSpeed.value;
     in.RunwayHeading[p] = heading.value;
     in.WindDirection[p] = windDirection.value;
     c.HeadwindComponent = CalcHeadwindComponent(in.WindDirection[p], in.WindSpeed[p], in.RunwayHeading[p]);
-    const bool windKnown = heading.isNumber && windDirection.isNumber && windSpeed.isNumber;
+    const bool windKnown = heading.isNumber && windDirection.isNumber && windSpeed.isNumber && windSpeed.value >= 0;
     if (windKnown && (c.HeadwindComponent < -10 || c.HeadwindComponent > 30)) {
         messages.Add(c.HeadwindComponent > 0 ? "30 Kts of Headwind Exceeded!" : "10 Kts of Tailwind Exceeded!");
     }

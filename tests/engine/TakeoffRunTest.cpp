@@ -116,6 +116,12 @@ TEST(TakeoffRun, ChecksEachRowInOrder) {
          },
          Lines({kHeading, "Temperature", "Temperature Too High"})},
         {"temperature below -45", 1, [](TakeoffPanelState& p) { p.rows[8] = "-46"; }, Lines({kHeading, "Temperature"})},
+        {"a negative wind speed would turn a tailwind into a headwind", 1,
+         [](TakeoffPanelState& p) {
+             p.rows[9] = "180";
+             p.rows[10] = "-20";
+         },
+         Lines({kHeading, "Wind Speed"})},
         {"anti-ice on at 10 deg C", 1,
          [](TakeoffPanelState& p) {
              p.antiIceOn = true;
