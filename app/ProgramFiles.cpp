@@ -66,7 +66,8 @@ A damaged settings file is read as far as it goes; the rest starts afresh.\par
 })",
 };
 
-constexpr std::array<const char*, kHelpTopicCount> kHelpCaptions{"Quick Start", "Takeoff", "Landing", "Weights",
+// Button captions; "&&" shows a single "&" on a button.
+constexpr std::array<const char*, kHelpTopicCount> kHelpCaptions{"Quick Start", "Takeoff", "Landing", "W && B",
                                                                  "Runway Files", "Units",  "Settings"};
 
 

@@ -275,7 +275,7 @@ TEST_F(ProgramShellTest, HelpViewerShowsTheTopics) {
     FormHelp1& help = shell.help();
     EXPECT_TRUE(help.isVisible());
     EXPECT_TRUE(help.RichTextBox1->toPlainText().startsWith(QStringLiteral("Quick Start")));
-    EXPECT_EQ(help.CommandTopic[4]->text(), QStringLiteral("Weights"));
+    EXPECT_EQ(help.CommandTopic[4]->text(), QStringLiteral("W && B"));  // shown as "W & B"
     QTest::mouseClick(help.CommandTopic[4], Qt::LeftButton);
     EXPECT_TRUE(help.RichTextBox1->toPlainText().startsWith(QStringLiteral("Weights")));
     // A topic file that has gone missing is said to be missing.

@@ -148,6 +148,86 @@ TEST_F(PerformanceFormTest, PanelButtonsStepThroughThePanels) {
     }
 }
 
+// The texts a pilot reads on a panel, found by the names the panels' controls go by.
+TEST_F(PerformanceFormTest, PanelControlsCarryTheirNamesAndTexts) {
+    const char* rowCaptions[] = {"Field Elevation (ft)",
+                                 "Runway Heading (deg)",
+                                 "Runway Length (ft)",
+                                 "Stopway (ft)",
+                                 "Clearway(ft)",
+                                 "Runway Slope (%)",
+                                 "Altimeter Setting",
+                                 "Temperature (deg C)",
+                                 "Wind Direction (deg)",
+                                 "Wind Speed (Kts)",
+                                 "Reqired SID Gradient (ft/Nm)",
+                                 "To Altitude (msl)",
+                                 "Obstacle True Height (ft)",
+                                 "Obstacle Distance (ft)",
+                                 "Weight (lb)"};
+    const QStringList conditions{"Dry Runway",   "Wet Runway", "Water Covered", "Slush Covered",
+                                 "Snow",         "Compact Snow", "Wet Ice"};
+    const struct {
+        PerformanceForm* form;
+        const char* secondFlaps;
+    } forms[] = {{&shell_.form1T(), "Flaps  0 deg."}, {&shell_.form1L(), "Flaps 10 deg."}};
+    for (const auto& f : forms) {
+        PerformanceForm& form = *f.form;
+        const QString on = form.objectName();
+        auto text = [&form](const char* name) {
+            if (auto* button = form.findChild<QAbstractButton*>(QString::fromLatin1(name))) return button->text();
+            if (auto* label = form.findChild<QLabel*>(QString::fromLatin1(name))) return label->text();
+            if (auto* box = form.findChild<QLineEdit*>(QString::fromLatin1(name))) return box->text();
+            return QStringLiteral("<no control %1>").arg(QString::fromLatin1(name));
+        };
+        for (int row = 1; row <= 15; ++row) {
+            EXPECT_EQ(text(QStringLiteral("Label2(%1)").arg(row).toLatin1().constData()),
+                      QString::fromLatin1(rowCaptions[row - 1]))
+                << on.toStdString() << " row " << row;
+        }
+        EXPECT_EQ(text("Option2Flaps1"), QStringLiteral("Flaps 15 deg.")) << on.toStdString();
+        EXPECT_EQ(text("Option2Flaps2"), QString::fromLatin1(f.secondFlaps)) << on.toStdString();
+        EXPECT_EQ(text("Option2EAI1"), QStringLiteral("Anti-Ice Off")) << on.toStdString();
+        EXPECT_EQ(text("Option2EAI2"), QStringLiteral("Anti-Ice On")) << on.toStdString();
+        EXPECT_EQ(text("LabelASK2"), QStringLiteral("Antiskid")) << on.toStdString();
+        EXPECT_EQ(text("LabelInches2"), QStringLiteral("In.")) << on.toStdString();
+        EXPECT_EQ(text("TextDepth2"), QStringLiteral("Depth")) << on.toStdString();
+        EXPECT_EQ(text("CheckWeight(2)"), QStringLiteral("Use")) << on.toStdString();
+        EXPECT_EQ(text("CommandGo2"), QStringLiteral("Go")) << on.toStdString();
+
+        auto items = [&form](const char* name) {
+            QStringList list;
+            if (auto* combo = form.findChild<QComboBox*>(QString::fromLatin1(name))) {
+                for (int i = 0; i < combo->count(); ++i) list << combo->itemText(i);
+            }
+            return list;
+        };
+        EXPECT_EQ(items("Combo2"), conditions) << on.toStdString();
+        EXPECT_EQ(items("ComboASK2"), (QStringList{"Operative", "Inoperative"})) << on.toStdString();
+    }
+    EXPECT_EQ(shell_.form1T().findChild<QComboBox*>(QStringLiteral("ComboAttn2"))->itemText(1), QStringLiteral("Stowed"));
+    EXPECT_EQ(shell_.form1T().findChild<QComboBox*>(QStringLiteral("ComboAttn2"))->itemText(0), QStringLiteral("Auto"));
+    EXPECT_EQ(shell_.form1T().MnuUnusedRwy->text(), QStringLiteral("Account for Unused Runway"));
+    EXPECT_EQ(shell_.form1T().MnuUnusedRwy->objectName(), QStringLiteral("MnuUnusedRwy"));
+}
+
+TEST_F(PerformanceFormTest, UnusedRunwayItemSwitchesTheOptionAndItsCheckMark) {
+    QAction* item = shell_.form1T().MnuUnusedRwy;
+    const int& option = shell_.state().performanceOptions.AccountUnusedRunway;
+    ASSERT_EQ(option, 0);
+    EXPECT_FALSE(item->isChecked());
+    item->trigger();
+    EXPECT_EQ(option, 1);
+    EXPECT_TRUE(item->isChecked());
+    item->trigger();
+    EXPECT_EQ(option, 0);
+    EXPECT_FALSE(item->isChecked());
+    // Shown again, the form takes the check mark from the option.
+    shell_.state().performanceOptions.AccountUnusedRunway = 1;
+    shell_.form1T().SameAsFormLoad();
+    EXPECT_TRUE(item->isChecked());
+}
+
 TEST_F(PerformanceFormTest, SidObstacleAndDepthBoxesShowTheirRows) {
     PerformancePanel& panel = shell_.form1T().Panel(1);
     Type(panel.Text[11], "400");
