@@ -1,6 +1,7 @@
 #include "app/ProgramShell.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -289,6 +290,15 @@ void ProgramShell::ShowMessage(const QString& text) {
     } else {
         QMessageBox::warning(nullptr, QStringLiteral("RV-5"), text);
     }
+}
+
+int RunProgram(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    const std::filesystem::path programFolder =
+        std::filesystem::path(QCoreApplication::applicationDirPath().toStdU16String());
+    ProgramShell shell;
+    shell.Main(programFolder);
+    return application.exec();
 }
 
 }  // namespace rv5

@@ -81,4 +81,8 @@ class ProgramShell final : public FormHost {
     bool exiting_ = false;
 };
 
+// The whole program: the application object, the start routine on the folder the program
+// lives in (where it keeps its settings and documents), and the event loop. Returns the exit code.
+int RunProgram(int argc, char* argv[]);
+
 }  // namespace rv5
