@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/OneBased.h"
+#include "common/OneBased.h"
 
 namespace rv5 {
 

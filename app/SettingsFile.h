@@ -15,7 +15,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/OneBased.h"
+#include "common/OneBased.h"
 #include "engine/ProgramState.h"
 
 namespace rv5 {

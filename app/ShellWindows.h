@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <functional>
 
-#include "engine/OneBased.h"
+#include "common/OneBased.h"
 #include "engine/ProgramState.h"
 
 class QCheckBox;

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "engine/OneBased.h"
+#include "common/OneBased.h"
 #include "engine/ProgramState.h"
 
 namespace rv5 {

@@ -8,7 +8,7 @@
 #include <QMainWindow>
 #include <functional>
 
-#include "engine/OneBased.h"
+#include "common/OneBased.h"
 #include "engine/ProgramState.h"
 #include "forms/PerformancePanel.h"
 

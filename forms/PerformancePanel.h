@@ -13,7 +13,7 @@
 #include <QPalette>
 #include <vector>
 
-#include "engine/OneBased.h"
+#include "common/OneBased.h"
 #include "engine/ProgramState.h"
 
 class QCheckBox;

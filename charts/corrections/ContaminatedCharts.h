@@ -21,7 +21,7 @@
 #include <initializer_list>
 #include <optional>
 
-#include "engine/OneBased.h"
+#include "common/OneBased.h"
 #include "engine/ProgramState.h"
 
 namespace rv5 {

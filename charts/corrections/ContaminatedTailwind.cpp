@@ -1,6 +1,6 @@
 #include "charts/corrections/ContaminatedTailwind.h"
 
-#include "engine/OneBased.h"
+#include "common/OneBased.h"
 
 namespace rv5 {
 namespace {

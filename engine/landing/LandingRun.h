@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/OneBased.h"
+#include "common/OneBased.h"
 #include "engine/ProgramState.h"
 
 namespace rv5 {
