@@ -308,6 +308,16 @@ TEST_F(LandingRunWithAtmosphere, MessageLists) {
          ""},
         {"a sea-level field at 1013.25 hPa is computed at 0 ft", [](LandingPanelState& p) { p.rows[7] = "1013.25"; },
          ""},
+        {"a field elevation with a unit is not read as 15000 ft: no altitude lines follow",
+         [](LandingPanelState& p) { p.rows[1] = "15000ft"; }, List({"Field Elevation"})},
+        {"a wind speed with a unit is not read as 40 kt: no headwind line follows",
+         [](LandingPanelState& p) {
+             p.rows[9] = "90";
+             p.rows[10] = "40kt";
+         },
+         List({"Wind Speed"})},
+        {"a weight row of blanks reads as 0: the maximum landing weight",
+         [](LandingPanelState& p) { p.rows[15] = "  "; }, ""},
         {"55.2 deg below 0 ft: the limit there is 55 deg, not the 55.3 of 0 ft",
          [](LandingPanelState& p) {
              p.rows[7] = "30.00";
