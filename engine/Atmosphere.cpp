@@ -8,8 +8,12 @@ namespace {
 constexpr double kPi = 3.14159265358979;
 constexpr double kStandardSettingInHg = 29.92;
 
-// Settings above 100 can only be hectopascals; the rest are inches of mercury.
-double SettingInInchesOfMercury(double setting) { return setting > 100 ? setting * 100 / 3385.7 : setting; }
+// Settings above this can only be hectopascals; the rest are inches of mercury.
+constexpr double kHighestSettingInHg = 100;
+
+double SettingInInchesOfMercury(double setting) {
+    return setting > kHighestSettingInHg ? setting * 100 / 3385.7 : setting;
+}
 
 // A component this close to zero is what the cosine of a right angle leaves behind in
 // floating point; it must not count as a tailwind.

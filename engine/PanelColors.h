@@ -16,6 +16,10 @@ constexpr long kSystemColorFlag = 0x80000000L;
 // stored as: -2147483643.
 constexpr long kSystemColorWindowBackground = static_cast<long>(static_cast<int>(0x80000005U));
 
+// Box A's text colour for a computed run: black, or the window background in the night view
+// (DisplayScheme.NightView not 0).
+constexpr long ComputedTextColor(int nightView) { return nightView != 0 ? kSystemColorWindowBackground : kColorBlack; }
+
 constexpr bool IsSystemColor(long color) { return (color & kSystemColorFlag) != 0; }
 constexpr int SystemColorIndex(long color) { return static_cast<int>(color & 0xFF); }
 

@@ -148,13 +148,9 @@ std::string ResultTextB(ProgramState& state) {
 
 }  // namespace
 
-long TakeoffResultTextColor(const DisplayScheme& scheme) {
-    return scheme.NightView != 0 ? kSystemColorWindowBackground : kColorBlack;
-}
-
 TakeoffPanelResult ShowTakeoffResults(ProgramState& state, int panel) {
     assert(panel >= 1 && panel <= kPanelCount);
-    const long textAColor = TakeoffResultTextColor(state.displayScheme);
+    const long textAColor = ComputedTextColor(state.displayScheme.NightView);
 
     if (state.performanceCase.OffChart == -1) return OffChartResult(state, panel, textAColor);
     if (!ShownValuesAreFinite(state)) {

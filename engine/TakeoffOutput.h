@@ -8,9 +8,6 @@
 
 namespace rv5 {
 
-// Box A's text colour for a computed run: black, or the window background in the night view.
-long TakeoffResultTextColor(const DisplayScheme& scheme);
-
 // Reads the case and the results the driver left, rounds the shown values in place, and
 // builds the verdict and the texts of boxes A and B of the panel (1 to 3). An off-chart
 // case, or one whose results are not all finite numbers, shows "Off the Takeoff Chart!"

@@ -1,27 +1,24 @@
 #include "engine/TakeoffRun.h"
 
-#include <algorithm>
-#include <cassert>
 #include <cmath>
 #include <string>
 #include <string_view>
 
-#include "engine/Atmosphere.h"
 #include "engine/Numbers.h"
 #include "engine/PanelColors.h"
+#include "engine/PanelEntry.h"
 #include "engine/TakeoffDriver.h"
 #include "engine/TakeoffOutput.h"
 
 namespace rv5 {
 namespace {
 
-constexpr std::string_view kLineBreak = "\r\n";
-
 constexpr int kWaterCovered = 2;
 constexpr int kSlushCovered = 3;
 constexpr int kSnow = 4;
 
 constexpr double kFeetPerNauticalMile = 6076.115;
+constexpr double kMaxTakeoffRunwayLengthFt = 18000;
 
 // Below this height the obstacle gradient rows cross one another, so no gradient can be
 // read from them.
@@ -74,55 +71,6 @@ double ContaminatedMaxWeight(const PerformanceCase& c, double maxTakeoffWeightLb
     return weightLb;
 }
 
-// The message list: the heading goes in before the first line added to an empty list;
-// text appended whole (the contamination and antiskid lines) brings no heading.
-class MessageList {
-  public:
-    void Add(std::string_view line) {
-        if (text_.empty()) {
-            text_ += "Please check the following:";
-            text_ += kLineBreak;
-        }
-        AddPlain(line);
-    }
-    void AddPlain(std::string_view line) {
-        text_ += line;
-        text_ += kLineBreak;
-    }
-    void AppendWhole(std::string_view lines) { text_ += lines; }
-
-    bool empty() const { return text_.empty(); }
-    const std::string& text() const { return text_; }
-
-  private:
-    std::string text_;
-};
-
-bool IsBlankOnly(std::string_view text) {
-    return std::all_of(text.begin(), text.end(), [](char ch) { return ch == ' ' || ch == '\t' || ch == '\n'; });
-}
-
-// A row's number. A row whose text is not wholly a number is not read at all: "29,92" is not
-// 29 inHg. Its value is 0 and the row's check refuses it. A row of blanks reads as 0.
-struct RowValue {
-    double value = 0;
-    bool isNumber = true;
-};
-
-RowValue ReadRow(std::string_view text) {
-    if (const auto number = ReadWholeNumber(text)) return {*number, true};
-    return {0, IsBlankOnly(text)};
-}
-
-// "2992" typed without its point means 29.92 inHg: the text keeps its first two characters,
-// a point and the next two ("29921" also becomes "29.92").
-bool RewriteAltimeterTypedWithoutPoint(std::string& text) {
-    const RowValue setting = ReadRow(text);
-    if (!setting.isNumber || setting.value <= 1700 || text.find('.') != std::string::npos) return false;
-    text = text.substr(0, 2) + "." + text.substr(2, 2);
-    return true;
-}
-
 int ObstacleModeOf(bool sidChecked, bool obstacleChecked, bool sidSet, bool obstacleSet) {
     const bool sid = sidChecked && sidSet;
     const bool obstacle = obstacleChecked && obstacleSet;
@@ -139,76 +87,6 @@ void StoreListChoices(ProgramState& state, int p, const TakeoffPanelState& input
     options.TakeoffAntiskidIndex[p] = input.antiskidIndex;
     options.AttenuatorsIndex[p] = input.attenuatorIndex;
     options.TakeoffDepth[p] = ReadLeadingNumber(input.depthText);
-}
-
-void FillEmptyRows(int rowCount, TakeoffPanelState& input) {
-    for (int n = 1; n <= std::min(rowCount, kInputRowCount); ++n) {
-        if (input.rows[n].empty()) input.rows[n] = "0";
-    }
-}
-
-// Field, altimeter, pressure altitude, wind, runway and temperature. Returns whether the
-// pressure altitude is known, which it is not when a row it comes from is not a number.
-bool CheckAirfieldAndWeather(ProgramState& state, int p, TakeoffPanelState& input, MessageList& messages) {
-    PanelInputs& in = state.panelInputs;
-    PerformanceCase& c = state.performanceCase;
-
-    const RowValue elevation = ReadRow(input.rows[1]);
-    if (!elevation.isNumber || elevation.value < 0) messages.Add("Field Elevation");
-    in.FieldElevation[p] = elevation.value;
-    in.AltimeterSetting[p] = ReadRow(input.rows[7]).value;
-    if (RewriteAltimeterTypedWithoutPoint(input.rows[7])) in.AltimeterSetting[p] = ReadRow(input.rows[7]).value;
-    const RowValue setting = ReadRow(input.rows[7]);
-    if (!setting.isNumber || setting.value < 18 || setting.value > 1700) messages.Add("Barometric Pressure");
-
-    // The charts begin at 0 ft. A field that lies a little below standard pressure (sea level
-    // at 1013.25 hPa is -8 ft) is computed at 0 ft, as the driver would, not refused.
-    const double pressureAltitudeFt = CalcPressureAltitude(in.FieldElevation[p], in.AltimeterSetting[p]);
-    c.PressureAltitude = std::max(pressureAltitudeFt, 0.0);
-    // A row that is not a number has its own line; what would follow from reading it as 0
-    // would only mislead.
-    const bool altitudeKnown = elevation.isNumber && setting.isNumber;
-    if (altitudeKnown && c.PressureAltitude > 14000) {
-        messages.Add("Pressure Altitude");
-        messages.Add("Above 14,000 ft!");
-    }
-
-    const RowValue heading = ReadRow(input.rows[2]);
-    if (!heading.isNumber || heading.value < 0 || heading.value > 360) messages.Add("Runway Heading");
-    const RowValue windDirection = ReadRow(input.rows[9]);
-    if (!windDirection.isNumber || windDirection.value < 0 || windDirection.value > 360) {
-        messages.Add("Wind Direction");
-    }
-    const RowValue windSpeed = ReadRow(input.rows[10]);
-    // A negative speed would turn a tailwind into a headwind.
-    if (!windSpeed.isNumber || windSpeed.value < 0) messages.Add("Wind Speed");
-    in.WindSpeed[p] = windSpeed.value;
-    in.RunwayHeading[p] = heading.value;
-    in.WindDirection[p] = windDirection.value;
-    c.HeadwindComponent = CalcHeadwindComponent(in.WindDirection[p], in.WindSpeed[p], in.RunwayHeading[p]);
-    const bool windKnown = heading.isNumber && windDirection.isNumber && windSpeed.isNumber && windSpeed.value >= 0;
-    if (windKnown && (c.HeadwindComponent < -10 || c.HeadwindComponent > 30)) {
-        messages.Add(c.HeadwindComponent > 0 ? "30 Kts of Headwind Exceeded!" : "10 Kts of Tailwind Exceeded!");
-    }
-
-    const RowValue length = ReadRow(input.rows[3]);
-    in.RunwayLength[p] = length.value;
-    if (!length.isNumber || length.value < 1200 || length.value > 18000) messages.Add("Runway Length");
-    const RowValue slope = ReadRow(input.rows[6]);
-    if (!slope.isNumber || slope.value < -2 || slope.value > 2) messages.Add("Runway Slope");
-    in.RunwaySlope[p] = slope.value;
-
-    c.AntiIceOn = input.antiIceOn ? 1 : 0;
-    const RowValue temperature = ReadRow(input.rows[8]);
-    if (!temperature.isNumber || temperature.value < -45 || temperature.value > 55) messages.Add("Temperature");
-    if (c.AntiIceOn == 1 && temperature.value > 10) messages.Add("Temp > 10 Deg. With Anti-Ice On!");
-    in.OutsideAirTemp[p] = temperature.value;
-    c.OutsideAirTemp = temperature.value;
-
-    // The hot limit keeps its own rule below 0 ft (55 deg C), although the case is computed at 0 ft.
-    const double hotLimitC = pressureAltitudeFt >= 0 ? 55 - 0.00214285714285714 * pressureAltitudeFt + 0.3 : 55;
-    if (altitudeKnown && temperature.value > hotLimitC) messages.Add("Temperature Too High");
-    return altitudeKnown;
 }
 
 // The SID or obstacle of the case. Returns false when both are set at once, which stops
@@ -359,6 +237,12 @@ void CheckConfigurationAndWeight(ProgramState& state, int p, const TakeoffPanelS
     c.EnteredWeight = options.UseEnteredWeight[p] == 1 ? weight.value : 0;
 }
 
+TakeoffPanelResult RefusedPanel(const TakeoffPanelState& input) {
+    TakeoffPanelResult result;
+    result.verdictColor = input.verdictColor;
+    return result;
+}
+
 TakeoffPanelResult RefusedRun(ProgramState& state, int p, const TakeoffPanelState& input, const std::string& messages) {
     TakeoffPanelResult result;
     result.verdictColor = input.verdictColor;
@@ -372,14 +256,15 @@ TakeoffPanelResult RefusedRun(ProgramState& state, int p, const TakeoffPanelStat
 }  // namespace
 
 TakeoffPanelResult RunTakeoff(ProgramState& state, int panel, TakeoffPanelState& input) {
-    assert(panel >= 1 && panel <= kPanelCount);
+    if (!IsPanelNumber(panel)) return RefusedPanel(input);
     StoreListChoices(state, panel, input);
-    FillEmptyRows(state.appState.TakeoffRowCount, input);
+    FillEmptyRows(state.appState.TakeoffRowCount, input.rows);
 
     MessageList messages;
-    const bool altitudeKnown = CheckAirfieldAndWeather(state, panel, input, messages);
+    const FieldAndWeather entry =
+        CheckFieldAndWeather(state, panel, input.rows, input.antiIceOn, kMaxTakeoffRunwayLengthFt, messages);
     if (CheckObstacle(state, panel, input, messages)) {
-        CheckConfigurationAndWeight(state, panel, input, altitudeKnown, messages);
+        CheckConfigurationAndWeight(state, panel, input, entry.altitudeKnown, messages);
     }
     if (!messages.empty()) return RefusedRun(state, panel, input, messages.text());
 

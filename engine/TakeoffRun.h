@@ -38,7 +38,9 @@ struct TakeoffPanelResult {
 // condition, antiskid, attenuator and depth choices are stored in PanelOptions first, as the
 // panel's lists and depth box store them. Rows 1 to TakeoffRowCount left empty come back as
 // "0", an altimeter setting typed without its point comes back with it. Afterwards the form
-// gives the focus to row 1.
+// gives the focus to row 1. A panel number outside 1 to 3 is refused before anything is
+// read or written: the state and the rows stay as they are, and the result holds empty
+// texts and the verdict colour the panel had (input.verdictColor).
 TakeoffPanelResult RunTakeoff(ProgramState& state, int panel, TakeoffPanelState& input);
 
 }  // namespace rv5

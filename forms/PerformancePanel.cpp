@@ -308,7 +308,7 @@ void PerformancePanel::ApplyColours(long backColour, long foreColour) {
     SetColours(this, QPalette::Window, backColour, QPalette::WindowText, foreColour);
     // The row captions keep their white ground and button-text colour; the boxes the system's.
     for (QLabel* caption : Label) {
-        SetColours(caption, QPalette::Window, kBgrWhite, QPalette::WindowText, kSystemColourFlag | 18);
+        SetColours(caption, QPalette::Window, kBgrWhite, QPalette::WindowText, kSystemColorFlag | 18);
     }
     for (QWidget* box : BoxesWithOwnGround()) box->setPalette(QPalette());
     ShowTextAColour();  // box A keeps the colour its run gave it

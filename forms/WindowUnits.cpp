@@ -22,9 +22,9 @@ int TwipsToPixels(double twips) { return static_cast<int>(std::lround(twips * Lo
 double PixelsToTwips(int pixels) { return std::round(pixels * 1440.0 / LogicalDpi()); }
 
 QColor ColorFromBgr(long bgr) {
-    if ((bgr & kSystemColourFlag) != 0) {
+    if (IsSystemColor(bgr)) {
         const QPalette palette = QGuiApplication::palette();
-        switch (bgr & 0xFF) {
+        switch (SystemColorIndex(bgr)) {
             case 5:
                 return palette.color(QPalette::Base);  // window background
             case 8:

@@ -6,13 +6,16 @@
 
 #include <QColor>
 
+#include "engine/PanelColors.h"
+
 namespace rv5 {
 
 int TwipsToPixels(double twips);
 double PixelsToTwips(int pixels);
 
-// A system colour reference (top bit set) maps to the matching role of the application's
-// palette; any other value is read as 0x00BBGGRR.
+// A system colour reference (bit 31 set, whether stored as a negative 32-bit long or as a
+// positive wider one) maps to the matching role of the application's palette; any other
+// value is read as 0x00BBGGRR.
 QColor ColorFromBgr(long bgr);
 
 inline constexpr long kBgrBlack = 0x00000000L;
@@ -20,6 +23,5 @@ inline constexpr long kBgrWhite = 0x00FFFFFFL;
 inline constexpr long kBgrRed = 0x000000FFL;
 inline constexpr long kBgrDarkGreen = 0x00008000L;
 inline constexpr long kBgrPanelBack = 0x00B3C8C5L;  // the panels' original background
-inline constexpr long kSystemColourFlag = 0x80000000L;
 
 }  // namespace rv5

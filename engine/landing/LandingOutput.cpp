@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/Numbers.h"
+#include "engine/PanelColors.h"
 
 namespace rv5 {
 namespace {
@@ -46,13 +47,13 @@ void ShowLandingOutput(ProgramState& state, int panel, bool labelBold, LandingPa
     const int scheme = state.displayScheme.FontScheme;
 
     result.verdict.clear();
-    result.verdictColor = kLandingGreen;
+    result.verdictColor = kColorGreen;
     result.verdictFontSize = VerdictFontSize(scheme);
     result.verdictBold = labelBold;
 
     if (c.OffChart == -1) {
         result.verdict = "Off the Landing Chart!";
-        result.verdictColor = kLandingRed;
+        result.verdictColor = kColorRed;
         const std::string textA(kNoData);
         const std::string textB = std::string(kCrLf) + std::string(kNoData);
         result.textA = LandingIdentificationHeader(state) + std::string(kCrLf) + textA;
@@ -67,13 +68,13 @@ void ShowLandingOutput(ProgramState& state, int panel, bool labelBold, LandingPa
     // Warnings: each replaces the one before it, so the last that applies is shown.
     if (c.WorkingWeight > state.weightLimits.MaxLandingWeight) {
         result.verdict = "Weight > " + FormatGeneral(state.weightLimits.MaxLandingWeight) + " lb!";
-        result.verdictColor = kLandingRed;
+        result.verdictColor = kColorRed;
     }
     r.LandingDistance = RoundWhole(r.LandingDistance);
     r.LandingFieldLength = RoundWhole(r.LandingDistance / 0.6);
     if (r.LandingFieldLength > c.RunwayLength) {
         result.verdict = "Lnd. Field Length > Runway!";
-        result.verdictColor = kLandingRed;
+        result.verdictColor = kColorRed;
     }
     if (r.LandingDistance > c.RunwayLength) {
         // The longer caption needs a narrower font in some schemes.
@@ -81,7 +82,7 @@ void ShowLandingOutput(ProgramState& state, int panel, bool labelBold, LandingPa
         if (scheme == 3) result.verdictFontSize = 16;
         if (scheme == 10 || scheme == 11) result.verdictBold = true;
         result.verdict = "Land. Distance > Rwy. Length!";
-        result.verdictColor = kLandingRed;
+        result.verdictColor = kColorRed;
     }
 
     c.PressureAltitude = RoundWhole(c.PressureAltitude);

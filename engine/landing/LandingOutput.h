@@ -9,12 +9,6 @@
 
 namespace rv5 {
 
-// Colours as blue-green-red numbers.
-inline constexpr long kLandingRed = 0x0000FF;
-inline constexpr long kLandingGreen = 0x008000;
-inline constexpr long kLandingBlack = 0x000000;
-inline constexpr long kSystemWindowBackground = 0x80000005;
-
 // Rounds the results for display (stored back into the records), writes the verdict, the
 // two texts and PanelOutputs of the panel. labelBold is the warning label's bold setting
 // before the run; only a distance warning changes it.

@@ -33,6 +33,11 @@ struct LandingPanelResult {
     std::vector<std::string> messageBoxes;  // cautions to show, in order, each with an OK button
 };
 
+// The "Go" of landing panel 1 to 3: checks the rows, and when every check passes fills the
+// performance case, runs CalcLanding and shows its results. A panel number outside 1 to 3
+// is refused before anything is read or written: the state and the rows stay as they are,
+// and the result holds empty texts, an empty verdict, no message box and the label's bold
+// setting as it was (input.warningLabelBold).
 LandingPanelResult RunLanding(ProgramState& state, int panel, LandingPanelState& input);
 
 }  // namespace rv5

@@ -464,7 +464,7 @@ TEST(TakeoffRun, RefusesWhatCannotBeComputed) {
              p.rows[9] = "90";
              p.rows[10] = "1E308";
          },
-         Lines({kHeading, "10 Kts of Tailwind Exceeded!"})},
+         Lines({kHeading, "Wind Speed"})},
     });
 }
 

@@ -425,7 +425,7 @@ TEST_F(PerformanceFormTest, PanelColoursFollowTheDisplayScheme) {
 
     // Night view: white on black, the boxes too, and box A's window-background text shows.
     state.displayScheme.NightView = -1;
-    l2.ShowOutputs("RV-5", kSystemColourFlag | 5, "");
+    l2.ShowOutputs("RV-5", kSystemColorFlag | 5, "");
     QTest::mouseClick(l2.CommandPrevious, Qt::LeftButton);
     QTest::mouseClick(landing.Panel(1).CommandNext, Qt::LeftButton);
     EXPECT_EQ(l2.palette().color(QPalette::Window), QColor(0, 0, 0));

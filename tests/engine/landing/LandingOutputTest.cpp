@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/PanelColors.h"
 #include "engine/landing/LandingOutput.h"
 
 namespace rv5 {
@@ -64,7 +65,7 @@ TEST(LandingOutput, TextsOfAComputedRun) {
     EXPECT_EQ(s.panelOutputs.LandingTextA[1], textA);
     EXPECT_EQ(s.panelOutputs.LandingTextB[1], textB);
     EXPECT_EQ(result.verdict, "");
-    EXPECT_EQ(result.verdictColor, kLandingGreen);
+    EXPECT_EQ(result.verdictColor, kColorGreen);
     EXPECT_EQ(result.verdictFontSize, 12);
     // The rounded values are kept for the report.
     EXPECT_EQ(s.landingResults.LandingDistance, 2640);
@@ -124,22 +125,22 @@ TEST(LandingOutput, Verdicts) {
         bool boldAfter;
     };
     const Case cases[] = {
-        {"11500 lb: no weight warning", Computed{.landingLb = 11500}, 0, false, "", kLandingGreen, 12, false},
-        {"11501 lb: weight warning", Computed{.landingLb = 11501}, 0, false, "Weight > 11500 lb!", kLandingRed, 12,
+        {"11500 lb: no weight warning", Computed{.landingLb = 11500}, 0, false, "", kColorGreen, 12, false},
+        {"11501 lb: weight warning", Computed{.landingLb = 11501}, 0, false, "Weight > 11500 lb!", kColorRed, 12,
          false},
         {"3000 ft on 4999 ft: field length 5000", Computed{.distanceFt = 3000, .runwayFt = 4999}, 2, false,
-         "Lnd. Field Length > Runway!", kLandingRed, 14, false},
-        {"3000 ft on 5000 ft: no warning", Computed{.distanceFt = 3000, .runwayFt = 5000}, 13, true, "", kLandingGreen,
+         "Lnd. Field Length > Runway!", kColorRed, 14, false},
+        {"3000 ft on 5000 ft: no warning", Computed{.distanceFt = 3000, .runwayFt = 5000}, 13, true, "", kColorGreen,
          18, true},
         {"a runway warning replaces the weight warning",
          Computed{.landingLb = 12000, .distanceFt = 3000, .runwayFt = 4999}, 0, false, "Lnd. Field Length > Runway!",
-         kLandingRed, 12, false},
+         kColorRed, 12, false},
         {"5001 ft on 5000 ft, scheme 12: bold off", Computed{.distanceFt = 5001, .runwayFt = 5000}, 12, true,
-         "Land. Distance > Rwy. Length!", kLandingRed, 14, false},
+         "Land. Distance > Rwy. Length!", kColorRed, 14, false},
         {"5001 ft on 5000 ft, scheme 3: 16 points", Computed{.distanceFt = 5001, .runwayFt = 5000}, 3, false,
-         "Land. Distance > Rwy. Length!", kLandingRed, 16, false},
+         "Land. Distance > Rwy. Length!", kColorRed, 16, false},
         {"5001 ft on 5000 ft, scheme 10: bold on", Computed{.distanceFt = 5001, .runwayFt = 5000}, 10, false,
-         "Land. Distance > Rwy. Length!", kLandingRed, 12, true},
+         "Land. Distance > Rwy. Length!", kColorRed, 12, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -161,7 +162,7 @@ TEST(LandingOutput, OffChartKeepsWhatItShows) {
     LandingPanelResult result;
     ShowLandingOutput(s, 2, false, result);
     EXPECT_EQ(result.verdict, "Off the Landing Chart!");
-    EXPECT_EQ(result.verdictColor, kLandingRed);
+    EXPECT_EQ(result.verdictColor, kColorRed);
     EXPECT_EQ(result.textA, kHeader + "\r\n    No Data!");
     EXPECT_EQ(result.textB, "\r\n    No Data!");
     // The report must not print an earlier run's results under this verdict.

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/Atmosphere.h"
+#include "engine/PanelColors.h"
 #include "engine/landing/LandingOutput.h"
 #include "engine/landing/LandingDriver.h"
 #include "engine/landing/LandingRun.h"
@@ -51,11 +52,11 @@ void ExpectMessages(const std::vector<MessageCase>& cases) {
         c.edit(panel);
         const LandingPanelResult result = RunLanding(s, 1, panel);
         if (c.expected.empty()) {
-            EXPECT_NE(result.textAColor, kLandingRed) << result.textA;
+            EXPECT_NE(result.textAColor, kColorRed) << result.textA;
             EXPECT_EQ(result.textA.rfind("N105RV", 0), 0u) << result.textA;
         } else {
             EXPECT_EQ(result.textA, c.expected);
-            EXPECT_EQ(result.textAColor, kLandingRed);
+            EXPECT_EQ(result.textAColor, kColorRed);
             EXPECT_EQ(result.textB, "");
         }
     }
@@ -202,7 +203,7 @@ TEST(LandingRun, ComputedRunStoresTheCase) {
     panel.antiskidIndex = 1;
     panel.runwayCondition = 1;
     const LandingPanelResult result = RunLanding(s, 2, panel);
-    EXPECT_EQ(result.textAColor, kSystemWindowBackground);
+    EXPECT_EQ(result.textAColor, kSystemColorWindowBackground);
     EXPECT_EQ(panel.rows[4], "0");  // empty rows up to 15 become "0"
     EXPECT_EQ(panel.rows[16], "");  // row 16 is not a landing row
     const PerformanceCase& c = s.performanceCase;
@@ -307,6 +308,16 @@ TEST_F(LandingRunWithAtmosphere, MessageLists) {
          ""},
         {"a sea-level field at 1013.25 hPa is computed at 0 ft", [](LandingPanelState& p) { p.rows[7] = "1013.25"; },
          ""},
+        {"a field elevation with a unit is not read as 15000 ft: no altitude lines follow",
+         [](LandingPanelState& p) { p.rows[1] = "15000ft"; }, List({"Field Elevation"})},
+        {"a wind speed with a unit is not read as 40 kt: no headwind line follows",
+         [](LandingPanelState& p) {
+             p.rows[9] = "90";
+             p.rows[10] = "40kt";
+         },
+         List({"Wind Speed"})},
+        {"a weight row of blanks reads as 0: the maximum landing weight",
+         [](LandingPanelState& p) { p.rows[15] = "  "; }, ""},
         {"55.2 deg below 0 ft: the limit there is 55 deg, not the 55.3 of 0 ft",
          [](LandingPanelState& p) {
              p.rows[7] = "30.00";
@@ -328,7 +339,7 @@ TEST_F(LandingRunWithAtmosphere, CautionForATailwindOnSnow) {
     ASSERT_EQ(result.messageBoxes.size(), 1u);
     EXPECT_EQ(result.messageBoxes[0],
               "Landings on precipitation covered runways with any tailwind component are not recommended!");
-    EXPECT_NE(result.textAColor, kLandingRed);  // computed all the same
+    EXPECT_NE(result.textAColor, kColorRed);  // computed all the same
 
     // A pure crosswind raises no caution and counts as calm.
     panel.rows[9] = "0";
