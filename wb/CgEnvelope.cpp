@@ -49,8 +49,13 @@ OneBased<TwipsLine, 6> EnvelopeEdges(const EnvelopeScale& scale, double maxRampW
     };
     // The forward limit's lines reach 277.99 in at 7500 lb and 277.03 in at 12500 lb.
     const Corner corners[] = {
-        {277.03, maxRampWeightLb}, {283.72, maxRampWeightLb}, {283.72, 7500},      {277.99, 7500},
-        {273.33, 8500},            {273.33, 9200},            {277.03, maxRampWeightLb},
+        {277.03, maxRampWeightLb},
+        {283.72, maxRampWeightLb},
+        {283.72, 7500},
+        {277.99, 7500},
+        {273.33, 8500},
+        {273.33, 9200},
+        {277.03, maxRampWeightLb},
     };
     OneBased<TwipsLine, 6> edges;
     for (int i = 1; i <= 6; ++i) {
@@ -109,11 +114,20 @@ EnvelopeDrawing DrawCgEnvelope(double frameWidthTwips, double frameHeightTwips, 
     const double textHeight = compact ? 250 : 270;
     const int fontSize = compact ? 8 : 10;
     const bool bold = !compact;
-    d.takeoffLegend = {{-90, takeoffTop, 480, 480}, {250, takeoffTop + 120, 0, textHeight}, fontSize, bold,
+    d.takeoffLegend = {{-90, takeoffTop, 480, 480},
+                       {250, takeoffTop + 120, 0, textHeight},
+                       fontSize,
+                       bold,
                        TakeoffLegendText(results, fresh)};
-    d.landingLegend = {{90, landingTop, 105, 105}, {250, landingTop - 60, 0, textHeight}, fontSize, bold,
+    d.landingLegend = {{90, landingTop, 105, 105},
+                       {250, landingTop - 60, 0, textHeight},
+                       fontSize,
+                       bold,
                        LandingLegendText(results, fresh)};
-    d.zeroFuelLegend = {{90, zeroFuelTop, 105, 105}, {250, zeroFuelTop - 50, 0, textHeight}, fontSize, bold,
+    d.zeroFuelLegend = {{90, zeroFuelTop, 105, 105},
+                        {250, zeroFuelTop - 50, 0, textHeight},
+                        fontSize,
+                        bold,
                         ZeroFuelLegendText(results, fresh)};
     return d;
 }

@@ -19,8 +19,8 @@ constexpr int kMaxSeatStations = 24;
 constexpr int kMaxBaggageStations = 10;
 
 struct WeightBalanceLoadingExtra {
-    int SeatStations = 0;     // seats in use, pilots included; at most kMaxSeatStations
-    int BaggageStations = 0;  // baggage areas in use; at most kMaxBaggageStations
+    int SeatStations = 0;         // seats in use, pilots included; at most kMaxSeatStations
+    int BaggageStations = 0;      // baggage areas in use; at most kMaxBaggageStations
     double SeatLoadTotal = 0;     // lb, seats in use
     double BaggageLoadTotal = 0;  // lb, baggage areas in use
     // The weights the form showed when the station configuration window opened, put back

@@ -91,15 +91,15 @@ std::string WeightBalanceSummaryHead(double seatLoadLb, double baggageLoadLb) {
     return text;
 }
 
-std::string WeightBalanceSummaryFuelLines(double seatLoadLb, double baggageLoadLb, double rampFuelLb,
-                                          double taxiFuelLb, double fuelBurnedLb) {
+std::string WeightBalanceSummaryFuelLines(double seatLoadLb, double baggageLoadLb, double rampFuelLb, double taxiFuelLb,
+                                          double fuelBurnedLb) {
     const double loadsLb = baggageLoadLb + seatLoadLb;
     std::string text = "    Seats + Baggage + Ramp Fuel:     " + FormatGeneral(loadsLb + rampFuelLb) + " lb.";
     text += kLineBreak;
     text += "    Seats + Baggage + T.O. Fuel:     " + FormatGeneral(rampFuelLb - taxiFuelLb + loadsLb) + " lb.";
     text += kLineBreak;
-    text += "    Seats + Baggage + Lnd. Fuel:     " +
-            FormatGeneral(rampFuelLb - taxiFuelLb - fuelBurnedLb + loadsLb) + " lb.";
+    text += "    Seats + Baggage + Lnd. Fuel:     " + FormatGeneral(rampFuelLb - taxiFuelLb - fuelBurnedLb + loadsLb) +
+            " lb.";
     return text;
 }
 
@@ -241,8 +241,8 @@ WeightBalanceRunResult RunWeightBalance(ProgramState& state, WeightBalanceLoadin
         Stop(result, kLoadingOutOfRange, WeightBalanceBox::BasicOperatingWeight);
         return result;
     }
-    computed.SummaryText += WeightBalanceSummaryFuelLines(extra.SeatLoadTotal, extra.BaggageLoadTotal,
-                                                          loading.RampFuel, loading.TaxiFuel, loading.FuelBurned);
+    computed.SummaryText += WeightBalanceSummaryFuelLines(extra.SeatLoadTotal, extra.BaggageLoadTotal, loading.RampFuel,
+                                                          loading.TaxiFuel, loading.FuelBurned);
 
     result.computed = true;
     result.zeroFuel = ViewOf(computed.ZeroFuelWeight, limits.MaxZeroFuelWeight, computed.ZeroFuelCg,
@@ -256,10 +256,10 @@ WeightBalanceRunResult RunWeightBalance(ProgramState& state, WeightBalanceLoadin
 
     // The sheet and the legend show tenths of an inch; the weights stay as computed for the
     // markers and the hand-over.
-    for (double* value : {&computed.RampCg, &computed.ZeroFuelCg, &computed.TakeoffCg, &computed.LandingCg,
-                          &computed.RampForwardLimit, &computed.ZeroFuelForwardLimit, &computed.TakeoffForwardLimit,
-                          &computed.LandingForwardLimit, &computed.RampAftLimit, &computed.ZeroFuelAftLimit,
-                          &computed.TakeoffAftLimit, &computed.LandingAftLimit}) {
+    for (double* value :
+         {&computed.RampCg, &computed.ZeroFuelCg, &computed.TakeoffCg, &computed.LandingCg, &computed.RampForwardLimit,
+          &computed.ZeroFuelForwardLimit, &computed.TakeoffForwardLimit, &computed.LandingForwardLimit,
+          &computed.RampAftLimit, &computed.ZeroFuelAftLimit, &computed.TakeoffAftLimit, &computed.LandingAftLimit}) {
         *value = RoundToTenth(*value);
     }
     state.wbResults = computed;

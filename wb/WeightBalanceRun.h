@@ -18,16 +18,25 @@ namespace rv5 {
 // The form's input boxes. The run sets empty boxes to "0" where the form has always done so
 // (B.O.W., its arm, seats and baggage areas in use); the form shows them as they come back.
 struct WeightBalanceFormState {
-    std::string basicOperatingWeightText;  // lb
-    std::string basicOperatingArmText;     // in
+    std::string basicOperatingWeightText;                           // lb
+    std::string basicOperatingArmText;                              // in
     OneBased<std::string, kMaxSeatStations> seatWeightTexts;        // lb
     OneBased<std::string, kMaxBaggageStations> baggageWeightTexts;  // lb
-    std::string rampFuelText;    // lb
-    std::string taxiFuelText;    // lb
-    std::string fuelBurnedText;  // lb
+    std::string rampFuelText;                                       // lb
+    std::string taxiFuelText;                                       // lb
+    std::string fuelBurnedText;                                     // lb
 };
 
-enum class WeightBalanceBox { None, BasicOperatingWeight, BasicOperatingArm, Seat, Baggage, RampFuel, TaxiFuel, FuelBurned };
+enum class WeightBalanceBox {
+    None,
+    BasicOperatingWeight,
+    BasicOperatingArm,
+    Seat,
+    Baggage,
+    RampFuel,
+    TaxiFuel,
+    FuelBurned
+};
 
 // One loading state as the form, the legend and the printed sheet show it.
 struct WeightBalanceStateView {
@@ -42,11 +51,11 @@ struct WeightBalanceStateView {
 // What a Go leaves for the form. Colours are blue-green-red numbers (a value with the top bit
 // set is a system colour).
 struct WeightBalanceRunResult {
-    bool computed = false;               // the computation ran: the views and colours below are set
-    std::vector<std::string> messages;   // each shown in its own modal box, in this order
+    bool computed = false;                               // the computation ran: the views and colours below are set
+    std::vector<std::string> messages;                   // each shown in its own modal box, in this order
     WeightBalanceBox focusBox = WeightBalanceBox::None;  // where the focus goes after the messages
-    int focusIndex = 0;                  // the seat or baggage station, 1-based, for those boxes
-    bool warningVisible = false;         // the red "Warning!" label; every Go hides it first
+    int focusIndex = 0;                                  // the seat or baggage station, 1-based, for those boxes
+    bool warningVisible = false;                         // the red "Warning!" label; every Go hides it first
     // Reset at the start of every Go that gets past the B.O.W. boxes, even one that a fuel
     // check then stops; marked red by the limit checks of a computed Go.
     bool coloursSet = false;
@@ -86,8 +95,8 @@ std::optional<std::string> TakeHandOverWeightText(WeightBalanceLoadingExtra& ext
 
 // The loading summary text kept for the printed sheet, lines joined by CR LF.
 std::string WeightBalanceSummaryHead(double seatLoadLb, double baggageLoadLb);
-std::string WeightBalanceSummaryFuelLines(double seatLoadLb, double baggageLoadLb, double rampFuelLb,
-                                          double taxiFuelLb, double fuelBurnedLb);
+std::string WeightBalanceSummaryFuelLines(double seatLoadLb, double baggageLoadLb, double rampFuelLb, double taxiFuelLb,
+                                          double fuelBurnedLb);
 
 // The "Total Weight" menu's ten lines, from the loads and the fuel the last Go stored.
 std::string TotalWeightSummary(double seatLoadLb, double baggageLoadLb, double rampFuelLb, double taxiFuelLb,
