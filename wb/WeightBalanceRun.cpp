@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <iterator>
 #include <string_view>
+#include <utility>
 
 #include "engine/Numbers.h"
 #include "wb/WeightBalanceComputation.h"
@@ -55,8 +56,8 @@ bool HasLeadingNumber(std::string_view text) {
     return false;
 }
 
-void Stop(WeightBalanceRunResult& result, const char* message, WeightBalanceBox box, int index = 0) {
-    result.messages.emplace_back(message);
+void Stop(WeightBalanceRunResult& result, std::string message, WeightBalanceBox box, int index = 0) {
+    result.messages.push_back(std::move(message));
     result.focusBox = box;
     result.focusIndex = index;
 }
@@ -180,10 +181,7 @@ WeightBalanceRunResult RunWeightBalance(ProgramState& state, WeightBalanceLoadin
     for (int i = 1; i <= seats; ++i) {
         const std::optional<double> weightLb = ReadWholeNumber(input.seatWeightTexts[i]);
         if (!weightLb || *weightLb < 0) {
-            const std::string message = "Please Correct Seat Weight #" + std::to_string(i);
-            result.messages.push_back(message);
-            result.focusBox = WeightBalanceBox::Seat;
-            result.focusIndex = i;
+            Stop(result, "Please Correct Seat Weight #" + std::to_string(i), WeightBalanceBox::Seat, i);
             return result;
         }
         loading.SeatStations[i].Weight = *weightLb;
@@ -191,10 +189,7 @@ WeightBalanceRunResult RunWeightBalance(ProgramState& state, WeightBalanceLoadin
     for (int i = 1; i <= baggageAreas; ++i) {
         const std::optional<double> weightLb = ReadWholeNumber(input.baggageWeightTexts[i]);
         if (!weightLb || *weightLb < 0) {
-            const std::string message = "Please Correct Baggage Weight #" + std::to_string(i);
-            result.messages.push_back(message);
-            result.focusBox = WeightBalanceBox::Baggage;
-            result.focusIndex = i;
+            Stop(result, "Please Correct Baggage Weight #" + std::to_string(i), WeightBalanceBox::Baggage, i);
             return result;
         }
         loading.BaggageStations[i].Weight = *weightLb;
