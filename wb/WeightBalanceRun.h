@@ -49,9 +49,10 @@ struct WeightBalanceStateView {
 };
 
 // What a Go leaves for the form. Colours are blue-green-red numbers (a value with the top bit
-// set is a system colour).
+// set is a system colour). The summary text for the sheet is in state.wbResults.SummaryText,
+// the weights to hand over in the WeightBalanceLoadingExtra.
 struct WeightBalanceRunResult {
-    bool computed = false;                               // the computation ran: the views and colours below are set
+    bool computed = false;                               // the computation ran: the four views are set
     std::vector<std::string> messages;                   // each shown in its own modal box, in this order
     WeightBalanceBox focusBox = WeightBalanceBox::None;  // where the focus goes after the messages
     int focusIndex = 0;                                  // the seat or baggage station, 1-based, for those boxes
