@@ -33,6 +33,7 @@ ProgramShell::~ProgramShell() = default;
 void ProgramShell::Main(const std::filesystem::path& programFolder) {
     state_ = ProgramState{};
     exiting_ = false;
+    mainForm_ = nullptr;
     AppState& app = state_.appState;
     app.ProgramFolder = programFolder.string();
     app.VersionText = "1.0.4";
@@ -82,21 +83,23 @@ void ProgramShell::ShowMainForm() {
     if (app.MainMode != "Landing") app.MainMode = "Takeoff";
     form.SameAsFormLoad();
     form.show();
+    mainForm_ = &form;
 }
 
 void ProgramShell::LoadSettings() { ApplySettings(LoadSettingsFile(state_.appState.ProgramFolder, SettingsRecord{})); }
 
-bool ProgramShell::SaveSettings() {
-    AppState& app = state_.appState;
-    if (app.ActivePanelIndex >= 0 && app.ActivePanelIndex < kPanelCount) app.ActivePanel = app.ActivePanelIndex + 1;
-    if (SaveSettingsFile(app.ProgramFolder, CollectSettings())) return true;
+bool ProgramShell::SaveSettings() { return WriteSettings(CollectSettings()); }
+
+bool ProgramShell::WriteSettings(const SettingsRecord& settings) {
+    if (SaveSettingsFile(state_.appState.ProgramFolder, settings)) return true;
     ShowMessage(QStringLiteral("The settings file \"%1\" could not be written; the previous settings are kept.")
                     .arg(QString::fromLatin1(kSettingsFileName)));
     return false;
 }
 
 SettingsRecord ProgramShell::CollectSettings() {
-    const AppState& app = state_.appState;
+    AppState& app = state_.appState;
+    if (app.ActivePanelIndex >= 0 && app.ActivePanelIndex < kPanelCount) app.ActivePanel = app.ActivePanelIndex + 1;
     const DisplayScheme& scheme = state_.displayScheme;
     SettingsRecord s;
     s.mainMode = app.MainMode;
@@ -225,20 +228,26 @@ void ProgramShell::SwitchToTakeoff() { SwitchForms(*form1L_, *form1T_, "Takeoff"
 void ProgramShell::SwitchToLanding() { SwitchForms(*form1T_, *form1L_, "Landing"); }
 
 // Switching keeps the position and the panel in use, carries the panel's runway and weather
-// over, and goes through the settings file so that both forms start from what it holds.
+// over, and unloads the form left: it comes back with what the settings file holds, so it
+// never shows results next to rows that have changed since.
 void ProgramShell::SwitchForms(PerformanceForm& from, PerformanceForm& to, const char* mode) {
     CarryActivePanel(from, to);
-    AppState& app = state_.appState;
-    app.MainFormTop = PixelsToTwips(from.y());
-    app.MainFormLeft = PixelsToTwips(from.x());
-    const bool saved = SaveSettings();
+    KeepFormPosition(from);
+    const SettingsRecord current = CollectSettings();
+    const bool saved = WriteSettings(current);
     to.SameAsFormLoad();
     to.show();
-    from.hide();
-    // Reading back a file that could not be written would bring back older values over
-    // what the pilot has entered since; the forms already hold the current state.
-    if (saved) LoadSettings();
-    app.MainMode = mode;
+    mainForm_ = &to;
+    from.Unload();
+    // A file that could not be written is not read back: it holds older values than those
+    // the pilot has entered since.
+    ApplySettings(saved ? LoadSettingsFile(state_.appState.ProgramFolder, SettingsRecord{}) : current);
+    state_.appState.MainMode = mode;
+}
+
+void ProgramShell::KeepFormPosition(const PerformanceForm& form) {
+    state_.appState.MainFormTop = PixelsToTwips(form.y());
+    state_.appState.MainFormLeft = PixelsToTwips(form.x());
 }
 
 // Rows 1 to 10, the anti-ice and contamination options, and from takeoff the weight row
@@ -259,6 +268,7 @@ void ProgramShell::CarryActivePanel(PerformanceForm& from, PerformanceForm& to) 
 void ProgramShell::ExitProgram() {
     if (exiting_) return;
     exiting_ = true;
+    if (mainForm_ != nullptr) KeepFormPosition(*mainForm_);
     SaveSettings();
     for (QWidget* window : std::initializer_list<QWidget*>{form1T_.get(), form1L_.get(), splash_.get(), about_.get(),
                                                            licence_.get(), help_.get()}) {

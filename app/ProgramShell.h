@@ -67,6 +67,8 @@ class ProgramShell final : public FormHost {
   private:
     SettingsRecord CollectSettings();
     void ApplySettings(const SettingsRecord& settings);
+    bool WriteSettings(const SettingsRecord& settings);
+    void KeepFormPosition(const PerformanceForm& form);
     void SwitchForms(PerformanceForm& from, PerformanceForm& to, const char* mode);
     void CarryActivePanel(PerformanceForm& from, PerformanceForm& to);
     void ShowMessage(const QString& text);
@@ -78,6 +80,7 @@ class ProgramShell final : public FormHost {
     std::unique_ptr<FormSplash2> about_;
     std::unique_ptr<FormLicence2> licence_;
     std::unique_ptr<FormHelp1> help_;
+    PerformanceForm* mainForm_ = nullptr;  // the main form shown last, whose position is kept
     bool exiting_ = false;
 };
 

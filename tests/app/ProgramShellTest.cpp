@@ -16,6 +16,7 @@
 #include "app/ShellWindows.h"
 #include "forms/Form1L.h"
 #include "forms/Form1T.h"
+#include "forms/WindowUnits.h"
 #include "tests/app/WindowTestSupport.h"
 
 namespace rv5 {
@@ -227,6 +228,75 @@ TEST_F(ProgramShellTest, FileExitWritesTheSettings) {
     EXPECT_TRUE(shell.exitRequested());
     EXPECT_FALSE(shell.form1T().isVisible());
     EXPECT_EQ(LoadSettingsFile(folder_.path(), SettingsRecord{}).takeoff[1].rows[1], "1234");
+}
+
+// The form's position is kept however the program ends, not only when switching forms.
+TEST_F(ProgramShellTest, EveryExitKeepsTheFormPosition) {
+    const struct {
+        const char* mode;
+        bool byMenu;
+        const char* covers;
+    } cases[] = {
+        {"Takeoff", true, "File > Exit on the takeoff form"},
+        {"Takeoff", false, "closing the takeoff form"},
+        {"Landing", true, "File > Exit on the landing form"},
+        {"Landing", false, "closing the landing form"},
+    };
+    for (const auto& c : cases) {
+        SettingsRecord saved;
+        saved.showAgreementAtStart = false;
+        saved.mainMode = c.mode;
+        ASSERT_TRUE(SaveSettingsFile(folder_.path(), saved));
+        ProgramShell shell;
+        StartToMainForm(shell);
+        PerformanceForm& form = std::string(c.mode) == "Landing" ? static_cast<PerformanceForm&>(shell.form1L())
+                                                                 : static_cast<PerformanceForm&>(shell.form1T());
+        ASSERT_TRUE(form.isVisible()) << c.covers;
+        form.move(150, 90);
+        if (c.byMenu) {
+            form.mnuFileExit->trigger();
+        } else {
+            form.close();
+        }
+        ASSERT_TRUE(shell.exitRequested()) << c.covers;
+        const SettingsRecord written = LoadSettingsFile(folder_.path(), SettingsRecord{});
+        EXPECT_EQ(written.mainFormLeft, PixelsToTwips(150)) << c.covers;
+        EXPECT_EQ(written.mainFormTop, PixelsToTwips(90)) << c.covers;
+    }
+}
+
+TEST_F(ProgramShellTest, EnterAcceptsTheAgreement) {
+    const struct {
+        bool onCheckBox;
+        const char* covers;
+    } cases[] = {
+        {false, "Enter as the window opens, on OK"},
+        {true, "Enter with the check box holding the focus"},
+    };
+    for (const auto& c : cases) {
+        std::filesystem::remove(folder_.path() / kSettingsFileName);
+        ProgramShell shell;
+        shell.Main(folder_.path());
+        FormLicence2& licence = shell.licence();
+        ASSERT_TRUE(licence.isVisible()) << c.covers;
+        EXPECT_TRUE(licence.CommandOK->isDefault()) << c.covers;
+        QTest::keyClick(c.onCheckBox ? static_cast<QWidget*>(licence.CheckShowAtStart) : licence.CommandOK,
+                        Qt::Key_Return);
+        EXPECT_FALSE(licence.isVisible()) << c.covers;
+        EXPECT_TRUE(shell.splash().isVisible()) << c.covers;
+        EXPECT_TRUE(licence.CheckShowAtStart->isChecked()) << c.covers << ": Enter does not tick the box";
+    }
+}
+
+TEST_F(ProgramShellTest, EscapeClosesTheHelpViewer) {
+    ProgramShell shell;
+    StartToMainForm(shell);
+    shell.form1T().mnuHelpUsing->trigger();
+    ASSERT_TRUE(shell.help().isVisible());
+    QTest::keyClick(shell.help().RichTextBox1, Qt::Key_Escape);
+    EXPECT_FALSE(shell.help().isVisible());
+    EXPECT_TRUE(shell.form1T().isVisible());
+    EXPECT_FALSE(shell.exitRequested());
 }
 
 TEST_F(ProgramShellTest, ClosingTheLandingFormKeepsTheSettingsToo) {
