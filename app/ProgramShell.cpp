@@ -8,6 +8,9 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QRadioButton>
+#include <QStandardPaths>
+#include <system_error>
+#include <vector>
 
 #include "app/ProgramFiles.h"
 #include "app/ShellWindows.h"
@@ -30,7 +33,7 @@ void SelectIndex(QComboBox* list, int index) {
 ProgramShell::ProgramShell() = default;
 ProgramShell::~ProgramShell() = default;
 
-void ProgramShell::Main(const std::filesystem::path& programFolder) {
+void ProgramShell::Main(const std::filesystem::path& programFolder, const std::filesystem::path& installedFiles) {
     state_ = ProgramState{};
     exiting_ = false;
     mainForm_ = nullptr;
@@ -46,8 +49,12 @@ void ProgramShell::Main(const std::filesystem::path& programFolder) {
     state_.wbLoading.MaxBaggageStations = 10;
     state_.weightLimits = kAircraftWeightLimits;
 
+    std::vector<std::string> documents{kSplashPictureName, kLicenceFileName};
+    for (int topic = 1; topic <= kHelpTopicCount; ++topic) documents.push_back(HelpTopicFileName(topic));
+    CopyMissingFiles(programFolder, installedFiles, documents);
     InstallMissingSplashPicture(programFolder);
     InstallMissingHelpTopics(programFolder);
+    InstallMissingLicenceText(programFolder);
 
     form1T_ = std::make_unique<Form1T>(state_, this);
     form1L_ = std::make_unique<Form1L>(state_, this);
@@ -304,10 +311,17 @@ void ProgramShell::ShowMessage(const QString& text) {
 
 int RunProgram(int argc, char* argv[]) {
     QApplication application(argc, argv);
-    const std::filesystem::path programFolder =
-        std::filesystem::path(QCoreApplication::applicationDirPath().toStdU16String());
+    QCoreApplication::setApplicationName(QStringLiteral("rv5"));
+    // Settings and documents live in the user's own data folder, so that a program installed
+    // read-only works and deleting a build loses nothing.
+    const std::filesystem::path programFolder(
+        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdU16String());
+    std::error_code error;
+    std::filesystem::create_directories(programFolder, error);
+    const std::filesystem::path installedFiles =
+        std::filesystem::path(QCoreApplication::applicationDirPath().toStdU16String()) / RV5_INSTALLED_FILES_DIR;
     ProgramShell shell;
-    shell.Main(programFolder);
+    shell.Main(programFolder, installedFiles.lexically_normal());
     return application.exec();
 }
 

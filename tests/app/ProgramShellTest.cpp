@@ -9,6 +9,8 @@
 #include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
+#include <fstream>
+#include <iterator>
 
 #include "app/ProgramFiles.h"
 #include "app/ProgramShell.h"
@@ -78,6 +80,51 @@ TEST_F(ProgramShellTest, FirstStartShowsTheAgreementThenTheSplashThenTakeoff) {
     for (int topic = 1; topic <= kHelpTopicCount; ++topic) {
         EXPECT_TRUE(std::filesystem::exists(folder_.path() / HelpTopicFileName(topic))) << topic;
     }
+}
+
+// A user's program folder gets its documents from the files installed with the program; what
+// the folder already holds stays, and what neither has the program writes itself.
+TEST_F(ProgramShellTest, TheProgramFolderIsSeededFromTheInstalledFiles) {
+    const std::filesystem::path installed = folder_.path() / "installed";
+    const std::filesystem::path user = folder_.path() / "user";
+    std::filesystem::create_directories(installed);
+    std::filesystem::create_directories(user);
+    const auto write = [](const std::filesystem::path& file, const std::string& text) {
+        std::ofstream(file, std::ios::binary) << text;
+    };
+    const auto read = [](const std::filesystem::path& file) {
+        std::ifstream in(file, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    write(installed / HelpTopicFileName(1), "{\\rtf1 Installed quick start\\par}");
+    write(installed / HelpTopicFileName(2), "{\\rtf1 Installed takeoff\\par}");
+    write(installed / kLicenceFileName, "Installed licence");
+    std::filesystem::permissions(installed / HelpTopicFileName(1), std::filesystem::perms::owner_read);
+    write(user / HelpTopicFileName(2), "{\\rtf1 The user's own takeoff notes\\par}");
+
+    ProgramShell shell;
+    shell.Main(user, installed);
+    const struct {
+        std::string name;
+        const char* expectedStart;  // nullptr: written by the program
+        const char* covers;
+    } cases[] = {
+        {HelpTopicFileName(1), "{\\rtf1 Installed quick start", "missing: copied from the installed files"},
+        {HelpTopicFileName(2), "{\\rtf1 The user's own", "already there: kept"},
+        {kLicenceFileName, "Installed licence", "the licence text is copied too"},
+        {HelpTopicFileName(3), "{\\rtf1", "not installed: written by the program"},
+        {kSplashPictureName, nullptr, "not installed: drawn by the program"},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(std::filesystem::exists(user / c.name)) << c.covers;
+        if (c.expectedStart != nullptr) {
+            EXPECT_EQ(read(user / c.name).rfind(c.expectedStart, 0), 0u) << c.covers;
+        }
+    }
+    // The copy of a read-only installed file is the user's to change.
+    EXPECT_NE(std::filesystem::status(user / HelpTopicFileName(1)).permissions() & std::filesystem::perms::owner_write,
+              std::filesystem::perms::none);
+    EXPECT_EQ(shell.state().appState.ProgramFolder, user.string());
 }
 
 TEST_F(ProgramShellTest, AgreementClearedGoesStraightToTheSplashAndTheSavedForm) {
