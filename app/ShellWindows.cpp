@@ -7,6 +7,7 @@
 #include <QFont>
 #include <QHBoxLayout>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
@@ -163,6 +164,7 @@ FormLicence2::FormLicence2(ProgramState& state) : QWidget(nullptr, Qt::Dialog), 
     buttons->addWidget(CheckShowAtStart);
     buttons->addStretch(1);
     CommandOK = new QPushButton(QStringLiteral("OK"), this);
+    CommandOK->setDefault(true);
     buttons->addWidget(CommandOK);
     layout->addLayout(buttons);
     connect(CommandOK, &QPushButton::clicked, this, &FormLicence2::Accept);
@@ -173,6 +175,15 @@ void FormLicence2::ShowAgreement(std::function<void()> afterAccept) {
     CheckShowAtStart->setChecked(state_.appState.ShowAgreementAtStart);
     show();
     raise();
+    CommandOK->setFocus(Qt::OtherFocusReason);
+}
+
+void FormLicence2::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        CommandOK->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void FormLicence2::Accept() {
@@ -208,6 +219,14 @@ FormHelp1::FormHelp1(const ProgramState& state) : QWidget(nullptr, Qt::Window), 
     layout->addLayout(buttons);
     RichTextBox1 = new QTextBrowser(this);
     layout->addWidget(RichTextBox1, 1);
+}
+
+void FormHelp1::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void FormHelp1::ShowFirstTopic() {

@@ -76,6 +76,8 @@ class FormLicence2 final : public QWidget {
 
   protected:
     void closeEvent(QCloseEvent* event) override;
+    // OK is the default button: Enter anywhere in the window accepts.
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     void Accept();
@@ -97,6 +99,10 @@ class FormHelp1 final : public QWidget {
 
     OneBased<QPushButton*, 7> CommandTopic{};
     QTextBrowser* RichTextBox1 = nullptr;
+
+  protected:
+    // Escape closes the viewer.
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     const ProgramState& state_;

@@ -176,6 +176,11 @@ void PerformanceForm::SameAsFormLoad() {
     DoSchemeFont();
 }
 
+void PerformanceForm::Unload() {
+    hide();
+    for (PerformancePanel* panel : panels_) panel->ShowDesignValues();
+}
+
 void PerformanceForm::DoSchemeFont() {
     DisplayScheme& scheme = state_.displayScheme;
     if (scheme.MinFormWidth <= 0) scheme.MinFormWidth = kOriginalFormWidth;

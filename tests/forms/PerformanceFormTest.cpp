@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -116,8 +117,9 @@ TEST_F(PerformanceFormTest, LandingCautionsAreShownInAMessageBox) {
 
     QTest::mouseClick(panel.CommandGo, Qt::LeftButton);
     ASSERT_EQ(messages_.size(), 1u);
-    EXPECT_EQ(messages_[0],
-              QStringLiteral("Landings on precipitation covered runways with any tailwind component are not recommended!"));
+    EXPECT_EQ(
+        messages_[0],
+        QStringLiteral("Landings on precipitation covered runways with any tailwind component are not recommended!"));
 }
 
 TEST_F(PerformanceFormTest, PanelButtonsStepThroughThePanels) {
@@ -165,8 +167,8 @@ TEST_F(PerformanceFormTest, PanelControlsCarryTheirNamesAndTexts) {
                                  "Obstacle True Height (ft)",
                                  "Obstacle Distance (ft)",
                                  "Weight (lb)"};
-    const QStringList conditions{"Dry Runway",   "Wet Runway", "Water Covered", "Slush Covered",
-                                 "Snow",         "Compact Snow", "Wet Ice"};
+    const QStringList conditions{"Dry Runway", "Wet Runway",   "Water Covered", "Slush Covered",
+                                 "Snow",       "Compact Snow", "Wet Ice"};
     const struct {
         PerformanceForm* form;
         const char* secondFlaps;
@@ -205,7 +207,8 @@ TEST_F(PerformanceFormTest, PanelControlsCarryTheirNamesAndTexts) {
         EXPECT_EQ(items("Combo2"), conditions) << on.toStdString();
         EXPECT_EQ(items("ComboASK2"), (QStringList{"Operative", "Inoperative"})) << on.toStdString();
     }
-    EXPECT_EQ(shell_.form1T().findChild<QComboBox*>(QStringLiteral("ComboAttn2"))->itemText(1), QStringLiteral("Stowed"));
+    EXPECT_EQ(shell_.form1T().findChild<QComboBox*>(QStringLiteral("ComboAttn2"))->itemText(1),
+              QStringLiteral("Stowed"));
     EXPECT_EQ(shell_.form1T().findChild<QComboBox*>(QStringLiteral("ComboAttn2"))->itemText(0), QStringLiteral("Auto"));
     EXPECT_EQ(shell_.form1T().MnuUnusedRwy->text(), QStringLiteral("Account for Unused Runway"));
     EXPECT_EQ(shell_.form1T().MnuUnusedRwy->objectName(), QStringLiteral("MnuUnusedRwy"));
@@ -321,6 +324,41 @@ TEST_F(PerformanceFormTest, SwitchingFormsCarriesThePanel) {
     }
 }
 
+// A form left is unloaded: coming back, it shows the rows the settings hold and no result
+// that was computed for other inputs.
+TEST_F(PerformanceFormTest, AFormLeftComesBackWithoutItsResults) {
+    Form1T& takeoff = shell_.form1T();
+    Form1L& landing = shell_.form1L();
+    PerformancePanel& t1 = takeoff.Panel(1);
+    PerformancePanel& l1 = landing.Panel(1);
+    const char* rows[] = {"1000", "090", "4000", "", "", "0", "29.92", "15", "090", "0", "", "", "", "", "11000"};
+    for (int row = 1; row <= 15; ++row) Type(t1.Text[row], rows[row - 1]);
+    QTest::mouseClick(t1.CommandGo, Qt::LeftButton);
+    ASSERT_FALSE(t1.TextOutputA->toPlainText().isEmpty());
+    ASSERT_FALSE(t1.LabelWarning->text().isEmpty());
+
+    // The runway changes on the landing form; back on takeoff the 4000-ft answer is gone.
+    takeoff.mnuSwitch->trigger();
+    Type(l1.Text[3], "3000");
+    QTest::mouseClick(l1.CommandGo, Qt::LeftButton);
+    ASSERT_FALSE(l1.LabelWarning->text().isEmpty());
+    ASSERT_EQ(l1.LabelWarning->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    landing.mnuSwitch->trigger();
+    EXPECT_EQ(t1.Text[3]->text(), QStringLiteral("3000"));
+    EXPECT_EQ(t1.Text[8]->text(), QStringLiteral("15"));
+    EXPECT_TRUE(t1.TextOutputA->toPlainText().isEmpty());
+    EXPECT_TRUE(t1.TextOutputB->toPlainText().isEmpty());
+    EXPECT_TRUE(t1.LabelWarning->text().isEmpty());
+
+    // The landing verdict does not come back in the panel's text colour: it does not come back.
+    takeoff.mnuSwitch->trigger();
+    EXPECT_EQ(l1.Text[3]->text(), QStringLiteral("3000"));
+    EXPECT_TRUE(l1.LabelWarning->text().isEmpty());
+    EXPECT_TRUE(l1.TextOutputA->toPlainText().isEmpty());
+    EXPECT_TRUE(l1.TextOutputB->toPlainText().isEmpty());
+    EXPECT_TRUE(l1.LabelWarning->font().bold());
+}
+
 TEST_F(PerformanceFormTest, SwitchingWhenTheSettingsCannotBeWrittenKeepsTheEntries) {
     Form1T& takeoff = shell_.form1T();
     takeoff.mnuSwitch->trigger();  // a settings file with the rows as they are now
@@ -432,6 +470,66 @@ TEST_F(PerformanceFormTest, PanelColoursFollowTheDisplayScheme) {
     EXPECT_EQ(l2.Text[1]->palette().color(QPalette::Base), QColor(0, 0, 0));
     EXPECT_EQ(l2.TextOutputA->palette().color(QPalette::Base), QColor(0, 0, 0));
     EXPECT_NE(l2.TextOutputA->palette().color(QPalette::Text), QColor(0, 0, 0));
+}
+
+}  // namespace
+}  // namespace rv5
+
+namespace rv5 {
+namespace {
+
+// Enter moves on through the rows shown and then to "Go"; Up and Down stay within a frame.
+TEST_F(PerformanceFormTest, KeysMoveThroughThePanelRows) {
+    constexpr int kGo = 0;
+    const struct {
+        bool landing;
+        bool sidTicked;
+        int fromRow;
+        Qt::Key key;
+        int focusAfter;  // a row, or kGo
+        const char* covers;
+    } cases[] = {
+        {false, false, 1, Qt::Key_Return, 2, "Enter to the next row"},
+        {false, false, 6, Qt::Key_Enter, 7, "keypad Enter, from the airport frame to the weather frame"},
+        {false, false, 10, Qt::Key_Return, 15, "SID and obstacle rows hidden: on to the weight"},
+        {false, true, 10, Qt::Key_Return, 11, "SID ticked: on to its rows"},
+        {false, true, 12, Qt::Key_Return, 15, "obstacle rows hidden after the SID rows"},
+        {false, false, 15, Qt::Key_Return, kGo, "the last row leads to Go"},
+        {true, false, 10, Qt::Key_Return, 15, "landing: the weather leads to the weight"},
+        {false, false, 3, Qt::Key_Down, 4, "Down to the next row of the frame"},
+        {false, false, 6, Qt::Key_Down, 6, "Down on the last row of a frame stays"},
+        {false, false, 8, Qt::Key_Up, 7, "Up to the row above"},
+        {false, false, 7, Qt::Key_Up, 7, "Up on the first row of a frame stays"},
+    };
+    for (const auto& c : cases) {
+        if (c.landing != shell_.form1L().isVisible()) {
+            (c.landing ? static_cast<PerformanceForm&>(shell_.form1T()) : shell_.form1L()).mnuSwitch->trigger();
+        }
+        PerformanceForm& form = c.landing ? static_cast<PerformanceForm&>(shell_.form1L()) : shell_.form1T();
+        form.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form)) << c.covers;
+        PerformancePanel& panel = form.Panel(1);
+        panel.CheckSID->setChecked(c.sidTicked);
+        Type(panel.Text[c.fromRow], "12");
+        panel.Text[c.fromRow]->setFocus();
+        QTest::keyClick(panel.Text[c.fromRow], c.key);
+        QWidget* expected = c.focusAfter == kGo ? static_cast<QWidget*>(panel.CommandGo) : panel.Text[c.focusAfter];
+        EXPECT_EQ(QApplication::focusWidget(), expected) << c.covers;
+        EXPECT_EQ(panel.Text[c.fromRow]->text(), QStringLiteral("12")) << c.covers;
+        EXPECT_TRUE(panel.TextOutputA->toPlainText().isEmpty()) << c.covers << ": nothing runs before Go";
+    }
+}
+
+TEST_F(PerformanceFormTest, EnterOnGoRunsIt) {
+    for (PerformanceForm* form :
+         {static_cast<PerformanceForm*>(&shell_.form1T()), static_cast<PerformanceForm*>(&shell_.form1L())}) {
+        if (!form->isVisible()) shell_.form1T().mnuSwitch->trigger();
+        PerformancePanel& panel = form->Panel(1);
+        QTest::keyClick(panel.CommandGo, Qt::Key_Return);
+        // Empty rows are refused, and the refusal is what Go shows.
+        EXPECT_TRUE(panel.TextOutputA->toPlainText().startsWith(QStringLiteral("Please check the following:")))
+            << form->objectName().toStdString();
+    }
 }
 
 }  // namespace
