@@ -66,7 +66,7 @@ PerformancePanel::PerformancePanel(PanelKind kind, int panelNumber, QWidget* par
     ShowDesignValues();
     LabelNames();
     LayOutOriginal();
-    ApplyColours(kBgrPanelBack, kBgrBlack);
+    ApplyColours(kColorPanelBack, kColorBlack);
 }
 
 void PerformancePanel::LabelNames() {
@@ -302,8 +302,8 @@ void PerformancePanel::ShowDesignValues() {
     TextDepth->setText(QStringLiteral("Depth"));
     SetContaminationOption(0);
     TextInfo->setText(QStringLiteral("Airport Name, Location"));
-    ShowOutputs("", kBgrBlack, "");
-    ShowVerdict("", kBgrBlack);
+    ShowOutputs("", kColorBlack, "");
+    ShowVerdict("", kColorBlack);
     LabelWarning->setPalette(QPalette());
     QFont verdictFont = font();
     verdictFont.setBold(true);
@@ -382,16 +382,16 @@ void PerformancePanel::ApplyColours(long backColour, long foreColour) {
     SetColours(this, QPalette::Window, backColour, QPalette::WindowText, foreColour);
     // The row captions keep their white ground and button-text colour; the boxes the system's.
     for (QLabel* caption : Label) {
-        SetColours(caption, QPalette::Window, kBgrWhite, QPalette::WindowText, kSystemColorFlag | 18);
+        SetColours(caption, QPalette::Window, kColorWhite, QPalette::WindowText, kSystemColorFlag | 18);
     }
     for (QWidget* box : BoxesWithOwnGround()) box->setPalette(QPalette());
     ShowTextAColour();  // box A keeps the colour its run gave it
 }
 
 void PerformancePanel::ApplyNightColours() {
-    SetColours(this, QPalette::Window, kBgrBlack, QPalette::WindowText, kBgrWhite);
-    for (QLabel* caption : Label) SetColours(caption, QPalette::Window, kBgrBlack, QPalette::WindowText, kBgrWhite);
-    for (QWidget* box : BoxesWithOwnGround()) SetColours(box, QPalette::Base, kBgrBlack, QPalette::Text, kBgrWhite);
+    SetColours(this, QPalette::Window, kColorBlack, QPalette::WindowText, kColorWhite);
+    for (QLabel* caption : Label) SetColours(caption, QPalette::Window, kColorBlack, QPalette::WindowText, kColorWhite);
+    for (QWidget* box : BoxesWithOwnGround()) SetColours(box, QPalette::Base, kColorBlack, QPalette::Text, kColorWhite);
     ShowTextAColour();
 }
 

@@ -412,8 +412,8 @@ TEST_F(PerformanceFormTest, RunwayFilesFillTheActivePanel) {
 TEST_F(PerformanceFormTest, ClearEmptiesRowsAndOutputs) {
     PerformancePanel& panel = shell_.form1T().Panel(1);
     Type(panel.Text[3], "6000");
-    panel.ShowOutputs("A\r\nB", kBgrRed, "C");
-    panel.ShowVerdict("Climb Limited!", kBgrRed);
+    panel.ShowOutputs("A\r\nB", kColorRed, "C");
+    panel.ShowVerdict("Climb Limited!", kColorRed);
     panel.Combo->setCurrentIndex(2);
     QTest::mouseClick(panel.CommandClear, Qt::LeftButton);
     EXPECT_TRUE(panel.Text[3]->text().isEmpty());
@@ -425,12 +425,12 @@ TEST_F(PerformanceFormTest, ClearEmptiesRowsAndOutputs) {
 
 TEST_F(PerformanceFormTest, VerdictColourFollowsTheCaptionOnPanelChange) {
     Form1T& form = shell_.form1T();
-    form.Panel(2).ShowVerdict("Weight Not Limited!", kBgrRed);
-    form.Panel(3).ShowVerdict("Field Length Limited!", kBgrDarkGreen);
+    form.Panel(2).ShowVerdict("Weight Not Limited!", kColorRed);
+    form.Panel(3).ShowVerdict("Field Length Limited!", kColorGreen);
     QTest::mouseClick(form.Panel(1).CommandNext, Qt::LeftButton);
-    EXPECT_EQ(form.Panel(2).LabelWarning->palette().color(QPalette::WindowText), ColorFromBgr(kBgrDarkGreen));
+    EXPECT_EQ(form.Panel(2).LabelWarning->palette().color(QPalette::WindowText), ColorFromBgr(kColorGreen));
     QTest::mouseClick(form.Panel(2).CommandNext, Qt::LeftButton);
-    EXPECT_EQ(form.Panel(3).LabelWarning->palette().color(QPalette::WindowText), ColorFromBgr(kBgrRed));
+    EXPECT_EQ(form.Panel(3).LabelWarning->palette().color(QPalette::WindowText), ColorFromBgr(kColorRed));
 }
 
 TEST_F(PerformanceFormTest, AFormIsNeverPlacedOffTheScreens) {
@@ -451,8 +451,8 @@ TEST_F(PerformanceFormTest, PanelColoursFollowTheDisplayScheme) {
     state.displayScheme.PanelForeColor[2] = 0x0000FFFFL;  // yellow
     Form1L& landing = shell_.form1L();
     PerformancePanel& l2 = landing.Panel(2);
-    l2.ShowVerdict("Runway Limited!", kBgrRed);
-    l2.ShowOutputs("Please check the following:", kBgrRed, "");
+    l2.ShowVerdict("Runway Limited!", kColorRed);
+    l2.ShowOutputs("Please check the following:", kColorRed, "");
     shell_.form1T().mnuSwitch->trigger();
     QTest::mouseClick(landing.Panel(1).CommandNext, Qt::LeftButton);
     EXPECT_EQ(l2.palette().color(QPalette::Window), QColor(0, 0, 255));
