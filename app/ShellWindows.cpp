@@ -3,8 +3,8 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QFile>
-#include <QGuiApplication>
 #include <QFont>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QImage>
 #include <QLabel>
@@ -22,8 +22,8 @@
 #include <system_error>
 
 #include "app/ProgramFiles.h"
+#include "files/RtfText.h"
 #include "forms/WindowUnits.h"
-#include "platform/RtfText.h"
 
 namespace rv5 {
 

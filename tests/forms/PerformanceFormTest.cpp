@@ -12,10 +12,10 @@
 #include <QTest>
 
 #include "app/ProgramShell.h"
-#include "app/RunwayFile.h"
 #include "app/ShellWindows.h"
 #include "engine/TakeoffRun.h"
 #include "engine/landing/LandingRun.h"
+#include "files/RunwayFile.h"
 #include "forms/Form1L.h"
 #include "forms/Form1T.h"
 #include "forms/PerformanceForm.h"

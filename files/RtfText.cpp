@@ -1,4 +1,4 @@
-#include "platform/RtfText.h"
+#include "files/RtfText.h"
 
 #include <array>
 #include <cctype>

@@ -1,4 +1,4 @@
-#include "app/SettingsFile.h"
+#include "files/SettingsFile.h"
 
 #include <cmath>
 #include <fstream>
@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/Numbers.h"
-#include "platform/WholeFile.h"
+#include "files/WholeFile.h"
 
 namespace rv5 {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/RtfText.h"
+#include "files/RtfText.h"
 
 namespace rv5 {
 namespace {
