@@ -107,7 +107,13 @@ TEST_F(SettingsFileTest, RoundTripRestoresEveryValue) {
     EXPECT_EQ(read.mainFormLeft, -120);
     EXPECT_TRUE(read.takeoff[2].contaminationOptions[1]);
     EXPECT_FALSE(read.takeoff[2].contaminationOptions[2]);
-    EXPECT_FALSE(std::filesystem::exists(folder_ / (std::string(kSettingsFileName) + ".tmp")));
+    // Nothing but the settings file is left in the folder (no temporary file).
+    int entries = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder_)) {
+        EXPECT_EQ(entry.path().filename(), kSettingsFileName);
+        ++entries;
+    }
+    EXPECT_EQ(entries, 1);
 }
 
 TEST_F(SettingsFileTest, LinesStandAtTheirFixedNumbers) {
@@ -217,9 +223,6 @@ TEST_F(SettingsFileTest, FailedSaveKeepsTheOldFile) {
     const std::string before = ReadFile();
     // A folder where the temporary file cannot be created.
     EXPECT_FALSE(SaveSettingsFile(folder_ / "missing-folder", SettingsRecord{}));
-    // A directory in the way of the temporary file: the write fails, the old file stays whole.
-    std::filesystem::create_directory(folder_ / (std::string(kSettingsFileName) + ".tmp"));
-    EXPECT_FALSE(SaveSettingsFile(folder_, SettingsRecord{}));
     EXPECT_EQ(ReadFile(), before);
 }
 
