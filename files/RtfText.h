@@ -1,12 +1,13 @@
 #pragma once
 
-// A reader for the small subset of rich text (RTF) that the program's documents use:
-// paragraphs (\par), line breaks (\line), tabs (\tab), bold (\b, \b0), italic (\i, \i0),
-// underline (\ul, \ulnone), font size in half points (\fsN), \plain, hexadecimal
-// characters (\'hh, Windows-1252), \uN Unicode characters and the escapes \\ \{ \}.
-// Font and colour tables, style sheets, document information and every "\*" group are
-// skipped; any other control word is ignored. Reading never fails: malformed input
-// (unbalanced braces, a cut-off escape) gives what could be read.
+// A reader and a writer for the small subset of rich text (RTF) that the program's documents
+// use: paragraphs (\par), line breaks (\line), tabs (\tab), bold (\b, \b0), italic (\i, \i0),
+// underline (\ul, \ulnone), font size in half points (\fsN), \plain, hexadecimal characters
+// (\'hh, Windows-1252), \uN Unicode characters (a UTF-16 surrogate pair of them beyond
+// U+FFFF; a lone surrogate reads as U+FFFD) and the escapes \\ \{ \}. Font and colour tables,
+// style sheets, document information and every "\*" group are skipped; any other control
+// word is ignored. Reading never fails: malformed input (unbalanced braces, a cut-off escape)
+// gives what could be read.
 
 #include <string>
 #include <string_view>
@@ -27,6 +28,13 @@ struct RtfRun {
 using RtfParagraph = std::vector<RtfRun>;
 
 std::vector<RtfParagraph> ReadRtf(std::string_view rtf);
+
+// The rich text of `paragraphs`, which ReadRtf reads back unchanged: each run a group with
+// its bold, italic, underline and size, "\n" and "\t" as \line and \tab, every character
+// beyond ASCII as a \uN word (a surrogate pair of them beyond U+FFFF). Text that is not
+// valid UTF-8 is written as U+FFFD. As in any reading, neighbouring runs of one format come
+// back as one run, an empty run vanishes, and a last empty paragraph is not kept.
+std::string WriteRtf(const std::vector<RtfParagraph>& paragraphs);
 
 // The document as HTML for a rich-text viewer: one <p> per paragraph, <b>, <i>, <u> and a
 // font size in points per run, every text character escaped.
