@@ -9,7 +9,7 @@ namespace rv5 {
 
 namespace {
 
-// The topics in our rich-text subset (see platform/RtfText.h).
+// The topics in our rich-text subset (see files/RtfText.h).
 constexpr std::array<const char*, kHelpTopicCount> kHelpTopics{
     R"({\rtf1\ansi{\fonttbl{\f0 Verdana;}}\fs28\b Quick Start\b0\fs20\par
 \par

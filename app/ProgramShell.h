@@ -9,8 +9,8 @@
 #include <functional>
 #include <memory>
 
-#include "app/SettingsFile.h"
 #include "engine/ProgramState.h"
+#include "files/SettingsFile.h"
 #include "forms/FormHost.h"
 
 namespace rv5 {

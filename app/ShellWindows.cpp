@@ -3,8 +3,8 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QFile>
-#include <QGuiApplication>
 #include <QFont>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QImage>
 #include <QKeyEvent>
@@ -23,8 +23,8 @@
 #include <system_error>
 
 #include "app/ProgramFiles.h"
+#include "files/RtfText.h"
 #include "forms/WindowUnits.h"
-#include "platform/RtfText.h"
 
 namespace rv5 {
 
@@ -249,12 +249,12 @@ void FormHelp1::ShowFirstTopic() {
 void FormHelp1::LoadTopic(int topic) {
     const QString name = QString::fromStdString(HelpTopicFileName(topic));
     QFile file(InProgramFolder(state_, name));
-    constexpr qint64 kLargestTopic = 4 * 1024 * 1024;
-    if (!file.open(QIODevice::ReadOnly) || file.size() > kLargestTopic) {
+    if (!file.open(QIODevice::ReadOnly) || file.size() > kLargestHelpTopicBytes) {
         RichTextBox1->setPlainText(QStringLiteral("The help topic \"%1\" could not be read.").arg(name));
         return;
     }
-    const QByteArray rtf = file.readAll();
+    // Never more than the limit, even from a file that grows or is no plain file at all.
+    const QByteArray rtf = file.read(kLargestHelpTopicBytes);
     RichTextBox1->setHtml(QString::fromStdString(RtfToHtml(std::string_view(rtf.constData(), rtf.size()))));
 }
 

@@ -86,6 +86,10 @@ class FormLicence2 final : public QWidget {
     std::function<void()> afterAccept_;
 };
 
+// The largest help topic the viewer opens. Real topics are a few kilobytes; a file many
+// times that is not a help topic, and laying it out would freeze the window.
+inline constexpr long long kLargestHelpTopicBytes = 32 * 1024;
+
 // The help viewer: seven topic buttons over a rich-text view of "dezu01.hlp" to "dezu07.hlp".
 class FormHelp1 final : public QWidget {
     Q_OBJECT

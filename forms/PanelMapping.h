@@ -5,7 +5,7 @@
 // shared panel options. Go, the settings writer and reader, and form switching all go
 // through here, so a control added to a panel is added once.
 
-#include "app/SettingsFile.h"
+#include "files/SettingsFile.h"
 #include "engine/ProgramState.h"
 #include "engine/TakeoffRun.h"
 #include "engine/landing/LandingRun.h"

@@ -17,8 +17,8 @@
 #include <QScreen>
 #include <filesystem>
 
-#include "app/RunwayFile.h"
 #include "engine/Numbers.h"
+#include "files/RunwayFile.h"
 #include "forms/FormHost.h"
 #include "forms/WindowUnits.h"
 

@@ -14,8 +14,8 @@
 
 #include "app/ProgramFiles.h"
 #include "app/ProgramShell.h"
-#include "app/SettingsFile.h"
 #include "app/ShellWindows.h"
+#include "files/SettingsFile.h"
 #include "forms/Form1L.h"
 #include "forms/Form1T.h"
 #include "forms/WindowUnits.h"

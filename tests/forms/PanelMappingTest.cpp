@@ -3,7 +3,7 @@
 #include <functional>
 #include <sstream>
 
-#include "app/SettingsFile.h"
+#include "files/SettingsFile.h"
 #include "forms/PanelMapping.h"
 #include "forms/PerformancePanel.h"
 #include "tests/app/WindowTestSupport.h"

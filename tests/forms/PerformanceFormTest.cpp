@@ -13,10 +13,10 @@
 #include <QTest>
 
 #include "app/ProgramShell.h"
-#include "app/RunwayFile.h"
 #include "app/ShellWindows.h"
 #include "engine/TakeoffRun.h"
 #include "engine/landing/LandingRun.h"
+#include "files/RunwayFile.h"
 #include "forms/Form1L.h"
 #include "forms/Form1T.h"
 #include "forms/PerformanceForm.h"
@@ -364,8 +364,9 @@ TEST_F(PerformanceFormTest, SwitchingWhenTheSettingsCannotBeWrittenKeepsTheEntri
     takeoff.mnuSwitch->trigger();  // a settings file with the rows as they are now
     shell_.form1L().mnuSwitch->trigger();
     ASSERT_TRUE(messages_.empty());
-    // The temporary file cannot be made: the save fails and says so.
-    std::filesystem::create_directory(folder_.path() / "Rid82i.ini.tmp");
+    // A folder that is not empty stands where the settings file goes: the save fails and says so.
+    std::filesystem::remove(folder_.path() / "Rid82i.ini");
+    std::filesystem::create_directories(folder_.path() / "Rid82i.ini" / "in-the-way");
     Type(takeoff.Panel(1).Text[1], "2500");
     Type(takeoff.Panel(1).Text[7], "30.12");
     takeoff.mnuSwitch->trigger();

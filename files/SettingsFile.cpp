@@ -1,13 +1,12 @@
-#include "app/SettingsFile.h"
+#include "files/SettingsFile.h"
 
 #include <cmath>
 #include <fstream>
-#include <sstream>
 #include <system_error>
 #include <vector>
 
 #include "engine/Numbers.h"
-#include "platform/WholeFile.h"
+#include "files/WholeFile.h"
 
 namespace rv5 {
 
@@ -105,19 +104,71 @@ class LineWriter {
     }
 };
 
-class LineReader {
-  public:
-    explicit LineReader(std::string_view text) {
-        std::size_t start = 0;
-        while (start < text.size()) {
-            std::size_t end = text.find('\n', start);
-            if (end == std::string_view::npos) end = text.size();
-            std::string_view line = text.substr(start, end - start);
-            if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-            lines_.emplace_back(line);
-            start = end + 1;
+// The largest part of a file that is read: the 170 lines of a real settings file are a few
+// kilobytes, so what lies beyond this is junk after the file, never part of it.
+constexpr std::size_t kLargestSettingsRead = 1024 * 1024;
+// Lines kept for reading: enough for lines added by hand before a marker, not for junk.
+constexpr std::size_t kMostSettingsLines = 2 * kSettingsLineCount;
+
+enum class LineEnd { CrLf, Lf, Cr };
+
+// The file's own line end, from the majority of its first few line ends, so that one stray
+// CR (or LF) inside a line does not split it and shift the lines after it. Ties go to CR LF,
+// which the writer uses.
+LineEnd DetectLineEnd(std::string_view text) {
+    int crLf = 0;
+    int lf = 0;
+    int cr = 0;
+    constexpr int kLineEndsLookedAt = 8;
+    for (std::size_t i = 0; i < text.size() && crLf + lf + cr < kLineEndsLookedAt; ++i) {
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
+            ++crLf;
+            ++i;
+        } else if (text[i] == '\n') {
+            ++lf;
+        } else if (text[i] == '\r') {
+            ++cr;
         }
     }
+    if (lf > crLf && lf >= cr) return LineEnd::Lf;
+    if (cr > crLf && cr > lf) return LineEnd::Cr;
+    return LineEnd::CrLf;
+}
+
+// The complete lines of `text`. The writer ends every line, so a last line without its line
+// end was cut off and is dropped: "1200" cut to "12" must not be read as 12.
+std::vector<std::string> CompleteLines(std::string_view text) {
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
+    const LineEnd lineEnd = DetectLineEnd(text);
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < text.size() && lines.size() < kMostSettingsLines) {
+        std::size_t end = std::string_view::npos;
+        std::size_t next = 0;
+        if (lineEnd == LineEnd::CrLf) {
+            end = text.find("\r\n", start);
+            next = end + 2;
+        } else {
+            // A CR LF among LF or CR line ends is one line end, as an editor would take it.
+            end = text.find(lineEnd == LineEnd::Lf ? '\n' : '\r', start);
+            next = end + 1;
+            if (end != std::string_view::npos && lineEnd == LineEnd::Cr && next < text.size() && text[next] == '\n') {
+                ++next;
+            }
+        }
+        if (end == std::string_view::npos) break;
+        std::string_view line = text.substr(start, end - start);
+        if (lineEnd == LineEnd::Lf && line.ends_with('\r')) line.remove_suffix(1);
+        lines.emplace_back(line);
+        start = next;
+    }
+    return lines;
+}
+
+class LineReader {
+  public:
+    explicit LineReader(std::string_view text) : lines_(CompleteLines(text)) {}
 
     void text(std::string& value) {
         const std::string* line = next();
@@ -204,16 +255,12 @@ bool SaveSettingsFile(const std::filesystem::path& programFolder, const Settings
 }
 
 SettingsRecord LoadSettingsFile(const std::filesystem::path& programFolder, const SettingsRecord& defaults) {
-    // 170 short lines; a file many times that size is not a settings file.
-    constexpr std::uintmax_t kLargestSettingsFile = 1024 * 1024;
-    std::error_code error;
-    const std::uintmax_t size = std::filesystem::file_size(programFolder / kSettingsFileName, error);
-    if (error || size > kLargestSettingsFile) return defaults;
     std::ifstream in(programFolder / kSettingsFileName, std::ios::binary);
     if (!in) return defaults;
-    std::ostringstream text;
-    text << in.rdbuf();
-    return ReadSettingsText(text.str(), defaults);
+    std::string text(kLargestSettingsRead, '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<std::size_t>(in.gcount()));
+    return ReadSettingsText(text, defaults);
 }
 
 }  // namespace rv5

@@ -75,7 +75,9 @@ struct SettingsRecord {
 // The file's text, 170 lines each ended by CR LF.
 std::string WriteSettingsText(const SettingsRecord& settings);
 
-// Reads what it can of `text` over `defaults` (see the file comment). Line ends CR LF or LF.
+// Reads what it can of `text` over `defaults` (see the file comment). Line ends CR LF, LF or
+// CR, the file's own taken from its first lines; a UTF-8 byte-order mark is skipped; a last
+// line without its line end was cut off and keeps its default.
 SettingsRecord ReadSettingsText(std::string_view text, const SettingsRecord& defaults);
 
 // Writes the whole file through a temporary file in the same folder and a rename, so that a
@@ -83,6 +85,7 @@ SettingsRecord ReadSettingsText(std::string_view text, const SettingsRecord& def
 bool SaveSettingsFile(const std::filesystem::path& programFolder, const SettingsRecord& settings);
 
 // Reads the file over `defaults`; a missing or unreadable file gives `defaults` unchanged.
+// Only the start of a file is read, so junk after an intact file changes nothing.
 SettingsRecord LoadSettingsFile(const std::filesystem::path& programFolder, const SettingsRecord& defaults);
 
 }  // namespace rv5

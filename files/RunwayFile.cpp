@@ -1,11 +1,11 @@
-#include "app/RunwayFile.h"
+#include "files/RunwayFile.h"
 
 #include <fstream>
 #include <sstream>
 #include <system_error>
 #include <vector>
 
-#include "platform/WholeFile.h"
+#include "files/WholeFile.h"
 
 namespace rv5 {
 

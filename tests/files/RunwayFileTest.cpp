@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
-#include <unistd.h>
 #include <fstream>
 
-#include "app/RunwayFile.h"
+#include "files/RunwayFile.h"
 
 namespace rv5 {
 namespace {
@@ -67,7 +67,8 @@ TEST(RunwayFileTest, AcceptsOnlyElevenQuotedLines) {
 }
 
 TEST(RunwayFileTest, MissingOrOversizedFilesAreRefused) {
-    const auto folder = std::filesystem::temp_directory_path() / ("rv5-runway-file-size-test-" + std::to_string(::getpid()));
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("rv5-runway-file-size-test-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
     EXPECT_FALSE(LoadRunwayFile(folder / "none.a3c"));
     {

@@ -1,4 +1,4 @@
-#include "platform/RtfText.h"
+#include "files/RtfText.h"
 
 #include <array>
 #include <cctype>
@@ -7,6 +7,8 @@
 namespace rv5 {
 
 namespace {
+
+constexpr std::uint32_t kReplacementCharacter = 0xFFFD;
 
 struct CharacterFormat {
     bool bold = false;
@@ -65,11 +67,13 @@ class RtfReader {
         while (pos_ < rtf_.size()) {
             const char c = rtf_[pos_++];
             if (c == '{') {
+                FlushLoneSurrogate();
                 stack_.push_back(format_);
                 groupStart_ = true;
                 continue;
             }
             if (c == '}') {
+                FlushLoneSurrogate();
                 if (!stack_.empty()) {
                     format_ = stack_.back();
                     stack_.pop_back();
@@ -88,6 +92,7 @@ class RtfReader {
                                                                      : FromWindows1252(static_cast<unsigned char>(c)));
             }
         }
+        FlushLoneSurrogate();
         if (paragraphs_.size() > 1 && paragraphs_.back().empty()) paragraphs_.pop_back();
         return paragraphs_;
     }
@@ -147,7 +152,32 @@ class RtfReader {
         ControlWord(word, hasParameter, parameter, atGroupStart);
     }
 
+    // A character beyond U+FFFF comes as two \u words, a UTF-16 surrogate pair: the first
+    // waits for the second. A surrogate without its partner is not a character (and has no
+    // UTF-8 form), so it becomes U+FFFD.
+    void UnicodeWord(std::uint32_t codeUnit) {
+        if (codeUnit >= 0xDC00 && codeUnit <= 0xDFFF && highSurrogate_ != 0) {
+            const std::uint32_t codePoint = 0x10000 + ((highSurrogate_ - 0xD800) << 10) + (codeUnit - 0xDC00);
+            highSurrogate_ = 0;
+            AppendCodePoint(codePoint);
+        } else if (codeUnit >= 0xD800 && codeUnit <= 0xDBFF) {
+            FlushLoneSurrogate();
+            highSurrogate_ = codeUnit;
+        } else if (codeUnit >= 0xDC00 && codeUnit <= 0xDFFF) {
+            AppendCodePoint(kReplacementCharacter);
+        } else {
+            AppendCodePoint(codeUnit);
+        }
+    }
+
+    void FlushLoneSurrogate() {
+        if (highSurrogate_ == 0) return;
+        highSurrogate_ = 0;
+        AppendCodePoint(kReplacementCharacter);
+    }
+
     void ControlWord(std::string_view word, bool hasParameter, long parameter, bool atGroupStart) {
+        if (word != "u") FlushLoneSurrogate();
         const bool on = !hasParameter || parameter != 0;
         if (atGroupStart && IsSkippedDestination(word)) {
             format_.skip = true;
@@ -172,14 +202,15 @@ class RtfReader {
             format_ = CharacterFormat{};
             format_.skip = skip;
         } else if (word == "u" && hasParameter) {
-            const long codePoint = parameter < 0 ? parameter + 65536 : parameter;
-            if (codePoint > 0 && codePoint < 0x110000) AppendCodePoint(static_cast<std::uint32_t>(codePoint));
+            const long codeUnit = parameter < 0 ? parameter + 65536 : parameter;
+            if (codeUnit > 0 && codeUnit < 0x110000) UnicodeWord(static_cast<std::uint32_t>(codeUnit));
             // The one-character fallback that follows \uN is for readers without Unicode.
             if (pos_ < rtf_.size() && rtf_[pos_] != '\\' && rtf_[pos_] != '{' && rtf_[pos_] != '}') ++pos_;
         }
     }
 
     void AppendCodePoint(std::uint32_t codePoint) {
+        FlushLoneSurrogate();
         if (format_.skip) return;
         RtfParagraph& paragraph = paragraphs_.back();
         if (paragraph.empty() || paragraph.back().bold != format_.bold || paragraph.back().italic != format_.italic ||
@@ -194,6 +225,7 @@ class RtfReader {
     CharacterFormat format_;
     std::vector<CharacterFormat> stack_;
     bool groupStart_ = false;
+    std::uint32_t highSurrogate_ = 0;  // the first half of a pair, waiting for the second
     std::vector<RtfParagraph> paragraphs_;
 };
 
@@ -224,7 +256,103 @@ void AppendEscapedHtml(std::string& out, std::string_view text) {
     }
 }
 
+// The next character of UTF-8 `text` at `pos`, moving `pos` past it; a byte that does not
+// start a valid sequence gives U+FFFD and is skipped alone.
+std::uint32_t NextCodePoint(std::string_view text, std::size_t& pos) {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned lead = byte(pos);
+    std::size_t length = 0;
+    std::uint32_t codePoint = 0;
+    std::uint32_t smallest = 0;
+    if (lead < 0x80) {
+        ++pos;
+        return lead;
+    } else if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+        codePoint = lead & 0x1F;
+        smallest = 0x80;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        codePoint = lead & 0x0F;
+        smallest = 0x800;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        codePoint = lead & 0x07;
+        smallest = 0x10000;
+    } else {
+        ++pos;
+        return kReplacementCharacter;
+    }
+    if (pos + length > text.size()) {
+        ++pos;
+        return kReplacementCharacter;
+    }
+    for (std::size_t i = 1; i < length; ++i) {
+        const unsigned continuation = byte(pos + i);
+        if ((continuation & 0xC0) != 0x80) {
+            ++pos;
+            return kReplacementCharacter;
+        }
+        codePoint = (codePoint << 6) | (continuation & 0x3F);
+    }
+    if (codePoint < smallest || codePoint > 0x10FFFF || (codePoint >= 0xD800 && codePoint <= 0xDFFF)) {
+        ++pos;
+        return kReplacementCharacter;
+    }
+    pos += length;
+    return codePoint;
+}
+
+// \uN takes a signed 16-bit number; "?" is the fallback for readers without Unicode.
+void AppendUnicodeWord(std::string& out, std::uint32_t codeUnit) {
+    const long value = codeUnit > 0x7FFF ? static_cast<long>(codeUnit) - 0x10000 : static_cast<long>(codeUnit);
+    out += "\\u" + std::to_string(value) + "?";
+}
+
+void AppendRtfText(std::string& out, std::string_view text) {
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        const std::uint32_t codePoint = NextCodePoint(text, pos);
+        if (codePoint == '\\' || codePoint == '{' || codePoint == '}') {
+            out += '\\';
+            out += static_cast<char>(codePoint);
+        } else if (codePoint == '\n') {
+            out += "\\line ";
+        } else if (codePoint == '\t') {
+            out += "\\tab ";
+        } else if (codePoint >= 0x20 && codePoint < 0x7F) {
+            out += static_cast<char>(codePoint);
+        } else if (codePoint > 0xFFFF) {
+            const std::uint32_t offset = codePoint - 0x10000;
+            AppendUnicodeWord(out, 0xD800 + (offset >> 10));
+            AppendUnicodeWord(out, 0xDC00 + (offset & 0x3FF));
+        } else if (codePoint != 0) {
+            // Control characters too: a raw CR or LF would be taken for a line end of the source.
+            AppendUnicodeWord(out, codePoint);
+        }
+    }
+}
+
 }  // namespace
+
+std::string WriteRtf(const std::vector<RtfParagraph>& paragraphs) {
+    std::string out = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Verdana;}}\\plain\\fs24\n";
+    bool first = true;
+    for (const RtfParagraph& paragraph : paragraphs) {
+        if (!first) out += "\\par\n";
+        first = false;
+        for (const RtfRun& run : paragraph) {
+            out += '{';
+            if (run.bold) out += "\\b";
+            if (run.italic) out += "\\i";
+            if (run.underline) out += "\\ul";
+            out += "\\fs" + std::to_string(run.halfPoints) + ' ';
+            AppendRtfText(out, run.text);
+            out += '}';
+        }
+    }
+    return out + "}\n";
+}
 
 std::vector<RtfParagraph> ReadRtf(std::string_view rtf) { return RtfReader(rtf).Read(); }
 

@@ -1,13 +1,14 @@
 #include <gtest/gtest.h>
-
-#include <filesystem>
 #include <unistd.h>
+
+#include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "app/SettingsFile.h"
+#include "files/SettingsFile.h"
 
 namespace rv5 {
 namespace {
@@ -74,9 +75,9 @@ SettingsRecord EveryValueChanged() {
 class SettingsFileTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        folder_ = std::filesystem::temp_directory_path() /
-                  ("rv5-settings-" + std::to_string(::getpid()) + "-" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        folder_ =
+            std::filesystem::temp_directory_path() / ("rv5-settings-" + std::to_string(::getpid()) + "-" +
+                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(folder_);
         std::filesystem::create_directories(folder_);
     }
@@ -107,7 +108,13 @@ TEST_F(SettingsFileTest, RoundTripRestoresEveryValue) {
     EXPECT_EQ(read.mainFormLeft, -120);
     EXPECT_TRUE(read.takeoff[2].contaminationOptions[1]);
     EXPECT_FALSE(read.takeoff[2].contaminationOptions[2]);
-    EXPECT_FALSE(std::filesystem::exists(folder_ / (std::string(kSettingsFileName) + ".tmp")));
+    // Nothing but the settings file is left in the folder (no temporary file).
+    int entries = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder_)) {
+        EXPECT_EQ(entry.path().filename(), kSettingsFileName);
+        ++entries;
+    }
+    EXPECT_EQ(entries, 1);
 }
 
 TEST_F(SettingsFileTest, LinesStandAtTheirFixedNumbers) {
@@ -217,10 +224,118 @@ TEST_F(SettingsFileTest, FailedSaveKeepsTheOldFile) {
     const std::string before = ReadFile();
     // A folder where the temporary file cannot be created.
     EXPECT_FALSE(SaveSettingsFile(folder_ / "missing-folder", SettingsRecord{}));
-    // A directory in the way of the temporary file: the write fails, the old file stays whole.
-    std::filesystem::create_directory(folder_ / (std::string(kSettingsFileName) + ".tmp"));
-    EXPECT_FALSE(SaveSettingsFile(folder_, SettingsRecord{}));
     EXPECT_EQ(ReadFile(), before);
+}
+
+// The text with every CR LF replaced by `lineEnd`.
+std::string WithLineEnds(const std::string& text, const std::string& lineEnd) {
+    std::string out;
+    for (const std::string& line : Lines(text)) out += line + lineEnd;
+    return out;
+}
+
+// Bytes that look like nothing in particular, line ends among them; the same every run.
+std::string Junk(std::size_t size) {
+    std::string junk;
+    junk.reserve(size);
+    std::uint32_t seed = 12345;
+    while (junk.size() < size) {
+        seed = seed * 1664525u + 1013904223u;
+        junk += static_cast<char>(seed >> 24);
+    }
+    return junk;
+}
+
+TEST_F(SettingsFileTest, EveryLineEndAndAByteOrderMarkReadTheSame) {
+    const std::string written = WriteSettingsText(EveryValueChanged());
+    const struct {
+        std::string text;
+        const char* covers;
+    } cases[] = {
+        {written, "CR LF, as the writer ends lines"},
+        {WithLineEnds(written, "\n"), "LF"},
+        {WithLineEnds(written, "\r"), "CR"},
+        {"\xEF\xBB\xBF" + written, "a byte-order mark before CR LF lines"},
+        {"\xEF\xBB\xBF" + WithLineEnds(written, "\n"), "a byte-order mark before LF lines"},
+        {"\xEF\xBB\xBF" + WithLineEnds(written, "\r"), "a byte-order mark before CR lines"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(WriteSettingsText(ReadSettingsText(c.text, SettingsRecord{})), written) << c.covers;
+        WriteFile(c.text);
+        EXPECT_EQ(WriteSettingsText(LoadSettingsFile(folder_, SettingsRecord{})), written) << c.covers << " (file)";
+    }
+}
+
+TEST_F(SettingsFileTest, JunkAfterAnIntactFileChangesNothing) {
+    const std::string written = WriteSettingsText(EveryValueChanged());
+    const struct {
+        std::string text;
+        const char* covers;
+    } cases[] = {
+        {written + Junk(1536 * 1024), "1.5 MiB of random bytes after the file"},
+        {written + std::string(4 * 1024 * 1024, 'x'), "4 MiB without a line end after the file"},
+        {WithLineEnds(written, "\n") + Junk(1536 * 1024), "random bytes after an LF file"},
+        {written + std::string(2 * 1024 * 1024, '\n'), "2 MiB of empty lines after the file"},
+    };
+    for (const auto& c : cases) {
+        WriteFile(c.text);
+        EXPECT_EQ(WriteSettingsText(LoadSettingsFile(folder_, SettingsRecord{})), written) << c.covers;
+    }
+}
+
+TEST_F(SettingsFileTest, AStrayCrShiftsNoLine) {
+    const std::string written = WriteSettingsText(EveryValueChanged());
+    const std::vector<std::string> good = Lines(written);
+    const struct {
+        int line;
+        std::size_t at;  // where in the line the CR goes
+        std::string lineEnd;
+        const char* covers;
+    } cases[] = {
+        {1, 3, "\r\n", "inside the first line, before the line ends are known"},
+        {3, 2, "\r\n", "inside a number"},
+        {3, 4, "\r\n", "after a number, before its CR LF"},
+        {20, 3, "\r\n", "inside a takeoff row text"},
+        {100, 0, "\r\n", "before a landing row text"},
+        {170, 6, "\r\n", "inside the last line"},
+        {20, 3, "\n", "inside a row text of an LF file"},
+        {62, 1, "\n", "after a list index of an LF file"},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> damaged = good;
+        damaged[static_cast<std::size_t>(c.line - 1)].insert(c.at, "\r");
+        std::string text;
+        for (const std::string& line : damaged) text += line + c.lineEnd;
+        const std::vector<std::string> read = Lines(WriteSettingsText(ReadSettingsText(text, SettingsRecord{})));
+        ASSERT_EQ(read.size(), good.size()) << c.covers;
+        for (std::size_t i = 0; i < good.size(); ++i) {
+            if (static_cast<int>(i + 1) != c.line) {
+                EXPECT_EQ(read[i], good[i]) << c.covers << ", line " << i + 1;
+            }
+        }
+    }
+}
+
+TEST_F(SettingsFileTest, ALineCutShortKeepsItsDefault) {
+    SettingsRecord written = EveryValueChanged();
+    written.mainFormTop = 1200;
+    SettingsRecord defaults;
+    defaults.mainFormTop = 777;
+    for (const std::string lineEnd : {"\r\n", "\n", "\r"}) {
+        const std::string text = WithLineEnds(WriteSettingsText(written), lineEnd);
+        // Line 3 holds the form's top position, "1200".
+        std::size_t lineStart = 0;
+        for (int line = 1; line < 3; ++line) lineStart = text.find(lineEnd, lineStart) + lineEnd.size();
+        const std::size_t lineEndAt = text.find(lineEnd, lineStart);
+        ASSERT_EQ(text.substr(lineStart, lineEndAt - lineStart), "1200");
+        for (std::size_t cut = lineStart; cut <= lineEndAt + lineEnd.size(); ++cut) {
+            const SettingsRecord read = ReadSettingsText(text.substr(0, cut), defaults);
+            const double expected = cut == lineEndAt + lineEnd.size() ? 1200 : 777;
+            EXPECT_EQ(read.mainFormTop, expected) << "cut after " << cut - lineStart << " characters of the line";
+            EXPECT_FALSE(read.showAgreementAtStart) << "the line before is whole";
+            EXPECT_EQ(read.mainFormLeft, defaults.mainFormLeft) << "the line after is not there";
+        }
+    }
 }
 
 }  // namespace
