@@ -9,9 +9,9 @@ namespace rv5 {
 // Calls a temperature-polynomial chart by name, as the engine's interpolators do: sets
 // ChartResult to 0, and for a row the chart holds writes its weight slots at
 // PerformanceCase.OutsideAirTemp and runs its weight interpolator at WorkingWeight (a landing
-// WAT chart: its wind interpolator at HeadwindComponent). A chart
-// not in the registry, or a row it does not hold, leaves ChartResult at 0 and the slots as
-// they were.
+// WAT chart: its wind interpolator at HeadwindComponent). A row the chart does not hold
+// leaves ChartResult at 0 and the slots as they were. A chart not in the registry does the
+// same and ends the case off the chart (PerformanceCase.OffChart = -1), whoever calls it.
 void CallChart(ProgramState& state, std::string_view chartName, double rowFt);
 
 }  // namespace rv5

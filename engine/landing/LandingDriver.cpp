@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "charts/ChartRegistry.h"
 #include "engine/landing/ApproachGradient.h"
 #include "engine/landing/ApproachSpeeds.h"
 #include "engine/landing/LandingDistance.h"
@@ -63,36 +62,10 @@ void FindRunwayLimitedLandingWeight(ProgramState& state, LandingChartCaller call
     if (limit > heaviest) limit = heaviest;
 }
 
-bool LandingChartsHeld(const ProgramState& state) {
-    const bool antiIce = state.performanceCase.AntiIceOn == 1;
-    const bool amHigh = state.performanceOptions.LandingConfigCode != "AL" && state.performanceCase.PressureAltitude >= 11000;
-    const std::string_view charts[] = {
-        "ChartLandingDistanceTail10", "ChartLandingDistanceCalm", "ChartLandingDistanceHead10",
-        "ChartLandingDistanceHead20", "ChartLandingDistanceHead30",
-        antiIce ? "ChartApproachGradientAntiIceCalm" : "ChartApproachGradientCalm",
-        antiIce ? "ChartApproachGradientAntiIceTail10" : "ChartApproachGradientTail10",
-        antiIce ? "ChartApproachGradientAntiIceHead30" : "ChartApproachGradientHead30",
-        amHigh ? "ChartLandingWatAMHighSlopeDown2" : "ChartLandingWatSlopeDown2",
-        amHigh ? "ChartLandingWatAMHighSlope0" : "ChartLandingWatSlope0",
-        amHigh ? "ChartLandingWatAMHighSlopeUp1" : "ChartLandingWatSlopeUp1",
-        amHigh ? "ChartLandingWatAMHighSlopeUp2" : "ChartLandingWatSlopeUp2",
-    };
-    for (std::string_view name : charts) {
-        if (FindChartTable(name) == nullptr) return false;
-    }
-    return true;
-}
-
 void CalcLanding(ProgramState& state, LandingChartCaller callChart) {
     PerformanceCase& c = state.performanceCase;
     LandingResults& r = state.landingResults;
     const WeightLimits& limits = state.weightLimits;
-
-    // A chart that is not held would read as 0 ft or 0 % and pass for a result.
-    if (callChart == CallChart && !LandingChartsHeld(state)) {
-        c.OffChart = -1;
-        return;
-    }
 
     CalcLandingWat(state, callChart);
     FindRunwayLimitedLandingWeight(state, callChart);

@@ -11,11 +11,6 @@ namespace rv5 {
 // Vref and Vapp. Only the runway-limited weight is rounded here (to a whole pound).
 void CalcLanding(ProgramState& state, LandingChartCaller callChart = CallChart);
 
-// Whether the program holds every chart the landing case reads: the landing distance of every
-// wind band, the approach climb gradient of its anti-ice setting and the WAT slope charts of
-// its configuration code and altitude. Without them CalcLanding ends the case off the chart.
-bool LandingChartsHeld(const ProgramState& state);
-
 // The heaviest weight from 8000 to 12375 lb whose landing distance does not exceed the
 // runway length, found by bisection on the distance; 0 and OffChart = -1 when even the
 // lowest landing weight does not fit. Leaves LandingResults.RunwayLimitWeight unrounded.

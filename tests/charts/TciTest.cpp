@@ -153,11 +153,12 @@ TEST(Tci, RowsNotHeldKeepThePreviousIncrement) {
     EXPECT_EQ(s.chartWorkspace.ChartResult, 1234);
 }
 
-TEST(Tci, AConfigurationWithoutTablesGivesNoIncrement) {
+TEST(Tci, AConfigurationWithoutTablesEndsTheCaseOffTheChart) {
     ProgramState s;
     s.takeoffResults.Tci = 99;
     CalcTciFlaps15AntiIce(s);
     EXPECT_EQ(s.takeoffResults.Tci, 0);
+    EXPECT_EQ(s.performanceCase.OffChart, -1);
 }
 
 TEST(InterpolateWind4, FourColumns) {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "charts/corrections/ContaminatedRunway.h"
-#include "engine/ChartCoverage.h"
+#include "tests/engine/TakeoffChartsHeld.h"
 #include "engine/Numbers.h"
 #include "engine/Selectors.h"
 #include "engine/TakeoffRun.h"
@@ -48,7 +48,7 @@ ProgramState CaseState(double elevationFt, double temperatureC, int runwayCondit
 }
 
 bool FlapsZeroChartsHeld(double elevationFt, double temperatureC) {
-    return TakeoffChartsHeld(CaseState(elevationFt, temperatureC, 0, 0, 12375).performanceCase);
+    return testing_charts::TakeoffChartsHeld(CaseState(elevationFt, temperatureC, 0, 0, 12375).performanceCase);
 }
 
 // The value a labelled line shows: the last word before its unit.

@@ -40,6 +40,8 @@ std::size_t HeavierOfPair(std::size_t band, double weightLb) {
 void RunTciDriver(ProgramState& state, std::string_view baseName) {
     const TciColumnTables tables = FindTciColumnTables(baseName);
     if (!Complete(tables)) {
+        // No increment is known: the case cannot be read off the chart.
+        state.performanceCase.OffChart = -1;
         state.takeoffResults.Tci = 0;
         state.chartWorkspace.ChartResult = 0;
         return;
