@@ -212,15 +212,14 @@ const AltitudeInterpolator* FindAltitudeInterpolator(std::string_view name) {
     return nullptr;
 }
 
-const AltitudeInterpolator& AltitudeInterpolatorFor(TakeoffQuantity quantity, Configuration configuration,
+const AltitudeInterpolator* AltitudeInterpolatorFor(TakeoffQuantity quantity, Configuration configuration,
                                                     int windBand) {
     for (const AltitudeInterpolator& member : kMembers) {
         if (member.quantity == quantity && member.configuration == configuration && member.windBand == windBand) {
-            return member;
+            return &member;
         }
     }
-    assert(false && "no altitude interpolator for that quantity, configuration and band");
-    return kMembers[0];
+    return nullptr;
 }
 
 void RunAltitudeInterpolator(ProgramState& state, const AltitudeInterpolator& member, const ChartCaller& callChart) {

@@ -34,9 +34,9 @@ std::span<const AltitudeInterpolator> AllAltitudeInterpolators();
 // The member of that name, or nullptr.
 const AltitudeInterpolator* FindAltitudeInterpolator(std::string_view name);
 
-// The member for a quantity, configuration and band (band 0 for VR and V2). Every
-// combination the selectors and dispatchers ask for is in the table.
-const AltitudeInterpolator& AltitudeInterpolatorFor(TakeoffQuantity quantity, Configuration configuration,
+// The member for a quantity, configuration and band (band 0 for VR and V2), or nullptr for a
+// combination the table does not hold.
+const AltitudeInterpolator* AltitudeInterpolatorFor(TakeoffQuantity quantity, Configuration configuration,
                                                     int windBand);
 
 // Calls a chart by name at one altitude row, leaving its value in ChartResult.

@@ -42,11 +42,16 @@ struct WindDispatcher {
 std::span<const WindDispatcher> AllWindDispatchers();
 
 // The dispatcher of a quantity and configuration (V1 and field length: eight each;
-// gradient: the four without wet-runway data).
-const WindDispatcher& WindDispatcherFor(TakeoffQuantity quantity, Configuration configuration);
+// gradient: the four without wet-runway data), or nullptr for one there is none of.
+const WindDispatcher* WindDispatcherFor(TakeoffQuantity quantity, Configuration configuration);
+
+// Runs the dispatcher of a quantity and configuration; where there is none the case ends off
+// the chart.
+void RunWindDispatcherFor(ProgramState& state, TakeoffQuantity quantity, Configuration configuration);
 
 // Runs a dispatcher. runBand is the configuration's altitude interpolators unless a test
-// stands in for them. A headwind above +30 kt computes and changes nothing.
+// stands in for them (a band without one ends the case off the chart). A headwind above
+// +30 kt computes and changes nothing.
 void RunWindDispatcher(ProgramState& state, const WindDispatcher& dispatcher, const BandRunner& runBand = {});
 
 // The dispatchers by name, for the selectors.
