@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "charts/takeoff/tci/Tci.h"
 #include "engine/TakeoffTables.h"
+#include "engine/tci/Tci.h"
 
 namespace rv5 {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "charts/corrections/SlopeCorrections.h"
+#include "engine/corrections/SlopeCorrections.h"
 #include "engine/AltitudeInterpolators.h"
 #include "engine/BoundaryTemp.h"
 

@@ -1,6 +1,6 @@
 #include "engine/landing/LandingDistance.h"
 
-#include "charts/corrections/ContaminatedLanding.h"
+#include "engine/corrections/ContaminatedLanding.h"
 
 namespace rv5 {
 namespace {

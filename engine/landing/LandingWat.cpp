@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "charts/landing/LandingWatAntiIce.h"
+#include "engine/landing/LandingWatAntiIce.h"
 
 namespace rv5 {
 namespace {
@@ -48,7 +48,9 @@ void BlendOverSlopes(ProgramState& state, LandingChartCaller callChart, const Sl
 
 }  // namespace
 
-void LandingWatSlope(ProgramState& state, LandingChartCaller callChart) { BlendOverSlopes(state, callChart, kSlopeCharts); }
+void LandingWatSlope(ProgramState& state, LandingChartCaller callChart) {
+    BlendOverSlopes(state, callChart, kSlopeCharts);
+}
 
 void LandingWatSlopeAMHigh(ProgramState& state, LandingChartCaller callChart) {
     BlendOverSlopes(state, callChart, kAMHighCharts);

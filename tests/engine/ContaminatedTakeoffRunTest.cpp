@@ -3,12 +3,12 @@
 #include <cmath>
 #include <string>
 
-#include "charts/corrections/ContaminatedRunway.h"
-#include "tests/engine/TakeoffChartsHeld.h"
 #include "engine/Numbers.h"
 #include "engine/Selectors.h"
 #include "engine/TakeoffRun.h"
 #include "engine/WeightLimitSearches.h"
+#include "engine/corrections/ContaminatedRunway.h"
+#include "tests/engine/TakeoffChartsHeld.h"
 
 namespace rv5 {
 namespace {

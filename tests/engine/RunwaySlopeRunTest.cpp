@@ -5,13 +5,13 @@
 #include <initializer_list>
 #include <string>
 
-#include "charts/corrections/SlopeCorrections.h"
 #include "engine/BoundaryTemp.h"
-#include "tests/engine/TakeoffChartsHeld.h"
 #include "engine/Numbers.h"
 #include "engine/Selectors.h"
 #include "engine/TakeoffRun.h"
 #include "engine/WindDispatchers.h"
+#include "engine/corrections/SlopeCorrections.h"
+#include "tests/engine/TakeoffChartsHeld.h"
 
 namespace rv5 {
 namespace {

@@ -8,9 +8,9 @@
 
 #include "FakeLandingCharts.h"
 #include "charts/ChartRegistry.h"
-#include "charts/landing/LandingWatAntiIce.h"
 #include "engine/WeightInterpolators.h"
 #include "engine/landing/LandingWat.h"
+#include "engine/landing/LandingWatAntiIce.h"
 
 namespace rv5 {
 namespace {

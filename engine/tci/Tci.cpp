@@ -1,4 +1,4 @@
-#include "charts/takeoff/tci/Tci.h"
+#include "engine/tci/Tci.h"
 
 #include <array>
 #include <cmath>

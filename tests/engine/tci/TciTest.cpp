@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "charts/takeoff/tci/Tci.h"
+#include "engine/tci/Tci.h"
 #include "engine/SlotTableHelpers.h"
 
 namespace rv5 {

@@ -1,0 +1,26 @@
+#pragma once
+
+// Maps a distance onto the surface of the case, leaving the chart's working values where the
+// contamination routines leave them.
+
+#include <optional>
+
+#include "charts/corrections/ContaminatedCharts.h"
+#include "engine/ProgramState.h"
+
+namespace rv5 {
+
+// Maps the entry distance (ft) onto the surface of PerformanceCase.RunwayCondition: every
+// curve of the surface at D into ChartWorkspace.ChartSlots (slot 1 first), then, where the
+// surface reads the depth, the value interpolated at PerformanceCase.ContaminantDepth into
+// ChartWorkspace.ChartResult. Returns the distance on the surface, or nothing (and writes
+// nothing) when the chart has no such surface.
+std::optional<double> MapOntoCaseSurface(ProgramState& state, const ContaminatedChart& chart, double entryFt);
+
+// Multiply LandingResults.LandingDistance by the tailwind factor of PerformanceCase.RunwayCondition
+// 1 to 6 (and ContaminantDepth); on water, slush and snow the factor is first left in slot 1
+// of ChartWorkspace.ChartSlots. Any other runway condition changes nothing.
+void ApplyContaminantTailwindVref(ProgramState& state);
+void ApplyContaminantTailwindVref10(ProgramState& state);
+
+}  // namespace rv5
