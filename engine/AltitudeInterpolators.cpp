@@ -3,7 +3,6 @@
 #include <cassert>
 #include <cmath>
 
-#include "engine/ChartCall.h"
 
 namespace rv5 {
 namespace {
@@ -224,11 +223,7 @@ const AltitudeInterpolator* AltitudeInterpolatorFor(TakeoffQuantity quantity, Co
 
 void RunAltitudeInterpolator(ProgramState& state, const AltitudeInterpolator& member, const ChartCaller& callChart) {
     const auto call = [&](double rowFt) {
-        if (callChart) {
-            callChart(state, ChartOfRow(member, rowFt), rowFt);
-        } else {
-            CallChart(state, ChartOfRow(member, rowFt), rowFt);
-        }
+        callChart(state, ChartOfRow(member, rowFt), rowFt);
         return state.chartWorkspace.ChartResult;
     };
     // No chart holds a row below 0 ft, so a lower altitude is read as 0 ft rather than

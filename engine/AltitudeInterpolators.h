@@ -5,11 +5,11 @@
 // next row up and interpolating linearly. There is one per quantity, configuration and
 // wind band; they differ only in data, so they are the rows of one table.
 
-#include <functional>
 #include <limits>
 #include <span>
 #include <string_view>
 
+#include "engine/ChartCall.h"
 #include "engine/ProgramState.h"
 #include "engine/TakeoffConfiguration.h"
 
@@ -39,13 +39,9 @@ const AltitudeInterpolator* FindAltitudeInterpolator(std::string_view name);
 const AltitudeInterpolator* AltitudeInterpolatorFor(TakeoffQuantity quantity, Configuration configuration,
                                                     int windBand);
 
-// Calls a chart by name at one altitude row, leaving its value in ChartResult.
-using ChartCaller = std::function<void(ProgramState& state, std::string_view chartName, double rowFt)>;
-
 // Runs one member: leaves the value at the case's pressure altitude in ChartResult and in
-// the member's destination in TakeoffResults, and writes nothing else. callChart is the
-// chart registry unless a test stands in for it.
+// the member's destination in TakeoffResults, and writes nothing else.
 void RunAltitudeInterpolator(ProgramState& state, const AltitudeInterpolator& member,
-                             const ChartCaller& callChart = {});
+                             const ChartCaller& callChart = CallChart);
 
 }  // namespace rv5

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string_view>
 
 #include "engine/ProgramState.h"
@@ -13,5 +14,10 @@ namespace rv5 {
 // leaves ChartResult at 0 and the slots as they were. A chart not in the registry does the
 // same and ends the case off the chart (PerformanceCase.OffChart = -1), whoever calls it.
 void CallChart(ProgramState& state, std::string_view chartName, double rowFt);
+
+// How the takeoff and landing routines reach a temperature-polynomial chart: by name, one
+// altitude row at a time, leaving its value in ChartResult. The program's is CallChart;
+// tests pass charts of their own.
+using ChartCaller = std::function<void(ProgramState& state, std::string_view chartName, double rowFt)>;
 
 }  // namespace rv5

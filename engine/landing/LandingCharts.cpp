@@ -4,7 +4,7 @@
 
 namespace rv5 {
 
-double ChartValueAtAltitude(ProgramState& state, LandingChartCaller callChart, std::string_view chartName) {
+double ChartValueAtAltitude(ProgramState& state, const ChartCaller& callChart, std::string_view chartName) {
     const double p = state.performanceCase.PressureAltitude;
     const double r = std::floor(p / 1000) * 1000;
     callChart(state, chartName, r);

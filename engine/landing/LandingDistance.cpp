@@ -5,29 +5,29 @@
 namespace rv5 {
 namespace {
 
-void BandAtAltitude(ProgramState& state, LandingChartCaller callChart, std::string_view chartName, int band) {
+void BandAtAltitude(ProgramState& state, const ChartCaller& callChart, std::string_view chartName, int band) {
     state.landingResults.DistanceByWind[band] = ChartValueAtAltitude(state, callChart, chartName);
 }
 
 }  // namespace
 
-void LandingDistanceAltTail10(ProgramState& state, LandingChartCaller callChart) {
+void LandingDistanceAltTail10(ProgramState& state, const ChartCaller& callChart) {
     BandAtAltitude(state, callChart, "ChartLandingDistanceTail10", 1);
 }
-void LandingDistanceAltCalm(ProgramState& state, LandingChartCaller callChart) {
+void LandingDistanceAltCalm(ProgramState& state, const ChartCaller& callChart) {
     BandAtAltitude(state, callChart, "ChartLandingDistanceCalm", 2);
 }
-void LandingDistanceAltHead10(ProgramState& state, LandingChartCaller callChart) {
+void LandingDistanceAltHead10(ProgramState& state, const ChartCaller& callChart) {
     BandAtAltitude(state, callChart, "ChartLandingDistanceHead10", 3);
 }
-void LandingDistanceAltHead20(ProgramState& state, LandingChartCaller callChart) {
+void LandingDistanceAltHead20(ProgramState& state, const ChartCaller& callChart) {
     BandAtAltitude(state, callChart, "ChartLandingDistanceHead20", 4);
 }
-void LandingDistanceAltHead30(ProgramState& state, LandingChartCaller callChart) {
+void LandingDistanceAltHead30(ProgramState& state, const ChartCaller& callChart) {
     BandAtAltitude(state, callChart, "ChartLandingDistanceHead30", 5);
 }
 
-void LandingDistanceWind(ProgramState& state, LandingChartCaller callChart) {
+void LandingDistanceWind(ProgramState& state, const ChartCaller& callChart) {
     const double h = state.performanceCase.HeadwindComponent;
     LandingResults& r = state.landingResults;
     const auto& d = r.DistanceByWind;

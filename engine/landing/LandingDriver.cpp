@@ -11,7 +11,7 @@ namespace rv5 {
 namespace {
 
 // The landing distance at a trial weight, as every step of the search sees it.
-double DistanceAt(ProgramState& state, LandingChartCaller callChart, double weightLb) {
+double DistanceAt(ProgramState& state, const ChartCaller& callChart, double weightLb) {
     state.performanceCase.WorkingWeight = weightLb;
     LandingDistanceWind(state, callChart);
     return state.landingResults.LandingDistance;
@@ -19,7 +19,7 @@ double DistanceAt(ProgramState& state, LandingChartCaller callChart, double weig
 
 }  // namespace
 
-void FindRunwayLimitedLandingWeight(ProgramState& state, LandingChartCaller callChart) {
+void FindRunwayLimitedLandingWeight(ProgramState& state, const ChartCaller& callChart) {
     const double heaviest = state.weightLimits.MaxTakeoffWeight;
     const double lightest = state.weightLimits.MinLandingWeight;
     const double runwayFt = state.performanceCase.RunwayLength;
@@ -62,7 +62,7 @@ void FindRunwayLimitedLandingWeight(ProgramState& state, LandingChartCaller call
     if (limit > heaviest) limit = heaviest;
 }
 
-void CalcLanding(ProgramState& state, LandingChartCaller callChart) {
+void CalcLanding(ProgramState& state, const ChartCaller& callChart) {
     PerformanceCase& c = state.performanceCase;
     LandingResults& r = state.landingResults;
     const WeightLimits& limits = state.weightLimits;
