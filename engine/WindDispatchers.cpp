@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "charts/Interpolation.h"
 #include "engine/corrections/SlopeCorrections.h"
 #include "engine/AltitudeInterpolators.h"
 #include "engine/BoundaryTemp.h"
@@ -78,28 +79,12 @@ PerWindBand<double>& BandValues(TakeoffResults& results, TakeoffQuantity quantit
 
 std::optional<double> InterpolateWindBands(ProgramState& state, const PerWindBand<double>& bandValues,
                                            const BandRunner& runBand) {
-    using namespace wind_band;
-    const double h = state.performanceCase.HeadwindComponent;
-    const PerWindBand<double>& b = bandValues;
-    if (!(h <= 30)) return std::nullopt;  // also a headwind that is not a number
-    if (h <= 10) runBand(state, kCalm);
-    if (h == 0) return b[kCalm];
-    if (h < 0) {
-        runBand(state, kTail10);
-        return b[kCalm] - (b[kCalm] - b[kTail10]) * (-h / 10);
-    }
-    if (h <= 10) {
-        runBand(state, kHead10);
-        return b[kHead10] - (b[kHead10] - b[kCalm]) * (10 - h) / 10;
-    }
-    if (h <= 20) {
-        runBand(state, kHead10);
-        runBand(state, kHead20);
-        return b[kHead20] - (b[kHead20] - b[kHead10]) * (20 - h) / 10;
-    }
-    runBand(state, kHead20);
-    runBand(state, kHead30);
-    return b[kHead30] - (b[kHead30] - b[kHead20]) * (30 - h) / 10;
+    // Column k of the rule is wind band k + 1.
+    return InterpolateWindBands(kDispatcherWindBands, state.performanceCase.HeadwindComponent, [&](std::size_t column) {
+        const int band = static_cast<int>(column) + 1;
+        runBand(state, band);
+        return bandValues[band];
+    });
 }
 
 std::span<const WindDispatcher> AllWindDispatchers() { return kDispatchers; }

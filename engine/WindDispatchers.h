@@ -19,11 +19,11 @@ namespace rv5 {
 // Has one wind band's value computed into its by-wind member.
 using BandRunner = std::function<void(ProgramState& state, int windBand)>;
 
-// The band rule every dispatcher shares. Bands include their upper edge (0 < H <= 10,
-// 10 < H <= 20, 20 < H <= 30), H = 0 is the calm value and every negative H continues the
-// tailwind line. Runs the bands H needs (the calm band first for H <= 10) and returns the
-// value between them read from bandValues; above +30 kt, where there are no charts, it runs
-// nothing and returns nothing.
+// The dispatchers' wind bands (kDispatcherWindBands): bands include their upper edge
+// (0 < H <= 10, 10 < H <= 20, 20 < H <= 30), H = 0 is the calm value and every negative H
+// continues the tailwind line. Runs the bands H needs (the calm band first for H <= 10) and
+// returns the value between them read from bandValues; above +30 kt, where there are no
+// charts, it runs nothing and returns nothing.
 std::optional<double> InterpolateWindBands(ProgramState& state, const PerWindBand<double>& bandValues,
                                            const BandRunner& runBand);
 

@@ -1,5 +1,9 @@
 #include "engine/landing/ApproachGradient.h"
 
+#include <cstddef>
+
+#include "charts/Interpolation.h"
+
 namespace rv5 {
 namespace {
 
@@ -17,20 +21,15 @@ using ColumnRoutine = void (*)(ProgramState&, const ChartCaller&);
 // the calm-to-30-kt line, and a headwind above 30 kt keeps the calm value.
 void InterpolateColumns(ProgramState& state, const ChartCaller& callChart, ColumnRoutine calm, ColumnRoutine tail10,
                         ColumnRoutine head30) {
-    const double h = state.performanceCase.HeadwindComponent;
+    // The rule's columns are tailwind, calm, 30 kt headwind.
+    const ColumnRoutine routines[] = {tail10, calm, head30};
+    constexpr int kElements[] = {kTail10, kCalm, kHead30};
     LandingResults& r = state.landingResults;
-    const auto& g = r.ApproachGradientByWind;
-    calm(state, callChart);
-    r.ApproachGradient = g[kCalm];
-    if (h == 0) return;
-    if (h < 0) {
-        tail10(state, callChart);
-        r.ApproachGradient = g[kCalm] - (g[kCalm] - g[kTail10]) * (-h / 10);
-    }
-    if (h > 0 && h <= 30) {
-        head30(state, callChart);
-        r.ApproachGradient = g[kHead30] - (g[kHead30] - g[kCalm]) * (30 - h) / 30;
-    }
+    r.ApproachGradient = *InterpolateWindBands(kApproachGradientWindBands, state.performanceCase.HeadwindComponent,
+                                               [&](std::size_t column) {
+                                                   routines[column](state, callChart);
+                                                   return r.ApproachGradientByWind[kElements[column]];
+                                               });
 }
 
 }  // namespace

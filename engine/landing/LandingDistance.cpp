@@ -1,5 +1,9 @@
 #include "engine/landing/LandingDistance.h"
 
+#include <cstddef>
+#include <optional>
+
+#include "charts/Interpolation.h"
 #include "engine/corrections/ContaminatedLanding.h"
 
 namespace rv5 {
@@ -28,40 +32,20 @@ void LandingDistanceAltHead30(ProgramState& state, const ChartCaller& callChart)
 }
 
 void LandingDistanceWind(ProgramState& state, const ChartCaller& callChart) {
-    const double h = state.performanceCase.HeadwindComponent;
+    using BandRoutine = void (*)(ProgramState&, const ChartCaller&);
+    constexpr BandRoutine kBands[] = {LandingDistanceAltTail10, LandingDistanceAltCalm, LandingDistanceAltHead10,
+                                      LandingDistanceAltHead20, LandingDistanceAltHead30};
     LandingResults& r = state.landingResults;
-    const auto& d = r.DistanceByWind;
-    // A headwind above 30 kt matches no band pair and leaves the distance as it was; the
-    // landing run admits -10 to +30 kt only.
-    if (h <= 10) {
-        LandingDistanceAltCalm(state, callChart);
-        r.LandingDistance = d[2];
-    }
-    if (h == 0) {
-        ApplyLandingDistanceCorrections(state);
-    }
-    if (h < 0) {
-        LandingDistanceAltTail10(state, callChart);
-        r.LandingDistance = d[2] - (d[2] - d[1]) * (-h / 10);
-        ApplyLandingDistanceCorrections(state);
-    }
-    if (h > 0 && h <= 10) {
-        LandingDistanceAltHead10(state, callChart);
-        r.LandingDistance = d[3] - (d[3] - d[2]) * (10 - h) / 10;
-        ApplyLandingDistanceCorrections(state);
-    }
-    if (h > 10 && h <= 20) {
-        LandingDistanceAltHead10(state, callChart);
-        LandingDistanceAltHead20(state, callChart);
-        r.LandingDistance = d[4] - (d[4] - d[3]) * (20 - h) / 10;
-        ApplyLandingDistanceCorrections(state);
-    }
-    if (h > 20 && h <= 30) {
-        LandingDistanceAltHead20(state, callChart);
-        LandingDistanceAltHead30(state, callChart);
-        r.LandingDistance = d[5] - (d[5] - d[4]) * (30 - h) / 10;
-        ApplyLandingDistanceCorrections(state);
-    }
+    // A headwind above 30 kt matches no band and leaves the distance as it was; the landing
+    // run admits -10 to +30 kt only.
+    const std::optional<double> distanceFt = InterpolateWindBands(
+        kLandingDistanceWindBands, state.performanceCase.HeadwindComponent, [&](std::size_t column) {
+            kBands[column](state, callChart);
+            return r.DistanceByWind[static_cast<int>(column) + 1];
+        });
+    if (!distanceFt) return;
+    r.LandingDistance = *distanceFt;
+    ApplyLandingDistanceCorrections(state);
 }
 
 void ApplyLandingDistanceCorrections(ProgramState& state) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "charts/ChartRegistry.h"
+#include "charts/Interpolation.h"
 #include "engine/SlotTableHelpers.h"
 
 namespace rv5 {
@@ -52,15 +53,11 @@ void RunTciDriver(ProgramState& state, std::string_view baseName) {
 }  // namespace
 
 void InterpolateTciRows(ProgramState& state, const TciColumnTables& tables) {
-    const double pressureAltitude = state.performanceCase.PressureAltitude;
-    const double lower = std::floor(pressureAltitude / 1000) * 1000;
-    EvaluateTciRow(state, tables, lower);
-    const double a = state.takeoffResults.Tci;
-    const double upper = lower + 1000;
-    EvaluateTciRow(state, tables, upper);
-    const double b = state.takeoffResults.Tci;
-    const double f = ((pressureAltitude - upper) + 1000) / 1000;
-    state.chartWorkspace.ChartResult = a + f * (b - a);
+    state.chartWorkspace.ChartResult =
+        InterpolateAltitudeRows(kLandingAndTciChartRows, state.performanceCase.PressureAltitude, [&](double rowFt) {
+            EvaluateTciRow(state, tables, rowFt);
+            return state.takeoffResults.Tci;
+        });
     state.takeoffResults.Tci = state.chartWorkspace.ChartResult;
 }
 
