@@ -56,8 +56,8 @@ void ApplyLandingDistanceCorrections(ProgramState& state) {
         // Two lines meeting at -1 % (x 1.2); the second's constant is the chart's own
         // 0.600000000000001, not 0.6.
         const double k = s > -1 ? s * (-0.2) + 1 : s * (-0.6) + 0.600000000000001;
-        state.chartWorkspace.ChartSlots[1] = k;
         distance = distance * k;
+        state.chartWorkspace.ChartSlots[1] = k;  // where the corrections leave their factor
     }
     if (c.AntiskidOperative == 0) distance = distance * 1.4;
     if (c.RunwayCondition > 0) CalcContaminatedLandingDistance(state);
