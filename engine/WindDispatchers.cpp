@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "charts/Interpolation.h"
-#include "engine/corrections/SlopeCorrections.h"
 #include "engine/AltitudeInterpolators.h"
 #include "engine/BoundaryTemp.h"
+#include "engine/corrections/SlopeCorrections.h"
 
 namespace rv5 {
 namespace {
@@ -107,7 +107,8 @@ void RunWindDispatcherFor(ProgramState& state, TakeoffQuantity quantity, Configu
 
 void RunWindDispatcher(ProgramState& state, const WindDispatcher& dispatcher, const BandRunner& runBand) {
     const BandRunner altitudeInterpolators = [&dispatcher](ProgramState& s, int band) {
-        const AltitudeInterpolator* member = AltitudeInterpolatorFor(dispatcher.quantity, dispatcher.configuration, band);
+        const AltitudeInterpolator* member =
+            AltitudeInterpolatorFor(dispatcher.quantity, dispatcher.configuration, band);
         if (member == nullptr) {
             s.performanceCase.OffChart = -1;
             return;
@@ -133,27 +134,19 @@ void RunWindDispatcher(ProgramState& state, const WindDispatcher& dispatcher, co
     }
 }
 
-void FieldLengthWindFlaps0(ProgramState& state) {
-    RunWindDispatcherFor(state, Q::FieldLength, C::Flaps0);
-}
+void FieldLengthWindFlaps0(ProgramState& state) { RunWindDispatcherFor(state, Q::FieldLength, C::Flaps0); }
 void FieldLengthWindFlaps0AntiIce(ProgramState& state) {
     RunWindDispatcherFor(state, Q::FieldLength, C::Flaps0AntiIce);
 }
-void FieldLengthWindFlaps15(ProgramState& state) {
-    RunWindDispatcherFor(state, Q::FieldLength, C::Flaps15);
-}
+void FieldLengthWindFlaps15(ProgramState& state) { RunWindDispatcherFor(state, Q::FieldLength, C::Flaps15); }
 void FieldLengthWindFlaps15AntiIce(ProgramState& state) {
     RunWindDispatcherFor(state, Q::FieldLength, C::Flaps15AntiIce);
 }
-void FieldLengthWindFlaps0Wet(ProgramState& state) {
-    RunWindDispatcherFor(state, Q::FieldLength, C::Flaps0Wet);
-}
+void FieldLengthWindFlaps0Wet(ProgramState& state) { RunWindDispatcherFor(state, Q::FieldLength, C::Flaps0Wet); }
 void FieldLengthWindFlaps0WetAntiIce(ProgramState& state) {
     RunWindDispatcherFor(state, Q::FieldLength, C::Flaps0WetAntiIce);
 }
-void FieldLengthWindFlaps15Wet(ProgramState& state) {
-    RunWindDispatcherFor(state, Q::FieldLength, C::Flaps15Wet);
-}
+void FieldLengthWindFlaps15Wet(ProgramState& state) { RunWindDispatcherFor(state, Q::FieldLength, C::Flaps15Wet); }
 void FieldLengthWindFlaps15WetAntiIce(ProgramState& state) {
     RunWindDispatcherFor(state, Q::FieldLength, C::Flaps15WetAntiIce);
 }
@@ -161,25 +154,15 @@ void FieldLengthWindFlaps15WetAntiIce(ProgramState& state) {
 void V1WindFlaps0(ProgramState& state) { RunWindDispatcherFor(state, Q::V1, C::Flaps0); }
 void V1WindFlaps0AntiIce(ProgramState& state) { RunWindDispatcherFor(state, Q::V1, C::Flaps0AntiIce); }
 void V1WindFlaps15(ProgramState& state) { RunWindDispatcherFor(state, Q::V1, C::Flaps15); }
-void V1WindFlaps15AntiIce(ProgramState& state) {
-    RunWindDispatcherFor(state, Q::V1, C::Flaps15AntiIce);
-}
+void V1WindFlaps15AntiIce(ProgramState& state) { RunWindDispatcherFor(state, Q::V1, C::Flaps15AntiIce); }
 void V1WindFlaps0Wet(ProgramState& state) { RunWindDispatcherFor(state, Q::V1, C::Flaps0Wet); }
-void V1WindFlaps0WetAntiIce(ProgramState& state) {
-    RunWindDispatcherFor(state, Q::V1, C::Flaps0WetAntiIce);
-}
+void V1WindFlaps0WetAntiIce(ProgramState& state) { RunWindDispatcherFor(state, Q::V1, C::Flaps0WetAntiIce); }
 void V1WindFlaps15Wet(ProgramState& state) { RunWindDispatcherFor(state, Q::V1, C::Flaps15Wet); }
-void V1WindFlaps15WetAntiIce(ProgramState& state) {
-    RunWindDispatcherFor(state, Q::V1, C::Flaps15WetAntiIce);
-}
+void V1WindFlaps15WetAntiIce(ProgramState& state) { RunWindDispatcherFor(state, Q::V1, C::Flaps15WetAntiIce); }
 
 void GradientWindFlaps0(ProgramState& state) { RunWindDispatcherFor(state, Q::Gradient, C::Flaps0); }
-void GradientWindFlaps0AntiIce(ProgramState& state) {
-    RunWindDispatcherFor(state, Q::Gradient, C::Flaps0AntiIce);
-}
+void GradientWindFlaps0AntiIce(ProgramState& state) { RunWindDispatcherFor(state, Q::Gradient, C::Flaps0AntiIce); }
 void GradientWindFlaps15(ProgramState& state) { RunWindDispatcherFor(state, Q::Gradient, C::Flaps15); }
-void GradientWindFlaps15AntiIce(ProgramState& state) {
-    RunWindDispatcherFor(state, Q::Gradient, C::Flaps15AntiIce);
-}
+void GradientWindFlaps15AntiIce(ProgramState& state) { RunWindDispatcherFor(state, Q::Gradient, C::Flaps15AntiIce); }
 
 }  // namespace rv5

@@ -23,10 +23,18 @@ inline bool ConfigurationHeld(Configuration configuration) {
 inline bool TciHeld(Configuration configuration) {
     std::string base = "ChartTci";
     switch (WithoutWetData(configuration)) {
-        case Configuration::Flaps0AntiIce: base += "Flaps0AntiIce"; break;
-        case Configuration::Flaps15: base += "Flaps15"; break;
-        case Configuration::Flaps15AntiIce: base += "Flaps15AntiIce"; break;
-        default: base += "Flaps0"; break;
+        case Configuration::Flaps0AntiIce:
+            base += "Flaps0AntiIce";
+            break;
+        case Configuration::Flaps15:
+            base += "Flaps15";
+            break;
+        case Configuration::Flaps15AntiIce:
+            base += "Flaps15AntiIce";
+            break;
+        default:
+            base += "Flaps0";
+            break;
     }
     for (const char* column : {"Tail10", "Calm", "Head10", "Head30"}) {
         if (FindChartTable(base + column) == nullptr) return false;

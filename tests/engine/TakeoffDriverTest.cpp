@@ -6,8 +6,8 @@
 #include "charts/ChartRegistry.h"
 #include "engine/ProgramState.h"
 #include "engine/Selectors.h"
-#include "tests/engine/TakeoffChartsHeld.h"
 #include "engine/TakeoffDriver.h"
+#include "tests/engine/TakeoffChartsHeld.h"
 
 namespace rv5 {
 namespace {
@@ -142,14 +142,18 @@ TEST(TakeoffDriver, InputsOffEveryChartEndOffTheChartNeverInNumbersThatAreNot) {
 // field length at 11000 lb makes the case field-length limited at about that weight, and the
 // field length shown is the runway length.
 TEST(TakeoffDriver, FieldLengthLimitedByTheRegisteredCharts) {
-    if (!testing_charts::TakeoffChartsHeld(BenignCase().performanceCase)) GTEST_SKIP() << "the flaps 0 charts are not built yet";
+    if (!testing_charts::TakeoffChartsHeld(BenignCase().performanceCase)) {
+        GTEST_SKIP() << "the flaps 0 charts are not built yet";
+    }
     for (double pressureAltitudeFt : {2000.0, 6500.0, 9000.0}) {
         SCOPED_TRACE(pressureAltitudeFt);
         ProgramState s = BenignCase();
         s.performanceCase.PressureAltitude = pressureAltitudeFt;
         s.performanceCase.WorkingWeight = 11000;
         // The run ends off the chart while any chart of the configuration is missing.
-        if (!testing_charts::TakeoffChartsHeld(s.performanceCase)) GTEST_SKIP() << "the other flaps 0 charts are not built yet";
+        if (!testing_charts::TakeoffChartsHeld(s.performanceCase)) {
+            GTEST_SKIP() << "the other flaps 0 charts are not built yet";
+        }
         CalcDryFieldLength(s);
         s.performanceCase.RunwayLength = s.takeoffResults.DryFieldLength;
         ASSERT_GT(s.performanceCase.RunwayLength, 0);

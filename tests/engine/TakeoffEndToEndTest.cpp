@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "tests/engine/TakeoffChartsHeld.h"
 #include "engine/PanelColors.h"
 #include "engine/TakeoffRun.h"
+#include "tests/engine/TakeoffChartsHeld.h"
 
 namespace rv5 {
 namespace {

@@ -203,8 +203,7 @@ TEST(WindDispatchers, LookupsOfWhatIsNotHeldFindNothing) {
         << "V2 has no wet-runway data";
     EXPECT_EQ(AltitudeInterpolatorFor(TakeoffQuantity::FieldLength, Configuration::Flaps0, 0), nullptr)
         << "field length has no band 0";
-    EXPECT_EQ(AltitudeInterpolatorFor(TakeoffQuantity::Vr, Configuration::Flaps0, 2), nullptr)
-        << "VR has no calm band";
+    EXPECT_EQ(AltitudeInterpolatorFor(TakeoffQuantity::Vr, Configuration::Flaps0, 2), nullptr) << "VR has no calm band";
 }
 
 // Asking for a dispatcher there is none of ends the case off the chart and computes nothing.
