@@ -1,6 +1,7 @@
 #include "engine/corrections/ContaminatedLanding.h"
 
 #include "engine/corrections/ContaminatedSurface.h"
+#include "engine/corrections/ContaminatedTailwind.h"
 
 namespace rv5 {
 namespace {

@@ -17,10 +17,4 @@ namespace rv5 {
 // nothing) when the chart has no such surface.
 std::optional<double> MapOntoCaseSurface(ProgramState& state, const ContaminatedChart& chart, double entryFt);
 
-// Multiply LandingResults.LandingDistance by the tailwind factor of PerformanceCase.RunwayCondition
-// 1 to 6 (and ContaminantDepth); on water, slush and snow the factor is first left in slot 1
-// of ChartWorkspace.ChartSlots. Any other runway condition changes nothing.
-void ApplyContaminantTailwindVref(ProgramState& state);
-void ApplyContaminantTailwindVref10(ProgramState& state);
-
 }  // namespace rv5

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/corrections/ContaminatedSurface.h"
+#include "engine/corrections/ContaminatedTailwind.h"
 
 namespace rv5 {
 namespace {
