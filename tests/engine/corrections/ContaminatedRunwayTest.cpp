@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "charts/corrections/ContaminatedCharts.h"
-#include "charts/corrections/ContaminatedRunway.h"
+#include "engine/corrections/ContaminatedRunway.h"
 
 namespace rv5 {
 namespace {

@@ -1,12 +1,12 @@
-#include "charts/corrections/ContaminatedRunway.h"
+#include "engine/corrections/ContaminatedRunway.h"
 
-#include "charts/corrections/ContaminatedCharts.h"
+#include "engine/corrections/ContaminatedSurface.h"
 
 namespace rv5 {
 namespace {
 
 void MapFieldLength(ProgramState& state, const ContaminatedTakeoffChart& chart) {
-    if (const auto fieldLengthFt = MapOntoContaminatedSurface(state, chart, state.takeoffResults.DryFieldLength)) {
+    if (const auto fieldLengthFt = MapOntoCaseSurface(state, chart, state.takeoffResults.DryFieldLength)) {
         state.takeoffResults.FieldLength = *fieldLengthFt;
     }
 }

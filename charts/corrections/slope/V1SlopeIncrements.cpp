@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "charts/corrections/SlopeCorrections.h"
+#include "charts/corrections/slope/SlopeData.h"
 
 namespace rv5 {
 
@@ -73,28 +73,11 @@ const Downhill& DownhillAtOrAboveFor(bool flaps15, bool wet) {
 
 }  // namespace
 
-void ApplyV1SlopeCorrection(ProgramState& state) {
-    auto& pc = state.performanceCase;
-    // Only a wet runway uses the wet rows; dry and contaminated runways do not. The flag
-    // is left for the steps that follow.
-    const bool wet = pc.RunwayCondition == 1;
-    pc.DryDataInUse = wet ? 0 : 1;
-
-    // Any flaps setting other than 0 is the flaps-15 row: the form offers only the two.
-    const bool flaps15 = pc.FlapsSetting != 0;
-    const bool antiIce = pc.AntiIceOn != 0;
-    const Uphill& up = UphillFor(flaps15, antiIce, wet);
-
-    const double s = pc.RunwaySlope;
-    auto& slots = state.chartWorkspace.ChartSlots;
-    slots[1] = Bands(up, kDownhillBelowBoundary)[static_cast<std::size_t>(SlopeBand(s))](s);
-    slots[2] = Bands(up, DownhillAtOrAboveFor(flaps15, wet))[static_cast<std::size_t>(SlopeBand(s))](s);
-
-    if (pc.OutsideAirTemp < state.takeoffResults.BoundaryTemp) {
-        state.takeoffResults.V1 = state.takeoffResults.V1 + slots[1];
-    } else {
-        state.takeoffResults.V1 = state.takeoffResults.V1 + slots[2];
-    }
+V1SlopeIncrements V1SlopeIncrementsAt(bool flaps15, bool antiIce, bool wetRunway, double slopePercent) {
+    const Uphill& up = UphillFor(flaps15, antiIce, wetRunway);
+    const double s = slopePercent;
+    const auto band = static_cast<std::size_t>(SlopeBand(s));
+    return {Bands(up, kDownhillBelowBoundary)[band](s), Bands(up, DownhillAtOrAboveFor(flaps15, wetRunway))[band](s)};
 }
 
 }  // namespace rv5

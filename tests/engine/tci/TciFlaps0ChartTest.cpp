@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "charts/ChartTable.h"
-#include "charts/takeoff/tci/Tci.h"
+#include "engine/tci/Tci.h"
 #include "engine/SlotTableHelpers.h"
 
 namespace rv5 {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "charts/corrections/ContaminatedCharts.h"
-#include "charts/corrections/ContaminatedLanding.h"
+#include "engine/corrections/ContaminatedLanding.h"
 
 namespace rv5 {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "charts/takeoff/tci/Tci.h"
+#include "engine/tci/Tci.h"
 #include "engine/SlotTableHelpers.h"
 
 namespace rv5 {
@@ -116,6 +116,28 @@ TEST(Tci, SlotLayoutOfTheBand) {
     EXPECT_EQ(slots[15], 1000 + 1200 + 3); // 8500 lb, 10 kt headwind
 }
 
+// The sixteenth curve of a band, the lightest weight's 30 kt headwind column, has no slot of
+// its own but is read like the others.
+TEST(Tci, TheLightestWeightsHeadwindColumnIsRead) {
+    TciFixture f;
+    ProgramState s;
+    s.performanceCase.WorkingWeight = 8500;  // the 9000/8500 pair at 8500 lb: the 8500-lb value
+    const struct {
+        const char* what;
+        double headwind;
+        double tci;
+    } cases[] = {
+        {"30 kt reads the 30 kt column", 30, 1000 + 1200 + 4},
+        {"20 kt lies halfway between the 10 and 30 kt columns", 20, 1000 + 1200 + 3.5},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        s.performanceCase.HeadwindComponent = c.headwind;
+        ASSERT_TRUE(EvaluateTciRow(s, f.tables, 1000));
+        EXPECT_NEAR(s.takeoffResults.Tci, c.tci, 1e-9);
+    }
+}
+
 TEST(Tci, DriverInterpolatesBetweenRows) {
     TciFixture f;
     ProgramState s;
@@ -153,11 +175,12 @@ TEST(Tci, RowsNotHeldKeepThePreviousIncrement) {
     EXPECT_EQ(s.chartWorkspace.ChartResult, 1234);
 }
 
-TEST(Tci, AConfigurationWithoutTablesGivesNoIncrement) {
+TEST(Tci, AConfigurationWithoutTablesEndsTheCaseOffTheChart) {
     ProgramState s;
     s.takeoffResults.Tci = 99;
     CalcTciFlaps15AntiIce(s);
     EXPECT_EQ(s.takeoffResults.Tci, 0);
+    EXPECT_EQ(s.performanceCase.OffChart, -1);
 }
 
 TEST(InterpolateWind4, FourColumns) {

@@ -19,7 +19,7 @@ namespace rv5 {
 
 // The four configurations' drivers: each leaves the TCI (ft) at the pressure altitude in
 // TakeoffResults.Tci and ChartWorkspace.ChartResult. A configuration whose tables are not
-// held gives no increment.
+// held ends the case off the chart.
 void CalcTciFlaps0(ProgramState& state);
 void CalcTciFlaps0AntiIce(ProgramState& state);
 void CalcTciFlaps15(ProgramState& state);

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "charts/corrections/ContaminatedTailwind.h"
+#include "engine/corrections/ContaminatedTailwind.h"
 
 namespace rv5 {
 namespace {

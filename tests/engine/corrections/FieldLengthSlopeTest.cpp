@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "charts/corrections/SlopeCorrections.h"
 #include "charts/corrections/slope/SlopeTables.h"
 #include "engine/ProgramState.h"
+#include "engine/corrections/SlopeCorrections.h"
 
 namespace rv5 {
 namespace {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "charts/corrections/SlopeCorrections.h"
 #include "charts/corrections/slope/SlopeTables.h"
 #include "engine/ProgramState.h"
+#include "engine/corrections/SlopeCorrections.h"
 
 namespace rv5 {
 namespace {

@@ -1,14 +1,14 @@
-#include "charts/corrections/ContaminatedLanding.h"
+#include "engine/corrections/ContaminatedLanding.h"
 
-#include "charts/corrections/ContaminatedCharts.h"
-#include "charts/corrections/ContaminatedTailwind.h"
+#include "engine/corrections/ContaminatedSurface.h"
+#include "engine/corrections/ContaminatedTailwind.h"
 
 namespace rv5 {
 namespace {
 
 void MapLandingDistance(ProgramState& state, const ContaminatedLandingChart& chart,
                         void (*applyTailwindFactor)(ProgramState&)) {
-    const auto distanceFt = MapOntoContaminatedSurface(state, chart, state.landingResults.LandingDistance);
+    const auto distanceFt = MapOntoCaseSurface(state, chart, state.landingResults.LandingDistance);
     if (!distanceFt) {
         return;
     }

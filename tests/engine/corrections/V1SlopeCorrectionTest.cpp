@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "charts/corrections/SlopeCorrections.h"
 #include "engine/ProgramState.h"
+#include "engine/corrections/SlopeCorrections.h"
 
 namespace rv5 {
 namespace {

@@ -1,11 +1,11 @@
-#include "charts/takeoff/tci/Tci.h"
+#include "engine/tci/Tci.h"
 
 #include <array>
 #include <cmath>
 #include <string>
 
 #include "charts/ChartRegistry.h"
-#include "engine/SlotTableHelpers.h"
+#include "charts/Interpolation.h"
 
 namespace rv5 {
 namespace {
@@ -40,6 +40,8 @@ std::size_t HeavierOfPair(std::size_t band, double weightLb) {
 void RunTciDriver(ProgramState& state, std::string_view baseName) {
     const TciColumnTables tables = FindTciColumnTables(baseName);
     if (!Complete(tables)) {
+        // No increment is known: the case cannot be read off the chart.
+        state.performanceCase.OffChart = -1;
         state.takeoffResults.Tci = 0;
         state.chartWorkspace.ChartResult = 0;
         return;
@@ -50,15 +52,11 @@ void RunTciDriver(ProgramState& state, std::string_view baseName) {
 }  // namespace
 
 void InterpolateTciRows(ProgramState& state, const TciColumnTables& tables) {
-    const double pressureAltitude = state.performanceCase.PressureAltitude;
-    const double lower = std::floor(pressureAltitude / 1000) * 1000;
-    EvaluateTciRow(state, tables, lower);
-    const double a = state.takeoffResults.Tci;
-    const double upper = lower + 1000;
-    EvaluateTciRow(state, tables, upper);
-    const double b = state.takeoffResults.Tci;
-    const double f = ((pressureAltitude - upper) + 1000) / 1000;
-    state.chartWorkspace.ChartResult = a + f * (b - a);
+    state.chartWorkspace.ChartResult =
+        InterpolateAltitudeRows(kLandingAndTciChartRows, state.performanceCase.PressureAltitude, [&](double rowFt) {
+            EvaluateTciRow(state, tables, rowFt);
+            return state.takeoffResults.Tci;
+        });
     state.takeoffResults.Tci = state.chartWorkspace.ChartResult;
 }
 
@@ -82,34 +80,31 @@ bool EvaluateTciRow(ProgramState& state, const TciColumnTables& tables, double r
     const double t = state.performanceCase.OutsideAirTemp;
     const std::size_t band = FirstWeightOfBand(w);
 
-    // All sixteen curves of the band, heaviest weight first, wind columns in order; the
-    // lightest weight's 30 kt headwind value does not fit the slot table and is kept here.
-    auto& slots = state.chartWorkspace.ChartSlots;
-    double lightestHead30 = 0;
+    // All sixteen curves of the band: four chart weights, heaviest first, each with its four
+    // wind columns in order.
+    std::array<std::array<double, 4>, 4> curves{};
     for (std::size_t i = 0; i < 4; ++i) {
         for (std::size_t c = 0; c < 4; ++c) {
             const ChartTable& table = *tables[c];
             const charts::SlotCurve& curve = table.curves[rows[c]->firstCurve + band + i];
-            const double value = charts::EvaluatePiece(charts::SelectPiece(table, curve, t), t);
-            const int slot = static_cast<int>(i * 4 + c + 1);
-            if (slot <= kSlotCount) {
-                slots[slot] = value;
-            } else {
-                lightestHead30 = value;
-            }
+            curves[i][c] = charts::EvaluatePiece(charts::SelectPiece(table, curve, t), t);
         }
     }
-    const auto column = [&](std::size_t i, std::size_t c) {
-        const int slot = static_cast<int>(i * 4 + c + 1);
-        return slot <= kSlotCount ? slots[slot] : lightestHead30;
-    };
 
     const std::size_t heavy = HeavierOfPair(band, w);
     const std::size_t light = heavy + 1;
-    InterpolateWind4(state, column(heavy, 0), column(heavy, 1), column(heavy, 2), column(heavy, 3));
-    const double vh = state.chartWorkspace.ChartResult;
-    InterpolateWind4(state, column(light, 0), column(light, 1), column(light, 2), column(light, 3));
-    const double vl = state.chartWorkspace.ChartResult;
+    const double h = state.performanceCase.HeadwindComponent;
+    const double vh = *InterpolateWindBands(kTciWindBands, h, curves[heavy]);
+    const double vl = *InterpolateWindBands(kTciWindBands, h, curves[light]);
+
+    // What the row leaves in the workspace: the first fifteen curve values in the slot table
+    // (the lightest weight's 30 kt headwind value has no slot) and its last wind value.
+    auto& slots = state.chartWorkspace.ChartSlots;
+    for (int slot = 1; slot <= kSlotCount; ++slot) {
+        const auto k = static_cast<std::size_t>(slot - 1);
+        slots[slot] = curves[k / 4][k % 4];
+    }
+    state.chartWorkspace.ChartResult = vl;
 
     const double wh = kChartWeights[band + heavy];
     const double wl = kChartWeights[band + light];
