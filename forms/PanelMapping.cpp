@@ -156,21 +156,4 @@ void ApplyLandingSettings(PerformancePanel& panel, const LandingPanelSettings& s
     SetText(panel.TextInfo, settings.airportText);
 }
 
-void StoreTakeoffOptions(PanelOptions& options, int p, const TakeoffPanelState& input) {
-    options.TakeoffFlaps[p] = input.flaps15 ? 1 : 0;
-    options.TakeoffAntiIce[p] = input.antiIceOn ? 1 : 0;
-    options.UseEnteredWeight[p] = input.useWeight ? 1 : 0;
-    options.RunwayCondition[p][1] = input.runwayCondition;
-    options.TakeoffAntiskidIndex[p] = input.antiskidIndex;
-    options.AttenuatorsIndex[p] = input.attenuatorIndex;
-    options.TakeoffDepth[p] = ReadLeadingNumber(input.depthText);
-}
-
-void StoreLandingOptions(PanelOptions& options, int p, const LandingPanelState& input) {
-    options.LandingAntiIce[p] = input.antiIceOn ? 1 : 0;
-    options.RunwayCondition[p][2] = input.runwayCondition;
-    options.LandingAntiskidIndex[p] = input.antiskidIndex;
-    options.LandingDepth[p] = ReadLeadingNumber(input.depthText);
-}
-
 }  // namespace rv5

@@ -33,9 +33,5 @@ void ApplyTakeoffSettings(PerformancePanel& panel, const TakeoffPanelSettings& s
 LandingPanelSettings LandingSettingsOf(const PerformancePanel& panel);
 void ApplyLandingSettings(PerformancePanel& panel, const LandingPanelSettings& settings);
 
-// The shared options a panel's controls keep current as they change; for controls set
-// without a change, the caller stores them from the panel's record.
-void StoreTakeoffOptions(PanelOptions& options, int panel, const TakeoffPanelState& input);
-void StoreLandingOptions(PanelOptions& options, int panel, const LandingPanelState& input);
 
 }  // namespace rv5

@@ -28,11 +28,7 @@ constexpr double kMaxSnowDepthIn = 2;
 // and the configuration of the case that follows from them.
 void StoreConfiguration(ProgramState& state, int n, const LandingPanelState& input) {
     PanelOptions& options = state.panelOptions;
-    options.RunwayCondition[n][2] = input.runwayCondition;
-    options.LandingAntiskidIndex[n] = input.antiskidIndex;
-    // A depth that is not wholly a number ("0,5") counts as none, so a contaminated runway
-    // that needs a depth is refused rather than computed at the number's first digits.
-    options.LandingDepth[n] = ReadRow(input.depthText).value;
+    StoreLandingOptions(options, n, input);
 
     PerformanceCase& c = state.performanceCase;
     c.RunwayCondition = options.RunwayCondition[n][2];
@@ -123,6 +119,15 @@ LandingPanelResult RunLanding(ProgramState& state, int n, LandingPanelState& inp
     }
     ComputeAndShow(state, n, input, result);
     return result;
+}
+
+void StoreLandingOptions(PanelOptions& options, int n, const LandingPanelState& input) {
+    options.LandingAntiIce[n] = input.antiIceOn ? 1 : 0;
+    options.RunwayCondition[n][2] = input.runwayCondition;
+    options.LandingAntiskidIndex[n] = input.antiskidIndex;
+    // A depth that is not wholly a number ("0,5") counts as none, so a contaminated runway
+    // that needs a depth is refused rather than computed at the number's first digits.
+    options.LandingDepth[n] = ReadRow(input.depthText).value;
 }
 
 }  // namespace rv5
