@@ -13,10 +13,6 @@
 namespace rv5 {
 namespace {
 
-constexpr int kWaterCovered = 2;
-constexpr int kSlushCovered = 3;
-constexpr int kSnow = 4;
-
 constexpr double kFeetPerNauticalMile = 6076.115;
 constexpr double kMaxTakeoffRunwayLengthFt = 18000;
 

@@ -12,14 +12,6 @@ namespace {
 
 constexpr double kMaxLandingRunwayLengthFt = 16500;
 
-// Runway condition codes.
-constexpr int kWet = 1;
-constexpr int kWaterCovered = 2;
-constexpr int kSlushCovered = 3;
-constexpr int kSnow = 4;
-constexpr int kCompactSnow = 5;
-constexpr int kWetIce = 6;
-
 constexpr double kMinContaminantDepthIn = 0.125;
 constexpr double kMaxWaterOrSlushDepthIn = 0.5;
 constexpr double kMaxSnowDepthIn = 2;
@@ -34,7 +26,7 @@ void StoreConfiguration(ProgramState& state, int n, const LandingPanelState& inp
     c.RunwayCondition = options.RunwayCondition[n][2];
     c.ContaminantDepth = options.LandingDepth[n];
     c.AntiskidOperative = options.LandingAntiskidIndex[n] == 0 ? 1 : 0;
-    c.DryDataInUse = c.RunwayCondition == kWet ? 0 : 1;
+    c.DryDataInUse = c.RunwayCondition == kWetRunway ? 0 : 1;
     c.FieldElevation = state.panelInputs.FieldElevation[n];
     c.AltimeterSetting = state.panelInputs.AltimeterSetting[n];
 }
