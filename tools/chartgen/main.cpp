@@ -1,7 +1,9 @@
 // chartgen: builds chart tables from chart reference files.
 //
 //   chartgen --root DIR FILE.ref...   writes DIR/charts/<dir>/<Name>.chart.cpp for every table
-//                                     of every file (FILE relative to DIR, as the header names it)
+//                                     of every file (FILE relative to DIR, as the header names it),
+//                                     each with the largest change against the table of that name
+//                                     the program held when chartgen was built
 //   chartgen --names FILE.ref...      prints the names of the tables the files define
 //   chartgen --inspect DIR FILE.ref...  like --root, but writes the tables even when a check fails
 //                                     (to look at them; such tables are never to be checked in)
@@ -15,9 +17,11 @@
 #include <string>
 #include <vector>
 
+#include "charts/ChartRegistry.h"
 #include "tools/chartgen/ChartWriter.h"
 #include "tools/chartgen/Generator.h"
 #include "tools/chartgen/Reference.h"
+#include "tools/chartgen/TableChange.h"
 
 namespace {
 
@@ -75,7 +79,10 @@ int main(int argc, char** argv) {
                 std::cerr << file.string() << ": cannot write\n";
                 return 1;
             }
-            std::cout << "wrote " << fs::relative(file, root).generic_string() << "\n";
+            // The program's table of that name is the one checked in when chartgen was built.
+            const rv5::charts::ChartTable* before = rv5::FindChartTable(table.name);
+            std::cout << "wrote " << fs::relative(file, root).generic_string() << ": "
+                      << (before ? DescribeChange(CompareTables(*before, table.View())) : "a new table") << "\n";
         }
     }
     return status;
