@@ -314,6 +314,13 @@ bool Reference::SamePolynomialAt(double rowFt, int slot, double atC) const {
                        [&](const SamePolynomial& s) { return s.rowFt == rowFt && s.slot == slot && s.atC == atC; });
 }
 
+bool Reference::BandExempt(double rowFt, int slot, double temperatureC) const {
+    return std::any_of(bandExceptions.begin(), bandExceptions.end(), [&](const BandException& e) {
+        return Contains(e.rows, rowFt) && std::find(e.slots.begin(), e.slots.end(), slot) != e.slots.end() &&
+               temperatureC >= e.fromC && temperatureC <= e.toC;
+    });
+}
+
 int Reference::SameAs(double rowFt, int slot) const {
     int source = 0;
     for (const SameRule& rule : sameRules) {
@@ -750,6 +757,32 @@ class Parser {
                 return Fail("expected 'from' or 'to'");
         }
         ref_.orderRules.push_back(rule);
+        return true;
+    }
+
+    bool ParseFamily(const Line& line) {
+        const std::vector<std::string>& words = line.words;
+        if (words.size() != 5 || words[2] != "headwind" || (words[4] != "less" && words[4] != "greater")) {
+            return Usage();
+        }
+        ref_.family.name = words[1];
+        ref_.family.line = line_;
+        ref_.family.direction = words[4] == "less" ? -1 : 1;
+        return Number(words[3], ref_.family.headwindKt, "a headwind in kt (a tailwind negative)");
+    }
+
+    bool ParseBandUnordered(const Line& line) {
+        const std::vector<std::string>& words = line.words;
+        if (!NeedRowsAndSlots()) return false;
+        if ((words.size() != 5 && words.size() != 7) || words[3] != "from") return Usage();
+        BandException e;
+        e.line = line_;
+        if (!RowSelector(words[1], e.rows) || !SlotSelector(words[2], e.slots) ||
+            !Number(words[4], e.fromC, "a temperature")) {
+            return false;
+        }
+        if (words.size() == 7 && (words[5] != "to" || !Number(words[6], e.toC, "a temperature"))) return Usage();
+        ref_.bandExceptions.push_back(e);
         return true;
     }
 
@@ -1539,6 +1572,9 @@ const Parser::Keyword Parser::kKeywords[] = {
     {"crossing", "ROW HEAVIER LIGHTER at T [from T]", &Parser::ParseCrossing},
     {"row-order", "ROWS higher-greater|higher-less MARGIN [from T] [to T], or row-order rebuild",
      &Parser::ParseRowOrderLine},
+    {"family", "NAME headwind KT less|greater (more headwind gives less or more; a tailwind negative)",
+     &Parser::ParseFamily},
+    {"band-unordered", "ROWS SLOTS from T [to T]", &Parser::ParseBandUnordered},
     {"range", "ROWS MIN MAX [from T] [to T|last]", &Parser::ParseRange},
     {"pieces", "TABLE N", &Parser::ParsePieceCount},
     // Shaping: how the generator fills what the data leave open.
