@@ -8,9 +8,6 @@
 namespace rv5::chartgen {
 namespace {
 
-// How far beyond a row's hot limit the upper row of an altitude interpolation is read.
-constexpr double kBeyondHotC = 2.14;
-
 std::string Num(double v) {
     std::ostringstream out;
     out.precision(8);
@@ -25,10 +22,14 @@ const charts::ChartTable* Holding(const FamilyMember& m, double rowFt) {
     return nullptr;
 }
 
+// The hottest temperature at which a row is read: its hot limit, or the row 1000 ft below's
+// when an altitude interpolation reads this row as its upper one there (at most 55 C).
+double HotEnd(double rowFt) { return std::max(HotLimit(rowFt), HotLimitOfRowBelow(rowFt)); }
+
 // The temperatures a row admits on the check's grid: every whole degree from -35 C, and the
 // end itself.
 std::vector<double> Temperatures(double rowFt) {
-    const double end = HotLimit(rowFt) + kBeyondHotC;
+    const double end = HotEnd(rowFt);
     std::vector<double> grid;
     for (double t = -35; t < end; t += 1) grid.push_back(t);
     grid.push_back(end);
@@ -67,7 +68,7 @@ void CheckWithin(const FamilyMember& m, std::vector<FamilyBreach>& out) {
                 out.push_back({FamilyBreach::Kind::Weight, ref.family.name, std::string(table->name),
                                std::string(table->name), row, row, heavier, heavier + 1, t, here[k], here[k + 1]});
             }
-            if (upperTable == nullptr || t > HotLimit(*upper) + kBeyondHotC) continue;
+            if (upperTable == nullptr || t > HotEnd(*upper)) continue;
             const std::vector<double> above = Slots(*upperTable, *upper, t);
             for (std::size_t k = 0; k < here.size(); ++k) {
                 if (InOrder(rising * above[k], rising * here[k], altitudeAllowance)) continue;

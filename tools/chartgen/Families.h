@@ -3,8 +3,8 @@
 // The order between the charts of one family: the wind bands of one quantity and
 // configuration (a reference file says which family it belongs to and at what headwind, with
 // `family NAME headwind KT less|greater`). Over every temperature a row admits, from -35 C to
-// 2.14 C beyond the row's hot limit (what the upper row of an altitude interpolation reads),
-// on a 1 C grid:
+// its hot limit or, where the upper row of an altitude interpolation is read beyond it, the hot
+// limit of the row below (at most 55 C), on a 1 C grid:
 // - bands: a band with more headwind gives at most (less) or at least (greater) what the band
 //   with the next lower headwind gives, except where its file states `band-unordered`;
 // - altitude: the next row gives at least (for a quantity that falls with headwind) or at

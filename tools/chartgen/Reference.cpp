@@ -314,6 +314,11 @@ bool Reference::SamePolynomialAt(double rowFt, int slot, double atC) const {
                        [&](const SamePolynomial& s) { return s.rowFt == rowFt && s.slot == slot && s.atC == atC; });
 }
 
+int Reference::BandSide() const {
+    if (!bandNeighbour || family.direction == 0 || bandNeighbour->headwindKt == family.headwindKt) return 0;
+    return family.direction * (family.headwindKt > bandNeighbour->headwindKt ? 1 : -1);
+}
+
 bool Reference::BandExempt(double rowFt, int slot, double temperatureC) const {
     return std::any_of(bandExceptions.begin(), bandExceptions.end(), [&](const BandException& e) {
         return Contains(e.rows, rowFt) && std::find(e.slots.begin(), e.slots.end(), slot) != e.slots.end() &&
@@ -769,6 +774,24 @@ class Parser {
         ref_.family.line = line_;
         ref_.family.direction = words[4] == "less" ? -1 : 1;
         return Number(words[3], ref_.family.headwindKt, "a headwind in kt (a tailwind negative)");
+    }
+
+    bool ParseBandAgainst(const Line& line) {
+        const std::vector<std::string>& words = line.words;
+        if (words.size() < 3) return Usage();
+        BandNeighbour n;
+        n.line = line_;
+        if (!Number(words[1], n.headwindKt, "the headwind of the band in kt")) return false;
+        std::size_t first = 2;
+        if (words[2] == "shape") {
+            n.shape = true;
+            ++first;
+        }
+        n.tables.assign(words.begin() + static_cast<std::ptrdiff_t>(first), words.end());
+        if (n.tables.empty()) return Usage();
+        if (ref_.family.name.empty()) return Fail("'family' must come before 'band-against'");
+        ref_.bandNeighbour = n;
+        return true;
     }
 
     bool ParseBandUnordered(const Line& line) {
@@ -1574,6 +1597,8 @@ const Parser::Keyword Parser::kKeywords[] = {
      &Parser::ParseRowOrderLine},
     {"family", "NAME headwind KT less|greater (more headwind gives less or more; a tailwind negative)",
      &Parser::ParseFamily},
+    {"band-against", "KT [shape] TABLE... (the built band of the family at KT headwind, its tables)",
+     &Parser::ParseBandAgainst},
     {"band-unordered", "ROWS SLOTS from T [to T]", &Parser::ParseBandUnordered},
     {"range", "ROWS MIN MAX [from T] [to T|last]", &Parser::ParseRange},
     {"pieces", "TABLE N", &Parser::ParsePieceCount},

@@ -195,6 +195,15 @@ struct BandException {
     int line = 0;
 };
 
+// The built band of its family a chart is held against: its headwind and its tables (the
+// halves of one chart). The chart keeps the family's order against it wherever the data let it.
+struct BandNeighbour {
+    double headwindKt = 0;
+    std::vector<std::string> tables;
+    bool shape = false;  // open curves also take their shape from it
+    int line = 0;
+};
+
 // One output table: the rows it holds and where its generated file goes (below charts/).
 struct OutputTable {
     std::string name;
@@ -256,6 +265,9 @@ struct Reference {
     std::vector<SameRule> sameRules;
     FamilyMembership family;
     std::vector<BandException> bandExceptions;
+    std::optional<BandNeighbour> bandNeighbour;
+    // +1: this chart gives at least what its band neighbour gives; -1: at most; 0: none.
+    int BandSide() const;
     std::map<std::string, int> pieceCounts;  // by table name: how many pieces the data say it holds
     std::vector<std::pair<std::vector<double>, double>> continuityRules;  // later rules override
     // A row written out whole whose slots show how the slots of every row share the spread
