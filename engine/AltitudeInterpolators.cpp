@@ -241,9 +241,10 @@ const AltitudeInterpolator* AltitudeInterpolatorFor(TakeoffQuantity quantity, Co
 
 void RunAltitudeInterpolator(ProgramState& state, const AltitudeInterpolator& member, const ChartCaller& callChart) {
     // No chart holds a row below 0 ft, so the rows read a lower altitude as 0 ft rather than
-    // interpolate towards a missing row that counts as 0.
+    // interpolate towards a missing row that counts as 0; above the highest row (a climb
+    // gradient asked at pressure altitude plus TCI) there is no value at all.
     state.chartWorkspace.ChartResult =
-        InterpolateAltitudeRows(*member.rows, state.performanceCase.PressureAltitude, [&](double rowFt) {
+        InterpolateHeldAltitudeRows(*member.rows, state.performanceCase.PressureAltitude, [&](double rowFt) {
             callChart(state, ChartOfRow(member, rowFt), rowFt);
             return state.chartWorkspace.ChartResult;
         });
