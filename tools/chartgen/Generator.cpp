@@ -528,6 +528,28 @@ class ChartBuilder {
         return room;
     }
 
+    // The values the stated ranges of the row leave at T: they also win over the band order.
+    std::pair<double, double> RangeRoom(double row, double t) const {
+        constexpr double kOpen = std::numeric_limits<double>::infinity();
+        std::pair<double, double> room{-kOpen, kOpen};
+        for (const RangeRule& range : ref_.ranges) {
+            if (std::find(range.rows.begin(), range.rows.end(), row) == range.rows.end()) continue;
+            if (t < range.from.Resolve(row) || (!range.toLast && t > range.to.Resolve(row))) continue;
+            room.first = std::max(room.first, range.minValue);
+            room.second = std::min(room.second, range.maxValue);
+        }
+        return room;
+    }
+
+    // Where the band's side lies: as near to it as the weight order and the stated ranges let.
+    double WithinRoom(double row, int slot, double t, double value) const {
+        const auto [low, high] = WeightRoom(row, slot, t);
+        if (low <= high) value = std::clamp(value, low, high);
+        const auto [least, most] = RangeRoom(row, t);
+        if (least <= most) value = std::clamp(value, least, most);
+        return value;
+    }
+
     // A value moved to its side of every built band it is held against (by a little more than
     // nothing), and whether it had to move.
     std::function<std::pair<double, bool>(double, double)> BandKeeper(double row, int slot) const {
@@ -542,10 +564,7 @@ class ChartBuilder {
                 value = *other + band.side * nudge;
                 held = true;
             }
-            if (held) {
-                const auto [low, high] = WeightRoom(row, slot, t);
-                if (low <= high) value = std::clamp(value, low, high);
-            }
+            if (held) value = WithinRoom(row, slot, t, value);
             return std::pair{value, held};
         };
     }
@@ -572,8 +591,7 @@ class ChartBuilder {
                     lead < 0 && !ref_.BandExempt(row, slot, t) &&
                     std::none_of(fixed.begin(), fixed.end(), [t](const KnownPoint& k) { return k.t == t; });
                 // Where the band's side lies beyond what the weight order leaves, as near as it allows.
-                const auto [low, high] = WeightRoom(row, slot, t);
-                const double aim = low <= high ? std::clamp(other + band.side * wanted, low, high) : other;
+                const double aim = WithinRoom(row, slot, t, other + band.side * wanted);
                 if (breach && wanted - lead > worstShort && std::abs(aim - EvaluateCurve(curve, t)) > 1e-9) {
                     worstShort = wanted - lead;
                     worst = KnownPoint{t, aim};
