@@ -39,7 +39,7 @@ class ProgramShell final : public FormHost {
     // The settings file "Rid82i.ini" of the program folder, from and into the shared state
     // and the controls of both performance forms. Saving says so when it fails.
     void LoadSettings();
-    bool SaveSettings();
+    bool SaveSettings() override;
 
     void SwitchToTakeoff() override;
     void SwitchToLanding() override;
@@ -48,6 +48,8 @@ class ProgramShell final : public FormHost {
     void ShowLicence() override;
     void ShowAbout() override;
     bool IsLastWindow(const QWidget* form) const override;
+    PerformanceForm& TakeoffForm() override;
+    PerformanceForm& LandingForm() override;
 
     // The splash's second tick: the main form the saved mode names.
     void ShowMainForm();

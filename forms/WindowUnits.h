@@ -18,5 +18,4 @@ double PixelsToTwips(int pixels);
 // value is read as 0x00BBGGRR.
 QColor ColorFromBgr(long bgr);
 
-
 }  // namespace rv5
