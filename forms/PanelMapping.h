@@ -5,10 +5,10 @@
 // shared panel options. Go, the settings writer and reader, and form switching all go
 // through here, so a control added to a panel is added once.
 
+#include "files/SettingsFile.h"
 #include "engine/ProgramState.h"
 #include "engine/TakeoffRun.h"
 #include "engine/landing/LandingRun.h"
-#include "files/SettingsFile.h"
 
 namespace rv5 {
 
@@ -32,5 +32,6 @@ TakeoffPanelSettings TakeoffSettingsOf(const PerformancePanel& panel);
 void ApplyTakeoffSettings(PerformancePanel& panel, const TakeoffPanelSettings& settings);
 LandingPanelSettings LandingSettingsOf(const PerformancePanel& panel);
 void ApplyLandingSettings(PerformancePanel& panel, const LandingPanelSettings& settings);
+
 
 }  // namespace rv5

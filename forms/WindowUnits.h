@@ -18,4 +18,5 @@ double PixelsToTwips(int pixels);
 // value is read as 0x00BBGGRR.
 QColor ColorFromBgr(long bgr);
 
+
 }  // namespace rv5
