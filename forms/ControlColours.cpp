@@ -26,6 +26,8 @@ void SetBackColor(QWidget* control, long bgr) {
     control->setProperty(kBackColor, QVariant::fromValue<qlonglong>(bgr));
     QPalette colours = control->palette();
     colours.setColor(TakesText(control) ? QPalette::Base : QPalette::Window, ColorFromBgr(bgr));
+    // Option buttons and check boxes fill their ground from their own role (Button).
+    if (!TakesText(control)) colours.setColor(control->backgroundRole(), ColorFromBgr(bgr));
     control->setPalette(colours);
     if (!TakesText(control)) control->setAutoFillBackground(true);
 }
@@ -34,7 +36,7 @@ void SetForeColor(QWidget* control, long bgr) {
     control->setProperty(kForeColor, QVariant::fromValue<qlonglong>(bgr));
     QPalette colours = control->palette();
     colours.setColor(TakesText(control) ? QPalette::Text : QPalette::WindowText, ColorFromBgr(bgr));
-    if (!TakesText(control)) colours.setColor(QPalette::ButtonText, ColorFromBgr(bgr));
+    if (!TakesText(control)) colours.setColor(control->foregroundRole(), ColorFromBgr(bgr));
     control->setPalette(colours);
 }
 
