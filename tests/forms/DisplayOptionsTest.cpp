@@ -345,5 +345,51 @@ TEST_F(DisplayOptionsTest, ConfigurationCaptionsFitTheirFrameInEveryScheme) {
     }
 }
 
+// The form places every widget where its layout says, through the one twips conversion, and
+// in portrait it moves nothing.
+TEST_F(DisplayOptionsTest, WidgetsStandWhereTheLayoutSaysAndPortraitMovesNothing) {
+    ProgramState& state = shell_.state();
+    const struct {
+        int scheme;
+        int orientation;
+        int panel;
+        bool laidOut;
+        const char* covers;
+    } cases[] = {
+        {2, 1, 3, true, "medium, panel 3"},
+        {13, 1, 1, true, "large bold, panel 1"},
+        {11, 1, 2, true, "small bold, panel 2"},
+        {3, kPortrait, 2, false, "portrait: the panel keeps its places"},
+    };
+    for (const auto& c : cases) {
+        for (PerformanceForm* form :
+             {static_cast<PerformanceForm*>(&shell_.form1T()), static_cast<PerformanceForm*>(&shell_.form1L())}) {
+            state.displayScheme.FontScheme = 0;
+            state.displayScheme.Orientation = 1;
+            state.appState.ActivePanelIndex = c.panel - 1;
+            form->SameAsFormLoad();
+            PerformancePanel& panel = form->Panel(c.panel);
+            const QRect before = panel.Text[2]->geometry();
+            state.displayScheme.FontScheme = c.scheme;
+            state.displayScheme.Orientation = c.orientation;
+            form->DoSchemeFont();
+            if (!c.laidOut) {
+                EXPECT_EQ(panel.Text[2]->geometry(), before) << c.covers;
+                continue;
+            }
+            for (const auto& [name, box] : panel.Layout().boxes) {
+                const QWidget* control = panel.Control(name);
+                ASSERT_NE(control, nullptr) << c.covers << ", " << name;
+                EXPECT_EQ(control->x(), TwipsToPixels(box.left)) << c.covers << ", " << name;
+                EXPECT_EQ(control->y(), TwipsToPixels(box.top)) << c.covers << ", " << name;
+                EXPECT_EQ(control->width(), TwipsToPixels(box.width)) << c.covers << ", " << name;
+                if (qobject_cast<const QComboBox*>(control) == nullptr) {
+                    EXPECT_EQ(control->height(), TwipsToPixels(box.height)) << c.covers << ", " << name;
+                }
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace rv5
