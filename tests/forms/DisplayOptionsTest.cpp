@@ -21,6 +21,7 @@
 #include "forms/Form1L.h"
 #include "forms/Form1T.h"
 #include "forms/FormOptions.h"
+#include "forms/NightView.h"
 #include "forms/WindowUnits.h"
 #include "tests/app/WindowTestSupport.h"
 
@@ -389,6 +390,40 @@ TEST_F(DisplayOptionsTest, WidgetsStandWhereTheLayoutSaysAndPortraitMovesNothing
             }
         }
     }
+}
+
+// The exchange that opens the options window under night view: twice is back where it began,
+// except the followers, which take their leader's colours.
+TEST_F(DisplayOptionsTest, InvertExchangesAndFollowersTakeTheirLeadersColours) {
+    Form1T& takeoff = shell_.form1T();
+    PerformancePanel& p1 = takeoff.Panel(1);
+    PerformancePanel& p3 = takeoff.Panel(3);
+    SetBackColor(p1.TextOutputA, 0x00111111L);
+    SetForeColor(p1.TextOutputA, 0x00222222L);
+    SetBackColor(p1.TextOutputB, 0x00333333L);
+    SetForeColor(p1.TextOutputB, 0x00444444L);
+    SetBackColor(p3.Text[7], 0x00555555L);
+    SetForeColor(p3.Text[7], 0x00666666L);
+    SetBackColor(p3.LabelWarning, 0x00777777L);
+    const struct {
+        QWidget* control;
+        long back, fore;
+        const char* covers;
+    } once[] = {
+        {p1.TextOutputA, 0x00222222L, 0x00111111L, "box A exchanged"},
+        {p1.TextOutputB, 0x00222222L, 0x00111111L, "box B takes box A's exchanged colours, not its own"},
+        {p3.Text[7], 0x00666666L, 0x00555555L, "rows of panel 3 exchanged too"},
+        {p3.LabelWarning, 0x00777777L, ForeColor(p3.LabelWarning), "panel 3's verdict untouched"},
+    };
+    DoCommandInvert(takeoff, shell_.state().appState);
+    for (const auto& o : once) {
+        EXPECT_EQ(BackColor(o.control), o.back) << o.covers;
+        EXPECT_EQ(ForeColor(o.control), o.fore) << o.covers;
+    }
+    DoCommandInvert(takeoff, shell_.state().appState);
+    EXPECT_EQ(BackColor(p1.TextOutputA), 0x00111111L) << "twice: back where it began";
+    EXPECT_EQ(BackColor(p1.TextOutputB), 0x00111111L) << "twice: the follower ends with its leader's start";
+    EXPECT_EQ(ForeColor(p3.Text[7]), 0x00666666L);
 }
 
 }  // namespace
