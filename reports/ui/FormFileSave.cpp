@@ -18,6 +18,7 @@
 #include <QTextDocumentFragment>
 #include <QTextEdit>
 #include <QToolBar>
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <sstream>
@@ -201,29 +202,29 @@ void FormFileSave::CreateToolbar() {
     QFont bold(QStringLiteral("Arial"));
     bold.setPointSizeF(9.75);
     bold.setBold(true);
-    const auto addButton = [this](const char* name, const char* caption, int widthTwips) {
-        auto* button = new QPushButton(QString::fromLatin1(caption), Toolbar1);
-        button->setObjectName(QString::fromLatin1(name));
-        button->setFixedSize(TwipsToPixels(widthTwips), TwipsToPixels(350));
-        Toolbar1->addWidget(button);
-        return button;
-    };
-    Command9 = addButton("Command9", "Open", 850);
-    Command10 = addButton("Command10", "Save As", 960);
-    Command5 = addButton("Command5", "Print", 900);
-    for (QPushButton* button : {Command9, Command10, Command5}) button->setFont(bold);
-    Command7 = addButton("Command7", "Select All", 800);
-    CommandCopy = addButton("CommandCopy", "Copy", 600);
-    CommandPaste = addButton("CommandPaste", "Paste", 600);
-    for (QPushButton* button : {Command7, CommandCopy, CommandPaste}) {
-        button->setStyleSheet(QStringLiteral("background-color: %1").arg(ColorFromBgr(0xFFF3D9).name()));
-    }
-    Command6 = addButton("Command6", "Exit", 950);
     QFont exitFont(QStringLiteral("Arial"));
     exitFont.setPointSizeF(11.25);
     exitFont.setBold(true);
-    Command6->setFont(exitFont);
-    Command6->setStyleSheet(QStringLiteral("background-color: %1").arg(ColorFromBgr(0xB5F2FF).name()));
+    const QString lightBlue = QStringLiteral("background-color: %1").arg(ColorFromBgr(0xFFF3D9).name());
+    const QString lightYellow = QStringLiteral("background-color: %1").arg(ColorFromBgr(0xB5F2FF).name());
+    const auto addButton = [this](const char* name, const char* caption, int widthTwips, const QFont& font,
+                                  const QString& look) {
+        auto* button = new QPushButton(QString::fromLatin1(caption), Toolbar1);
+        button->setObjectName(QString::fromLatin1(name));
+        button->setFont(font);
+        button->setStyleSheet(look);
+        // Never narrower than its caption needs in the fonts this system has.
+        button->setFixedSize(std::max(TwipsToPixels(widthTwips), button->sizeHint().width()), TwipsToPixels(350));
+        Toolbar1->addWidget(button);
+        return button;
+    };
+    Command9 = addButton("Command9", "Open", 850, bold, {});
+    Command10 = addButton("Command10", "Save As", 960, bold, {});
+    Command5 = addButton("Command5", "Print", 900, bold, {});
+    Command7 = addButton("Command7", "Select All", 800, font(), lightBlue);
+    CommandCopy = addButton("CommandCopy", "Copy", 600, font(), lightBlue);
+    CommandPaste = addButton("CommandPaste", "Paste", 600, font(), lightBlue);
+    Command6 = addButton("Command6", "Exit", 950, exitFont, lightYellow);
 
     connect(Command9, &QPushButton::clicked, this, [this] { OpenFile(); });
     connect(Command10, &QPushButton::clicked, this, [this] { SaveAs(); });
