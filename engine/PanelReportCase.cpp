@@ -63,8 +63,7 @@ void KeepLandingReportCase(ProgramState& state, int p, const LandingPanelState& 
     kept.DepthText = input.depthText;
     kept.LandingConfigCode = state.performanceOptions.LandingConfigCode;
     const bool windRead = kept.Inputs.RunwayHeading && kept.Inputs.WindDirection && kept.Inputs.WindSpeed;
-    kept.HeadwindComponent =
-        windRead ? std::optional<double>(state.performanceCase.HeadwindComponent) : std::nullopt;
+    kept.HeadwindComponent = windRead ? std::optional<double>(state.performanceCase.HeadwindComponent) : std::nullopt;
     kept.Verdict = verdict;
 }
 

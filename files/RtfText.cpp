@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <array>
-#include <map>
 #include <cctype>
 #include <cstdint>
+#include <map>
 
 namespace rv5 {
 

@@ -31,15 +31,16 @@ std::string InputLines(const ReportInputs& in) {
            Line("Runway Length........ ", in.RunwayLength, " ft") +
            Line("Runway Slope......... ", in.RunwaySlope, " %") +
            Line("Altimeter Setting.... ", in.AltimeterSetting, "") +
-           Line("Temperature..........  ", in.OutsideAirTemp, " \u00BA"
-                                                               "C") +
+           Line("Temperature..........  ", in.OutsideAirTemp,
+                " \u00BA"
+                "C") +
            Line("Wind Direction.......  ", in.WindDirection, " Deg") +
            Line("Wind Speed...........  ", in.WindSpeed, " Kts");
 }
 
 std::string RunwayConditionLine(int code) {
-    static constexpr std::array<std::string_view, 7> kNames{
-        "Dry", "Wet", "Water Covered", "Slush Covered", "Snow", "Compact Snow", "Wet Ice"};
+    static constexpr std::array<std::string_view, 7> kNames{"Dry",  "Wet",          "Water Covered", "Slush Covered",
+                                                            "Snow", "Compact Snow", "Wet Ice"};
     if (code < 0 || code > 6) return {};
     return Line("Runway Condition: " + std::string(kNames[static_cast<std::size_t>(code)]));
 }

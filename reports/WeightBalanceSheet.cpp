@@ -19,8 +19,8 @@ double OneDecimal(double value) { return std::floor(10 * value + 0.5) / 10; }
 std::string Text(const std::string& line) { return PrintLine({line}); }
 
 std::string TableRow(const std::string& label, double weightLb, double cg, double forwardLimit, double aftLimit) {
-    return PrintLine({label, WholePounds(weightLb), OneDecimal(cg), OneDecimal(forwardLimit), std::string(),
-                      OneDecimal(aftLimit)});
+    return PrintLine(
+        {label, WholePounds(weightLb), OneDecimal(cg), OneDecimal(forwardLimit), std::string(), OneDecimal(aftLimit)});
 }
 
 std::string TableRows(const WeightBalanceResults& r) {

@@ -361,7 +361,8 @@ bool FormFileSave::DeleteFile() {
         return false;
     }
     if (!QFile::remove(currentFile_)) {
-        dialogs_.showMessage(this, windowTitle(), QStringLiteral("The file could not be deleted:\n%1").arg(currentFile_));
+        dialogs_.showMessage(this, windowTitle(),
+                             QStringLiteral("The file could not be deleted:\n%1").arg(currentFile_));
         return false;
     }
     SetStatus(QStringLiteral("File ") + currentFile_ + QStringLiteral(" Deleted"), QStringLiteral("Type: "));

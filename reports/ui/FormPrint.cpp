@@ -21,8 +21,8 @@ QRect TwipsRect(int left, int top, int width, int height) {
 
 FormPrint::FormPrint(ProgramState& state, QWidget* servedForm, std::function<WeightBalanceSheetInput()> sheet,
                      ReportDialogs dialogs)
-    : QWidget(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                           Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
+    : QWidget(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                           Qt::CustomizeWindowHint),
       state_(state),
       servedForm_(servedForm),
       sheet_(std::move(sheet)),

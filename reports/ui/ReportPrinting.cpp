@@ -38,8 +38,7 @@ ReportDialogs SystemReportDialogs() {
         return QMessageBox::question(parent, title, text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
     };
     dialogs.openFileName = [](QWidget* parent, const QString& folder, const QString& filter) {
-        return QFileDialog::getOpenFileName(parent, QString(), folder, filter, nullptr,
-                                            QFileDialog::ReadOnly);
+        return QFileDialog::getOpenFileName(parent, QString(), folder, filter, nullptr, QFileDialog::ReadOnly);
     };
     dialogs.saveFileName = [](QWidget* parent, const QString& folder, const QString& filter) {
         return QFileDialog::getSaveFileName(parent, QString(), folder, filter);

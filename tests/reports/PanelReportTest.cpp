@@ -45,17 +45,16 @@ TEST(PanelReport, EditorFormOfAKeptTakeoffRunLineByLine) {
     run.Verdict = "Climb Limited!";
     state.panelOutputs.TakeoffTextA[2] = "A1\r\nA2";
     state.panelOutputs.TakeoffTextB[2] = "B1";
-    const std::string expected =
-        "TAKEOFF - 2, For  N105RV   RV-5" + kEnd + "RV-5 N105RV, Version 1.0.4" + kEnd + kEnd +
-        "Field Elevation...... 5000 ft" + kEnd + "Runway Heading.......  90 Deg" + kEnd +
-        "Runway Length........ 7000 ft" + kEnd + "Runway Slope......... -1.5 %" + kEnd +
-        "Altimeter Setting.... 29.92" + kEnd + "Temperature..........  0.5 \u00BA" + "C" + kEnd +
-        "Wind Direction.......  100 Deg" + kEnd + "Wind Speed...........  12 Kts" + kEnd +
-        "Required SID Grd..... 250 ft/Nm" + kEnd + "SID Altitude......... 3000 ft" + kEnd + "Flaps 0 Deg." + kEnd +
-        "Anti-Ice Off" + kEnd + "Antiskid Operative" + kEnd + "Attenuators: Stowed" + kEnd +
-        "Runway Condition: Slush Covered" + kEnd + "Contaminant Depth: 0.25 Inches" + kEnd +
-        "Accounted For Unused Runway" + kEnd + kEnd + "--- Climb Limited! ----" + kEnd + "Output:" + kEnd +
-        "A1\r\nA2" + kEnd + "B1";
+    const std::string expected = "TAKEOFF - 2, For  N105RV   RV-5" + kEnd + "RV-5 N105RV, Version 1.0.4" + kEnd + kEnd +
+                                 "Field Elevation...... 5000 ft" + kEnd + "Runway Heading.......  90 Deg" + kEnd +
+                                 "Runway Length........ 7000 ft" + kEnd + "Runway Slope......... -1.5 %" + kEnd +
+                                 "Altimeter Setting.... 29.92" + kEnd + "Temperature..........  0.5 \u00BA" + "C" +
+                                 kEnd + "Wind Direction.......  100 Deg" + kEnd + "Wind Speed...........  12 Kts" +
+                                 kEnd + "Required SID Grd..... 250 ft/Nm" + kEnd + "SID Altitude......... 3000 ft" +
+                                 kEnd + "Flaps 0 Deg." + kEnd + "Anti-Ice Off" + kEnd + "Antiskid Operative" + kEnd +
+                                 "Attenuators: Stowed" + kEnd + "Runway Condition: Slush Covered" + kEnd +
+                                 "Contaminant Depth: 0.25 Inches" + kEnd + "Accounted For Unused Runway" + kEnd + kEnd +
+                                 "--- Climb Limited! ----" + kEnd + "Output:" + kEnd + "A1\r\nA2" + kEnd + "B1";
     EXPECT_EQ(PanelReportForEditor(state, PanelKindOfReport::Takeoff, 2), expected);
 }
 
@@ -77,7 +76,8 @@ TEST(PanelReport, PrinterFormOfALandingRunCarriesItsVerdict) {
                                     kEnd + "Landing Configuration Code: AM" + kEnd + kEnd +
                                     "--- Weight Not Limited! ----" + kEnd + "A" + kEnd + "B" + kEnd;
     EXPECT_EQ(printed.substr(0, 12), "  \r\n  \r\n  \r\n");
-    EXPECT_TRUE(Contains(printed, "  \r\n  \r\n  \r\nLanding - 1, For  N105RV   \r\nRV-5 N105RV, Version 1.0.4\r\n\r\n"));
+    EXPECT_TRUE(
+        Contains(printed, "  \r\n  \r\n  \r\nLanding - 1, For  N105RV   \r\nRV-5 N105RV, Version 1.0.4\r\n\r\n"));
     EXPECT_EQ(printed.substr(printed.size() - expectedEnd.size()), expectedEnd);
     EXPECT_FALSE(Contains(printed, "   RV-5\r\n")) << "the printer header has no model name";
 }
@@ -106,8 +106,8 @@ TEST(PanelReport, TakeoffConfigurationLines) {
              r.DepthText.clear();
          },
          "Contaminant Depth:  Inches\r\n", ""},
-        {"a row that was not a number has no value",
-         [](TakeoffReportCase& r) { r.Inputs.RunwayLength.reset(); }, "Runway Length........  ft\r\n", "0 ft\r\nRunway Slope"},
+        {"a row that was not a number has no value", [](TakeoffReportCase& r) { r.Inputs.RunwayLength.reset(); },
+         "Runway Length........  ft\r\n", "0 ft\r\nRunway Slope"},
         {"an empty verdict", [](TakeoffReportCase& r) { r.Verdict.clear(); }, "---  ----\r\n", ""},
         {"unused runway not accounted", [](TakeoffReportCase& r) { r.AccountUnusedRunway = 0; }, "", "Unused"},
     };
@@ -152,8 +152,9 @@ TEST(PanelReport, LandingTailwindCaution) {
         run.RunwayCondition = row.condition;
         run.HeadwindComponent = row.headwindKt;
         const std::string text = PanelReportForEditor(state, PanelKindOfReport::Landing, 3);
-        EXPECT_EQ(Contains(text, "\r\n\r\nLandings on precipitation covered runways with\r\n"
-                                 " any tailwind component are not recommended!\r\n"),
+        EXPECT_EQ(Contains(text,
+                           "\r\n\r\nLandings on precipitation covered runways with\r\n"
+                           " any tailwind component are not recommended!\r\n"),
                   row.caution)
             << row.covers;
     }

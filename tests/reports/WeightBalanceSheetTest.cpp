@@ -27,14 +27,18 @@ TEST(PrintLine, ZonesAndNumbers) {
         {"an item of exactly 14 moves on to 28",
          {std::string("(Fwd. CG Lim.)"), std::string("x")},
          "(Fwd. CG Lim.)" + std::string(14, ' ') + "x\r\n"},
-        {"an empty item skips a zone", {std::string("a"), std::string(), std::string("b")},
+        {"an empty item skips a zone",
+         {std::string("a"), std::string(), std::string("b")},
          "a" + std::string(27, ' ') + "b\r\n"},
         {"positive number: leading and trailing space", {12346.0}, " 12346 \r\n"},
         {"negative number: minus, trailing space", {-1.5}, "-1.5 \r\n"},
         {"zero", {0.0}, " 0 \r\n"},
-        {"columns restart after a line break inside an item", {std::string("long line\r\nab"), std::string("c")},
+        {"columns restart after a line break inside an item",
+         {std::string("long line\r\nab"), std::string("c")},
          "long line\r\nab" + std::string(12, ' ') + "c\r\n"},
-        {"characters, not bytes, count", {std::string("\u00BA"), std::string("c")}, "\u00BA" + std::string(13, ' ') + "c\r\n"},
+        {"characters, not bytes, count",
+         {std::string("\u00BA"), std::string("c")},
+         "\u00BA" + std::string(13, ' ') + "c\r\n"},
     };
     for (const PrintLineRow& row : rows) EXPECT_EQ(PrintLine(row.items), row.expected) << row.covers;
 }
@@ -89,11 +93,13 @@ TEST(WeightBalanceSheet, FileFormLines) {
     WeightBalanceSheetInput sheet = FiveSeats();
     sheet.warningVisible = true;
     const std::string text = WeightBalanceSheetForFile(state, sheet);
-    const std::string start = "Weight and Balance, For  N105RV   RV-5 N105RV, Version 1.0.4\r\n"
-                              "Date: 12/17/26\r\n\r\nRoute: \r\n\r\nLeg #: \r\n\r\nPIC: \r\n\r\nSIC: \r\n\r\n"
-                              "Signature: \r\n          ______________________________\r\n \r\n\r\n"
-                              "- WARNING! MAX. WEIGHT AND/OR CG LIMITS EXCEEDED! -\r\n\r\n"
-                              " " + std::string(13, ' ') + "(Weight)      (C.G.)     (Fwd. CG Lim.)            (Aft CG Lim.)\r\n";
+    const std::string start =
+        "Weight and Balance, For  N105RV   RV-5 N105RV, Version 1.0.4\r\n"
+        "Date: 12/17/26\r\n\r\nRoute: \r\n\r\nLeg #: \r\n\r\nPIC: \r\n\r\nSIC: \r\n\r\n"
+        "Signature: \r\n          ______________________________\r\n \r\n\r\n"
+        "- WARNING! MAX. WEIGHT AND/OR CG LIMITS EXCEEDED! -\r\n\r\n"
+        " " +
+        std::string(13, ' ') + "(Weight)      (C.G.)     (Fwd. CG Lim.)            (Aft CG Lim.)\r\n";
     EXPECT_EQ(text.substr(0, start.size()), start);
     const std::string hyphens(35, '-');
     EXPECT_TRUE(Contains(text, " \r\n" + hyphens + "\r\nTotal load 1200 lb\r\n \r\n" + hyphens +
@@ -113,9 +119,9 @@ TEST(WeightBalanceSheet, PrinterFormLines) {
     WeightBalanceSheetInput sheet = FiveSeats();
     sheet.seats.clear();
     const std::string text = *PrintedReportText(state, "WB", sheet);
-    const std::string start = "  \r\n  \r\n  \r\nWeight and Balance, For  N105RV   RV-5 N105RV, Version 1.0.4\r\n \r\n" +
-                              std::string(" ") + std::string(13, ' ') +
-                              "(Weight)      (C.G.)        (Fwd. CG Lim.)              (Aft CG Lim.)\r\n";
+    const std::string start =
+        "  \r\n  \r\n  \r\nWeight and Balance, For  N105RV   RV-5 N105RV, Version 1.0.4\r\n \r\n" + std::string(" ") +
+        std::string(13, ' ') + "(Weight)      (C.G.)        (Fwd. CG Lim.)              (Aft CG Lim.)\r\n";
     EXPECT_EQ(text.substr(0, start.size()), start) << "no warning line while the warning is hidden";
     const std::string hyphens(35, '-');
     EXPECT_TRUE(Contains(text, "Total load 1200 lb\r\n \r\n" + hyphens + "\r\n \r\n" + hyphens + "\r\n"));
@@ -131,7 +137,8 @@ TEST(WeightBalanceSheet, SeparatorsAfterSeats2_7_12_17) {
     const std::string text = WeightBalanceSheetForFile(state, sheet);
     const std::string blank = std::string(12, ' ') + "\r\n";
     for (int after : {2, 7, 12, 17}) {
-        EXPECT_TRUE(Contains(text, "S" + std::to_string(after) + std::string(after < 10 ? 26 : 25, ' ') + "1\r\n" + blank))
+        EXPECT_TRUE(
+            Contains(text, "S" + std::to_string(after) + std::string(after < 10 ? 26 : 25, ' ') + "1\r\n" + blank))
             << after;
     }
     EXPECT_FALSE(Contains(text, "S3" + std::string(26, ' ') + "1\r\n" + blank));

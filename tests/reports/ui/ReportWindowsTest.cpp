@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QTextCursor>
 #include <QTextEdit>
+#include <QToolBar>
 #include <deque>
 
 #include "app/ProgramShell.h"
@@ -409,9 +410,77 @@ TEST_F(ReportWindowsTest, CopyAndPaste) {
     editor.CommandCopy->click();
     EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("two"));
     editor.CommandPaste->click();
-    EXPECT_EQ(editor.RichTextBox1->toPlainText(), QStringLiteral("one two\ntwo")) << "selection kept, text and break before it";
+    EXPECT_EQ(editor.RichTextBox1->toPlainText(), QStringLiteral("one two\ntwo"))
+        << "selection kept, text and break before it";
     editor.Command7->click();
     EXPECT_EQ(editor.RichTextBox1->textCursor().selectedText().size(), editor.RichTextBox1->toPlainText().size());
+}
+
+TEST_F(ReportWindowsTest, BothFormsMenusSetTheModeWord) {
+    const struct {
+        const char* covers;
+        bool takeoff;
+        const char* mode;
+    } rows[] = {{"takeoff form", true, "Takeoff"}, {"landing form", false, "Landing"}};
+    for (const auto& row : rows) {
+        if (row.takeoff) {
+            shell_.SwitchToTakeoff();
+        } else {
+            shell_.SwitchToLanding();
+        }
+        PerformanceForm& form = row.takeoff ? static_cast<PerformanceForm&>(shell_.form1T())
+                                            : static_cast<PerformanceForm&>(shell_.form1L());
+        EXPECT_EQ(form.mnuFilePrint->text(), QStringLiteral("&Print")) << row.covers;
+        EXPECT_EQ(form.MnuFileSaveOutput->text(), QStringLiteral("Save Output / Print")) << row.covers;
+        shell_.state().appState.MainMode = "WB";
+        form.MnuFileSaveOutput->trigger();
+        EXPECT_EQ(shell_.state().appState.MainMode, row.mode) << row.covers;
+        shell_.state().appState.MainMode = "WB";
+        form.mnuFilePrint->trigger();
+        EXPECT_EQ(shell_.state().appState.MainMode, row.mode) << row.covers;
+        EXPECT_FALSE(form.isEnabled()) << row.covers;
+        shell_.reports().printWindow()->close();
+        EXPECT_TRUE(form.isEnabled()) << row.covers;
+        shell_.reports().editor()->close();
+    }
+}
+
+TEST_F(ReportWindowsTest, EditorPrintsOnlyTheSelection) {
+    FormFileSave& editor = OpenEditor();
+    editor.RichTextBox1->setPlainText(QStringLiteral("first line\nsecond line"));
+    QTextCursor cursor = editor.RichTextBox1->textCursor();
+    cursor.setPosition(11);
+    cursor.setPosition(22, QTextCursor::KeepAnchor);
+    editor.RichTextBox1->setTextCursor(cursor);
+    ASSERT_TRUE(editor.PrintDocument());
+    const std::string text = PdfText(pdf_);
+    EXPECT_TRUE(Contains(text, "second line")) << text;
+    EXPECT_FALSE(Contains(text, "first")) << text;
+}
+
+TEST_F(ReportWindowsTest, ToolbarDeleteDoesNotAskAgainForADeletedFile) {
+    FormFileSave& editor = OpenEditor();
+    editor.RichTextBox1->setPlainText(QStringLiteral("x"));
+    const QString path = InFolder("once.txt");
+    fileNames_ = {path};
+    ASSERT_TRUE(editor.SaveAs());
+    QAction* deleteButton = editor.Toolbar1->findChild<QAction*>(QStringLiteral("Toolbar1_Delete"));
+    ASSERT_NE(deleteButton, nullptr);
+    deleteButton->trigger();
+    EXPECT_FALSE(std::filesystem::exists(folder_.path() / "once.txt"));
+    ASSERT_EQ(messages_.size(), 1U);
+
+    // A file of that name again, with the deletion notice in the box: the tool button takes
+    // it for the file just deleted and asks nothing; the menu still asks.
+    fileNames_ = {path};
+    ASSERT_TRUE(editor.SaveAs());
+    editor.RichTextBox1->setPlainText(QStringLiteral("File ") + path + QStringLiteral(" Deleted"));
+    deleteButton->trigger();
+    EXPECT_EQ(messages_.size(), 1U);
+    answerYes_ = false;
+    editor.MnuFileDelete->trigger();
+    EXPECT_EQ(messages_.size(), 2U);
+    EXPECT_TRUE(std::filesystem::exists(folder_.path() / "once.txt"));
 }
 
 }  // namespace
