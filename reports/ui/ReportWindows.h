@@ -39,6 +39,8 @@ class ReportWindows {
     ReportDialogs dialogs;
 
   private:
+    WeightBalanceSheetInput CurrentSheet() const;
+
     ProgramState& state_;
     std::unique_ptr<FormPrint> print_;
     std::unique_ptr<FormFileSave> editor_;

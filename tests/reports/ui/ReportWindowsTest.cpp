@@ -3,8 +3,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDate>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
@@ -215,6 +217,15 @@ TEST_F(ReportWindowsTest, CancelEnablesTheFormAgain) {
     EXPECT_FALSE(std::filesystem::exists(pdf_));
 }
 
+TEST_F(ReportWindowsTest, ANewPrintWindowGivesTheFormOfTheOldOneBack) {
+    Form1T& form = shell_.form1T();
+    form.mnuFilePrint->trigger();
+    ASSERT_FALSE(form.isEnabled());
+    shell_.reports().ShowPrintWindow(shell_.form1L());
+    EXPECT_TRUE(form.isEnabled());
+    shell_.reports().printWindow()->close();
+}
+
 TEST_F(ReportWindowsTest, EditorShowsTheReportAndIsNotRefilledWhileOpen) {
     Form1T& form = shell_.form1T();
     GoOnActivePanel(form, true);
@@ -388,6 +399,9 @@ TEST_F(ReportWindowsTest, SheetThatCannotBeWrittenIsReportedAndShown) {
     ASSERT_EQ(messages_.size(), 1U);
     EXPECT_TRUE(messages_[0].contains(QStringLiteral("TempoText.txt")));
     EXPECT_TRUE(editor->RichTextBox1->toPlainText().contains(QStringLiteral("Pilot")));
+    EXPECT_TRUE(editor->RichTextBox1->toPlainText().contains(
+        QStringLiteral("Date: ") + QLocale().toString(QDate::currentDate(), QLocale::ShortFormat)))
+        << "today's date when the form gives none";
     EXPECT_TRUE(editor->isVisible());
     EXPECT_TRUE(shell_.form1T().isEnabled());
     EXPECT_EQ(shell_.state().wbResults.RampWeight, 12345.5) << "the sheet rounds for display only";
