@@ -208,6 +208,18 @@ TEST_F(ReportWindowsTest, PrintPathsAndTheirFailures) {
     EXPECT_EQ(PdfText(folder_.path() / "printed.pdf"), "(pdftotext failed)") << "the last row printed nothing";
 }
 
+TEST_F(ReportWindowsTest, LongTextGoesOnToMorePages) {
+    std::string text;
+    for (int line = 1; line <= 150; ++line) text += "line " + std::to_string(line) + "\r\n";
+    QPrinter printer;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString::fromStdString(pdf_.string()));
+    ASSERT_TRUE(PrintTextLines(printer, text));
+    const std::string printed = PdfText(pdf_);
+    EXPECT_GE(std::count(printed.begin(), printed.end(), '\f'), 2) << "pages end in form feeds";
+    for (const char* line : {"line 1\n", "line 75\n", "line 150\n"}) EXPECT_TRUE(Contains(printed, line)) << line;
+}
+
 TEST_F(ReportWindowsTest, CancelEnablesTheFormAgain) {
     Form1T& form = shell_.form1T();
     form.mnuFilePrint->trigger();
