@@ -22,6 +22,7 @@ class FormLicence2;
 class FormSplash;
 class FormSplash2;
 class PerformanceForm;
+class ReportWindows;
 
 class ProgramShell final : public FormHost {
   public:
@@ -50,6 +51,9 @@ class ProgramShell final : public FormHost {
     bool IsLastWindow(const QWidget* form) const override;
     PerformanceForm& TakeoffForm() override;
     PerformanceForm& LandingForm() override;
+    bool ShowPrintWindow(QWidget& form) override;
+    void ShowSaveOutput() override;
+    ReportWindows& reports() { return *reports_; }
 
     // The splash's second tick: the main form the saved mode names.
     void ShowMainForm();
@@ -83,6 +87,7 @@ class ProgramShell final : public FormHost {
     std::unique_ptr<FormSplash2> about_;
     std::unique_ptr<FormLicence2> licence_;
     std::unique_ptr<FormHelp1> help_;
+    std::unique_ptr<ReportWindows> reports_;
     PerformanceForm* mainForm_ = nullptr;  // the main form shown last, whose position is kept
     bool exiting_ = false;
 };

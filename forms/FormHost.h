@@ -26,6 +26,14 @@ class FormHost {
     virtual PerformanceForm& LandingForm() = 0;
     // Writes the settings file from the current state; false when it could not be written.
     virtual bool SaveSettings() = 0;
+    // The print window serving `form`, which disables itself while it is open; false when
+    // this host has no print window. The form has set AppState.MainMode first.
+    virtual bool ShowPrintWindow(QWidget& form) {
+        static_cast<void>(form);
+        return false;
+    }
+    // The save-and-print editor for AppState.MainMode.
+    virtual void ShowSaveOutput() {}
 
   protected:
     ~FormHost() = default;
