@@ -11,8 +11,8 @@
 // | "Arial"           | Liberation Sans          | fonts-liberation   | metric-compatible                    |
 // | "Courier New"     | Liberation Mono          | fonts-liberation   | metric-compatible                    |
 // | "Courier"         | Liberation Mono          | fonts-liberation   | same cell width as "Courier New"     |
-// | "Verdana"         | DejaVu Sans              | fonts-dejavu-core  | the wide screen sans it was cut like |
-// | "Lucida Console"  | DejaVu Sans Mono         | fonts-dejavu-core  | a screen monospace of the same build |
+// | "Verdana"         | DejaVu Sans              | fonts-dejavu-core  | a wide screen sans of like widths    |
+// | "Lucida Console"  | DejaVu Sans Mono         | fonts-dejavu-core  | a screen monospace of like build     |
 // | "Fixedsys"        | DejaVu Sans Mono         | fonts-dejavu-core  | bitmap original; nearest screen mono |
 //
 // A family not in the table is used as named.

@@ -287,8 +287,7 @@ void LayOutRunwayGroup(PanelKind kind, const PanelNames& n, int scheme, PanelLay
 
 }  // namespace
 
-PanelNames::PanelNames(PanelKind kind, int p) : panel(p) {
-    (void)kind;
+PanelNames::PanelNames(PanelKind, int p) : panel(p) {
     Frame = Numbered("Frame", p - 1);
     CommandBack = Numbered("Command", 2 * p - 1);
     CommandForward = Numbered("Command", 2 * p);
