@@ -9,6 +9,7 @@
 #include <QMessageBox>
 #include <QRadioButton>
 
+#include "airports/DatabaseUpdate.h"
 #include "app/ProgramFiles.h"
 #include "app/ShellWindows.h"
 #include "engine/Numbers.h"
@@ -47,6 +48,7 @@ void ProgramShell::Main(const std::filesystem::path& programFolder) {
 
     InstallMissingSplashPicture(programFolder);
     InstallMissingHelpTopics(programFolder);
+    InstallMissingAirportDatabase(programFolder, QCoreApplication::applicationDirPath().toStdU16String());
 
     form1T_ = std::make_unique<Form1T>(state_, this);
     form1L_ = std::make_unique<Form1L>(state_, this);

@@ -128,7 +128,9 @@ TEST(AirportLookupTest, FindsTheMagneticHeading) {
                           Stored({RunwayLine("K1", "8000", "A", c.trueHeading, "", "B", "", "")}), "T");
         ASSERT_EQ(lookup.RunwayCount, 1) << c.covers;
         FindMagHeading(lookup, 1, 1);
-        if (c.magHeading != kNoMagHeading) EXPECT_EQ(lookup.TrueHeading, c.trueResult) << c.covers;
+        if (c.magHeading != kNoMagHeading) {
+            EXPECT_EQ(lookup.TrueHeading, c.trueResult) << c.covers;
+        }
         EXPECT_EQ(lookup.MagHeading, c.magHeading) << c.covers;
     }
 }
