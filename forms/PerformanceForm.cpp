@@ -17,6 +17,7 @@
 #include <QScreen>
 #include <filesystem>
 
+#include "airports/ui/FrmArptDB.h"
 #include "app/RunwayFile.h"
 #include "engine/Numbers.h"
 #include "forms/FormHost.h"
@@ -57,6 +58,7 @@ void PerformanceForm::CreateMenus() {
     mnuFileOpen->setObjectName(QStringLiteral("mnuFileOpen"));
     mnuFileSave = fileMenu->addAction(QStringLiteral("&Save..."));
     mnuFileSave->setObjectName(QStringLiteral("mnuFileSave"));
+    CreateAirportMenus(fileMenu);
     fileMenu->addSeparator();
     mnuFileExit = fileMenu->addAction(QStringLiteral("E&xit"));
     mnuFileExit->setObjectName(QStringLiteral("mnuFileExit"));
@@ -109,6 +111,29 @@ void PerformanceForm::CreateMenus() {
         connect(mnuHelpLicense, &QAction::triggered, this, [this] { host_->ShowLicence(); });
         connect(mnuHelpAbout, &QAction::triggered, this, [this] { host_->ShowAbout(); });
     }
+}
+
+void PerformanceForm::CreateAirportMenus(QMenu* fileMenu) {
+    const bool takeoff = kind_ == PanelKind::Takeoff;
+    const QString update = takeoff ? QStringLiteral("Update") : QStringLiteral("Updates");
+    fileMenu->addSeparator();
+    mnuFileDatabase = fileMenu->addAction(QStringLiteral("Database"));
+    mnuFileDatabase->setObjectName(takeoff ? QStringLiteral("mnuFileDatabase") : QStringLiteral("mnuFileData"));
+    mnuFileUpdate = fileMenu->addAction(update);
+    mnuFileUpdate->setObjectName(QStringLiteral("mnuFile") + update);
+    QMenu* airportsMenu = menuBar()->addMenu(QStringLiteral("Airports"));
+    airportsMenu->setObjectName(QStringLiteral("mnuAirports"));
+    mnuAirportsData = airportsMenu->addAction(QStringLiteral("Database"));
+    mnuAirportsData->setObjectName(QStringLiteral("mnuAirportsData"));
+    mnuAirportsUpdate = airportsMenu->addAction(update);
+    mnuAirportsUpdate->setObjectName(QStringLiteral("mnuAirports") + update);
+
+    const auto openAirports = [this] {
+        PerformancePanel& panel = Panel(state_.appState.ActivePanel);
+        FrmArptDB::Open(state_, this, PanelBoxes{panel.Text[1], panel.Text[2], panel.Text[3], panel.Text[6], panel.TextInfo});
+    };
+    connect(mnuAirportsData, &QAction::triggered, this, openAirports);
+    connect(mnuFileDatabase, &QAction::triggered, this, openAirports);
 }
 
 void PerformanceForm::ConnectPanel(int p) {

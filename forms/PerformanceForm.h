@@ -13,6 +13,7 @@
 #include "forms/PerformancePanel.h"
 
 class QAction;
+class QMenu;
 
 namespace rv5 {
 
@@ -54,6 +55,13 @@ class PerformanceForm : public QMainWindow {
     QAction* mnuHelpUsing = nullptr;
     QAction* mnuHelpLicense = nullptr;
     QAction* mnuHelpAbout = nullptr;
+    // The airport window and the update window. Object names differ by form: mnuFileDatabase
+    // and mnuAirportsUpdate/mnuFileUpdate on the takeoff form, mnuFileData and
+    // mnuAirportsUpdates/mnuFileUpdates on the landing form.
+    QAction* mnuAirportsData = nullptr;
+    QAction* mnuFileDatabase = nullptr;
+    QAction* mnuAirportsUpdate = nullptr;
+    QAction* mnuFileUpdate = nullptr;
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -66,6 +74,7 @@ class PerformanceForm : public QMainWindow {
 
   private:
     void CreateMenus();
+    void CreateAirportMenus(QMenu* fileMenu);
     void ConnectPanel(int panel);
     void ShowActivePanel();
     void ColourPanel(int panel);
