@@ -18,6 +18,7 @@
 #include <filesystem>
 
 #include "airports/ui/FrmArptDB.h"
+#include "airports/ui/FrmDbUpdate.h"
 #include "app/RunwayFile.h"
 #include "engine/Numbers.h"
 #include "forms/FormHost.h"
@@ -130,10 +131,16 @@ void PerformanceForm::CreateAirportMenus(QMenu* fileMenu) {
 
     const auto openAirports = [this] {
         PerformancePanel& panel = Panel(state_.appState.ActivePanel);
-        FrmArptDB::Open(state_, this, PanelBoxes{panel.Text[1], panel.Text[2], panel.Text[3], panel.Text[6], panel.TextInfo});
+        FrmArptDB::Open(state_, this,
+                        PanelBoxes{panel.Text[1], panel.Text[2], panel.Text[3], panel.Text[6], panel.TextInfo});
+    };
+    const auto openUpdate = [this] {
+        FrmDbUpdate::Open(state_, QString::fromStdString(state_.appState.DatabaseUpdateHost));
     };
     connect(mnuAirportsData, &QAction::triggered, this, openAirports);
     connect(mnuFileDatabase, &QAction::triggered, this, openAirports);
+    connect(mnuAirportsUpdate, &QAction::triggered, this, openUpdate);
+    connect(mnuFileUpdate, &QAction::triggered, this, openUpdate);
 }
 
 void PerformanceForm::ConnectPanel(int p) {

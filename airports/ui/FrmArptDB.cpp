@@ -138,7 +138,10 @@ FrmArptDB* FrmArptDB::Open(ProgramState& state, QWidget* mainForm, PanelBoxes pa
 }
 
 void FrmArptDB::EnableMainForm() {
+    // Once only: a window deleted later must not enable a form that a newer window has
+    // disabled again.
     if (mainForm_) mainForm_->setEnabled(true);
+    mainForm_ = nullptr;
 }
 
 void FrmArptDB::RecalcHeight(int izbor) {

@@ -11,6 +11,7 @@
 #include <QTextEdit>
 
 #include "airports/ui/FrmArptDB.h"
+#include "airports/ui/FrmDbUpdate.h"
 #include "app/ProgramShell.h"
 #include "app/ShellWindows.h"
 #include "forms/Form1L.h"
@@ -142,6 +143,16 @@ TEST_F(FrmArptDBTest, AnyWayOfClosingEnablesTheFormAgain) {
     window->close();
     QApplication::processEvents();
     EXPECT_TRUE(form.isEnabled());
+
+    // A closed window deleted only after a newer one has disabled the form again.
+    form.setEnabled(false);
+    auto old = std::make_unique<FrmArptDB>(shell_.state(), &form, PanelBoxes{});
+    old->close();
+    EXPECT_TRUE(form.isEnabled());
+    form.setEnabled(false);
+    old.reset();
+    EXPECT_FALSE(form.isEnabled()) << "an old window never enables the form under a new one";
+    form.setEnabled(true);
 }
 
 TEST_F(FrmArptDBTest, ReportIsPlainTextWithTheIdentifierMarked) {
@@ -189,6 +200,36 @@ TEST_F(FrmArptDBTest, TheIdBoxKeepsOnlyCapitalsAndDigits) {
         QTest::keyClicks(window->Text1, QString::fromLatin1(c.typed));
         EXPECT_EQ(window->Text1->text(), QString::fromLatin1(c.kept)) << c.covers;
     }
+}
+
+TEST_F(FrmArptDBTest, UpdateMenusOpenTheUpdateWindowAndLeaveTheFormEnabled) {
+    shell_.SwitchToLanding();
+    Form1L& landing = shell_.form1L();
+    struct MenuCase {
+        const char* covers;
+        QAction* item;
+        QWidget* form;
+    };
+    const MenuCase cases[] = {
+        {"takeoff Airports > Update", shell_.form1T().mnuAirportsUpdate, &shell_.form1T()},
+        {"landing File > Updates", landing.mnuFileUpdate, &landing},
+    };
+    for (const MenuCase& c : cases) {
+        c.item->trigger();
+        FrmDbUpdate* window = nullptr;
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (auto* update = qobject_cast<FrmDbUpdate*>(widget); update != nullptr && update->isVisible()) {
+                window = update;
+            }
+        }
+        ASSERT_NE(window, nullptr) << c.covers;
+        EXPECT_TRUE(c.form->isEnabled()) << c.covers;
+        EXPECT_FALSE(window->CmndUpdate->isEnabled()) << c.covers;
+        window->close();
+        QApplication::processEvents();
+    }
+    EXPECT_EQ(landing.mnuFileUpdate->text(), QStringLiteral("Updates"));
+    EXPECT_EQ(shell_.form1T().mnuFileUpdate->text(), QStringLiteral("Update"));
 }
 
 }  // namespace
