@@ -10,7 +10,7 @@ namespace rv5 {
 
 HttpFetch::HttpFetch(QObject* parent) : QObject(parent), network_(new QNetworkAccessManager(this)) {}
 
-HttpReply HttpFetch::Get(const QUrl& url, int timeoutMs) {
+HttpReply HttpFetch::Get(const QUrl& url, int timeoutMs, qint64 maxBytes) {
     HttpReply result;
     if (!url.isValid() || busy()) return result;
     QNetworkRequest request(url);
@@ -23,6 +23,9 @@ HttpReply HttpFetch::Get(const QUrl& url, int timeoutMs) {
     timeout.setSingleShot(true);
     connect(&timeout, &QTimer::timeout, reply, &QNetworkReply::abort);
     connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    connect(reply, &QNetworkReply::downloadProgress, reply, [reply, maxBytes](qint64 received, qint64) {
+        if (received > maxBytes) reply->abort();
+    });
     timeout.start(timeoutMs);
     if (!reply->isFinished()) loop.exec(QEventLoop::ExcludeUserInputEvents);
     timeout.stop();
@@ -33,7 +36,8 @@ HttpReply HttpFetch::Get(const QUrl& url, int timeoutMs) {
     result.body = reply->readAll();
     const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
     if (length.isValid()) result.announcedLength = length.toLongLong();
-    result.endedCleanly = reply->error() == QNetworkReply::NoError;
+    result.endedCleanly = reply->error() == QNetworkReply::NoError && result.body.size() <= maxBytes;
+    if (result.body.size() > maxBytes) result.body.clear();
     reply_ = nullptr;
     reply->deleteLater();
     return result;

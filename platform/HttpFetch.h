@@ -31,8 +31,11 @@ class HttpFetch : public QObject {
   public:
     explicit HttpFetch(QObject* parent = nullptr);
 
-    // Fetches `url`; gives up after `timeoutMs` without the reply finishing.
-    HttpReply Get(const QUrl& url, int timeoutMs = 60000);
+    // Fetches `url`; gives up after `timeoutMs` without the reply finishing, and on a body
+    // longer than `maxBytes` (a reply that large is not ours to hold).
+    HttpReply Get(const QUrl& url, int timeoutMs = 60000, qint64 maxBytes = kDefaultMaxBytes);
+
+    static constexpr qint64 kDefaultMaxBytes = 64LL * 1024 * 1024;
 
     // Ends the transfer under way, if any; Get then returns what it has, not ended cleanly.
     void Cancel();

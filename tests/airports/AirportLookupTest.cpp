@@ -71,6 +71,21 @@ TEST(AirportLookupTest, KeepsEveryRunwayOfALargeAirport) {
     EXPECT_EQ(lookup.RunwayField(14, 2), "14000");
 }
 
+TEST(AirportLookupTest, OverLongFieldsNeitherOverflowNorShiftTheNextRecord) {
+    const std::string longName(200000, 'N');
+    const std::string longElevation(5000, '9');
+    AirportLookup lookup;
+    const std::string airports =
+        Stored({AirportLine("K1", "BIG", longName, longElevation, "1E"), AirportLine("K2", "NEXT", "Next", "5", "2W")});
+    SearchStoredFiles(lookup, airports, "", "BIG");
+    EXPECT_EQ(lookup.AirportField(8).size(), longName.size());
+    EXPECT_EQ(lookup.AirportField(13), longElevation);
+    SearchStoredFiles(lookup, airports, "", "NEXT");
+    EXPECT_EQ(lookup.AirportField(2), "K2");
+    EXPECT_EQ(lookup.AirportField(8), "Next");
+    EXPECT_EQ(lookup.AirportField(14), "2W");
+}
+
 TEST(AirportLookupTest, AnEmptyKeyNeverMatchesAKeylessRunwayLine) {
     AirportLookup lookup;
     SearchStoredFiles(lookup, kAirports, Stored({RunwayLine("", "4000", "09", "", "", "27", "", "")}), "NONE");
