@@ -4,6 +4,7 @@
 // magnetic variation, true and magnetic heading, slope.
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
