@@ -8,16 +8,18 @@
 #include <system_error>
 #include <vector>
 
+#include "airports/DatabaseUpdate.h"
 #include "app/ProgramFiles.h"
 #include "app/ShellWindows.h"
 #include "forms/Form1L.h"
 #include "forms/Form1T.h"
 #include "forms/PanelMapping.h"
 #include "forms/WindowUnits.h"
+#include "reports/ui/ReportWindows.h"
 
 namespace rv5 {
 
-ProgramShell::ProgramShell() = default;
+ProgramShell::ProgramShell() : reports_(std::make_unique<ReportWindows>(state_)) {}
 ProgramShell::~ProgramShell() = default;
 
 void ProgramShell::Main(const std::filesystem::path& programFolder, const std::filesystem::path& installedFiles) {
@@ -42,6 +44,11 @@ void ProgramShell::Main(const std::filesystem::path& programFolder, const std::f
     InstallMissingSplashPicture(programFolder);
     InstallMissingHelpTopics(programFolder);
     InstallMissingLicenceText(programFolder);
+    // The shipped airport database sits with the installed files, or beside the program that
+    // was started without them (the tests).
+    InstallMissingAirportDatabase(programFolder, installedFiles.empty()
+                                                     ? std::filesystem::path(QCoreApplication::applicationDirPath().toStdU16String())
+                                                     : installedFiles);
 
     form1T_ = std::make_unique<Form1T>(state_, this);
     form1L_ = std::make_unique<Form1L>(state_, this);
@@ -81,6 +88,9 @@ void ProgramShell::ShowMainForm() {
 }
 
 void ProgramShell::LoadSettings() { ApplySettings(LoadSettingsFile(state_.appState.ProgramFolder, SettingsRecord{})); }
+
+PerformanceForm& ProgramShell::TakeoffForm() { return *form1T_; }
+PerformanceForm& ProgramShell::LandingForm() { return *form1L_; }
 
 bool ProgramShell::SaveSettings() { return WriteSettings(CollectSettings()); }
 
@@ -239,6 +249,13 @@ void ProgramShell::ShowAbout() {
     about_->show();
     about_->raise();
 }
+
+bool ProgramShell::ShowPrintWindow(QWidget& form) {
+    reports_->ShowPrintWindow(form);
+    return true;
+}
+
+void ProgramShell::ShowSaveOutput() { reports_->ShowSaveOutput(); }
 
 bool ProgramShell::IsLastWindow(const QWidget* form) const {
     if (exiting_) return false;
