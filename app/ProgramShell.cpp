@@ -14,6 +14,7 @@
 #include "engine/Numbers.h"
 #include "forms/Form1L.h"
 #include "forms/Form1T.h"
+#include "forms/Form1WB.h"
 #include "forms/WindowUnits.h"
 
 namespace rv5 {
@@ -54,12 +55,16 @@ void ProgramShell::Main(const std::filesystem::path& programFolder) {
          {static_cast<PerformanceForm*>(form1T_.get()), static_cast<PerformanceForm*>(form1L_.get())}) {
         form->messageSink = [this](const QString& text) { ShowMessage(text); };
     }
+    wbExtra_ = WeightBalanceLoadingExtra{};
+    form1WB_ = std::make_unique<Form1WB>(state_, wbExtra_, this);
+    form1WB_->messageSink = [this](const QString& text) { ShowMessage(text); };
     splash_ = std::make_unique<FormSplash>(state_, [this] { ShowMainForm(); });
     about_ = std::make_unique<FormSplash2>(state_);
     // A main form closed while the About window showed left the program running; closing
     // the About window then ends it, through the exit routine so the settings are kept.
     about_->onClosed = [this] {
-        if (!form1T_->isVisible() && !form1L_->isVisible() && !splash_->isVisible() && !licence_->isVisible()) {
+        if (!form1T_->isVisible() && !form1L_->isVisible() && !form1WB_->isVisible() && !splash_->isVisible() &&
+            !licence_->isVisible()) {
             ExitProgram();
         }
     };
@@ -67,6 +72,9 @@ void ProgramShell::Main(const std::filesystem::path& programFolder) {
     help_ = std::make_unique<FormHelp1>(state_);
 
     LoadSettings();
+    // Until the station file says otherwise, every seat and baggage row is in use.
+    wbExtra_.SeatStations = state_.wbLoading.MaxSeatStations;
+    wbExtra_.BaggageStations = state_.wbLoading.MaxBaggageStations;
     if (app.ShowAgreementAtStart) {
         licence_->ShowAgreement([this] { splash_->Start(); });
     } else {
@@ -76,10 +84,13 @@ void ProgramShell::Main(const std::filesystem::path& programFolder) {
 
 void ProgramShell::ShowMainForm() {
     AppState& app = state_.appState;
-    // The weight-and-balance form is not part of this program yet: its mode opens takeoff.
+    if (app.MainMode != "Takeoff" && app.MainMode != "Landing") {
+        form1WB_->FormLoad();
+        form1WB_->show();
+        return;
+    }
     PerformanceForm& form =
         app.MainMode == "Landing" ? static_cast<PerformanceForm&>(*form1L_) : static_cast<PerformanceForm&>(*form1T_);
-    if (app.MainMode != "Landing") app.MainMode = "Takeoff";
     form.SameAsFormLoad();
     form.show();
 }
@@ -260,12 +271,44 @@ void ProgramShell::ExitProgram() {
     if (exiting_) return;
     exiting_ = true;
     SaveSettings();
-    for (QWidget* window : std::initializer_list<QWidget*>{form1T_.get(), form1L_.get(), splash_.get(), about_.get(),
-                                                           licence_.get(), help_.get()}) {
+    for (QWidget* window : std::initializer_list<QWidget*>{form1T_.get(), form1L_.get(), form1WB_.get(), splash_.get(),
+                                                           about_.get(), licence_.get(), help_.get()}) {
         if (window != nullptr) window->hide();
     }
     QCoreApplication::exit(0);
 }
+
+// The performance form in use stays where it is, the weight-and-balance form opens there.
+void ProgramShell::SwitchToWeightBalance() {
+    PerformanceForm& from =
+        form1L_->isVisible() ? static_cast<PerformanceForm&>(*form1L_) : static_cast<PerformanceForm&>(*form1T_);
+    AppState& app = state_.appState;
+    app.MainFormTop = PixelsToTwips(from.y());
+    app.MainFormLeft = PixelsToTwips(from.x());
+    const bool saved = SaveSettings();
+    form1WB_->FormLoad();
+    form1WB_->show();
+    form1WB_->move(TwipsToPixels(app.MainFormLeft), TwipsToPixels(app.MainFormTop));
+    from.hide();
+    if (saved) LoadSettings();
+    app.MainMode = "WB";
+}
+
+// The position is already kept and the station file written; the weight of the last Go,
+// when there is one, goes into row 15 of the active panel after the settings are read back.
+void ProgramShell::LeaveWeightBalance(bool toTakeoff, const std::optional<std::string>& weightRow15) {
+    const bool saved = SaveSettings();
+    PerformanceForm& to = toTakeoff ? static_cast<PerformanceForm&>(*form1T_) : static_cast<PerformanceForm&>(*form1L_);
+    to.show();
+    to.SameAsFormLoad();
+    form1WB_->hide();
+    if (saved) LoadSettings();
+    const int p = state_.appState.ActivePanel;
+    if (weightRow15 && p >= 1 && p <= kPanelCount) to.Panel(p).Text[15]->setText(QString::fromStdString(*weightRow15));
+    state_.appState.MainMode = toTakeoff ? "Takeoff" : "Landing";
+}
+
+void ProgramShell::KeepSettings() { SaveSettings(); }
 
 void ProgramShell::ShowHelp() { help_->ShowFirstTopic(); }
 
@@ -278,7 +321,8 @@ void ProgramShell::ShowAbout() {
 
 bool ProgramShell::IsLastWindow(const QWidget* form) const {
     if (exiting_) return false;
-    for (const QWidget* other : std::initializer_list<const QWidget*>{form1T_.get(), form1L_.get(), about_.get()}) {
+    for (const QWidget* other :
+         std::initializer_list<const QWidget*>{form1T_.get(), form1L_.get(), form1WB_.get(), about_.get()}) {
         if (other != form && other != nullptr && other->isVisible()) return false;
     }
     return true;

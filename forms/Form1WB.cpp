@@ -749,11 +749,15 @@ void Form1WB::TotalWeightClick() {
 }
 
 void Form1WB::WBConfigurationClick() {
+    savedSeatTexts_ = {};
+    savedBaggageTexts_ = {};
     for (int i = 1; i <= SeatsInUse(); ++i) {
         extra_.SavedSeatWeight[i] = ReadLeadingNumber(TextSeat1[i]->text().toStdString());
+        savedSeatTexts_[i] = TextSeat1[i]->text();
     }
     for (int j = 1; j <= BaggageInUse(); ++j) {
         extra_.SavedBaggageWeight[j] = ReadLeadingNumber(TextBagg1[j]->text().toStdString());
+        savedBaggageTexts_[j] = TextBagg1[j]->text();
     }
     setEnabled(false);
     if (!config_) {
@@ -764,6 +768,16 @@ void Form1WB::WBConfigurationClick() {
     config_->show();
     config_->raise();
     config_->LoadWBsettings();
+}
+
+QString Form1WB::SavedSeatText(int seat) const {
+    if (savedSeatTexts_[seat]) return *savedSeatTexts_[seat];
+    return QString::fromStdString(FormatGeneral(extra_.SavedSeatWeight[seat]));
+}
+
+QString Form1WB::SavedBaggageText(int area) const {
+    if (savedBaggageTexts_[area]) return *savedBaggageTexts_[area];
+    return QString::fromStdString(FormatGeneral(extra_.SavedBaggageWeight[area]));
 }
 
 void Form1WB::ExitClick() {

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "common/OneBased.h"
 #include "engine/ProgramState.h"
@@ -64,6 +65,11 @@ class Form1WB : public QMainWindow {
     void WBConfigurationClick();
     void ExitClick();
     void VScroll1Change(int value);
+
+    // What a weight box showed when the station window opened, to be put back as it was (an
+    // empty box stays empty); a row that was not in use then gets its kept weight.
+    QString SavedSeatText(int seat) const;
+    QString SavedBaggageText(int area) const;
 
     FormWBconfig* configWindow() { return config_.get(); }
     CgEnvelopeView* envelope() { return envelope_; }
@@ -160,7 +166,8 @@ class Form1WB : public QMainWindow {
     double frame1HeightTwips_ = 0;
     double frame1WidthTwips_ = 0;
     double baggageFrameBottomTwips_ = 0;
-    long legendColours_[3] = {0, 0, 0};
+    OneBased<std::optional<QString>, kMaxSeatStations> savedSeatTexts_{};
+    OneBased<std::optional<QString>, kMaxBaggageStations> savedBaggageTexts_{};
 };
 
 }  // namespace rv5

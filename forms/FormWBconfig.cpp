@@ -387,10 +387,10 @@ bool FormWBconfig::ApplyCountAndBowRules() {
 
 void FormWBconfig::PutSavedWeightsBack() {
     for (int i = 1; i <= std::clamp(extra_.SeatStations, 0, kMaxSeatStations); ++i) {
-        form1WB_.TextSeat1[i]->setText(QS(FormatGeneral(extra_.SavedSeatWeight[i])));
+        form1WB_.TextSeat1[i]->setText(form1WB_.SavedSeatText(i));
     }
     for (int j = 1; j <= std::clamp(extra_.BaggageStations, 0, kMaxBaggageStations); ++j) {
-        form1WB_.TextBagg1[j]->setText(QS(FormatGeneral(extra_.SavedBaggageWeight[j])));
+        form1WB_.TextBagg1[j]->setText(form1WB_.SavedBaggageText(j));
     }
 }
 

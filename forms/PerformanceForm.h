@@ -51,6 +51,7 @@ class PerformanceForm : public QMainWindow {
     QAction* mnuFileExit = nullptr;
     QAction* mnuSwitch = nullptr;     // mnuLanding on the takeoff form, mnuTakeoff on the landing form
     QAction* MnuUnusedRwy = nullptr;  // takeoff form only
+    QAction* mnuWB = nullptr;         // to the weight-and-balance form
     QAction* mnuHelpUsing = nullptr;
     QAction* mnuHelpLicense = nullptr;
     QAction* mnuHelpAbout = nullptr;
