@@ -321,7 +321,7 @@ void Form1WB::ConnectKeys() {
     };
 
     keys_->Add(TextBOW, {focus(TextBOWarm), nullptr, nullptr, keeps(true, false, false)});
-    keys_->Add(TextBOWarm, {seatOrBaggage(1), nullptr, nullptr, keeps(true, true, true)});
+    keys_->Add(TextBOWarm, {focus(TextSeat1[1]), nullptr, nullptr, keeps(true, true, true)});
     for (int i = 1; i <= kMaxSeatStations; ++i) {
         std::function<void()> up = i > 1 ? focus(TextSeat1[i - 1]) : std::function<void()>();
         keys_->Add(TextSeat1[i], {seatOrBaggage(i + 1), up, seatOrBaggage(i + 1), keeps(i == 6, false, false)});

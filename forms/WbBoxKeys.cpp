@@ -39,6 +39,9 @@ bool WbBoxKeys::eventFilter(QObject* watched, QEvent* event) {
         case Qt::Key_Down:
             if (rule.down) rule.down();
             return true;
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab:
+            return false;  // the focus chain's, not a typed character
         case Qt::Key_Backspace:
             return rule.keeps && !rule.keeps(u'\b');
         default:

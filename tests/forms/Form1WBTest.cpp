@@ -401,6 +401,8 @@ TEST_F(Form1WBTest, EnterAndArrowsMoveBetweenTheBoxesInUse) {
         {"Enter in the last baggage area goes to the fuel", wb.TextBagg1[1], Qt::Key_Return, wb.TextFuel1},
         {"Down in taxi fuel stays", wb.TextFuel2, Qt::Key_Down, wb.TextFuel2},
         {"Enter in fuel burned goes to Go without running it", wb.TextFuel3, Qt::Key_Return, wb.CommandGo1},
+        {"Tab still follows the focus chain", wb.TextBOW, Qt::Key_Tab, wb.TextBOWarm},
+        {"Enter in the B.O.W. arm goes to seat 1", wb.TextBOWarm, Qt::Key_Return, wb.TextSeat1[1]},
     };
     for (const Row& row : rows) {
         row.from->setFocus();
