@@ -9,7 +9,7 @@ namespace rv5 {
 
 namespace {
 
-// The topics in our rich-text subset (see platform/RtfText.h).
+// The topics in our rich-text subset (see files/RtfText.h).
 constexpr std::array<const char*, kHelpTopicCount> kHelpTopics{
     R"({\rtf1\ansi{\fonttbl{\f0 Verdana;}}\fs28\b Quick Start\b0\fs20\par
 \par
@@ -60,16 +60,15 @@ Runway slope: uphill positive. Wind: direction from which it blows, in degrees; 
 })",
     R"({\rtf1\ansi\fs28\b Settings\b0\fs20\par
 \par
-The program keeps the state of both forms, the panel in use and the window position in the settings file "Rid82i.ini" beside the program. It is written when you switch forms and when you leave the program, and read at start.\par
+The program keeps the state of both forms, the panel in use and the window position in the settings file "Rid82i.ini" of your own program folder, which the program makes at its first start. It is written when you switch forms and when you leave the program, and read at start.\par
 \par
 A damaged settings file is read as far as it goes; the rest starts afresh.\par
 })",
 };
 
 // Button captions; "&&" shows a single "&" on a button.
-constexpr std::array<const char*, kHelpTopicCount> kHelpCaptions{"Quick Start", "Takeoff", "Landing", "W && B",
-                                                                 "Runway Files", "Units",  "Settings"};
-
+constexpr std::array<const char*, kHelpTopicCount> kHelpCaptions{"Quick Start",  "Takeoff", "Landing", "W && B",
+                                                                 "Runway Files", "Units",   "Settings"};
 
 }  // namespace
 
@@ -91,6 +90,29 @@ void InstallMissingHelpTopics(const std::filesystem::path& programFolder) {
         if (std::filesystem::exists(file, error)) continue;
         std::ofstream out(file, std::ios::binary);
         if (out) out << kHelpTopics[static_cast<std::size_t>(topic - 1)];
+    }
+}
+
+void InstallMissingLicenceText(const std::filesystem::path& programFolder) {
+    std::error_code error;
+    const std::filesystem::path file = programFolder / kLicenceFileName;
+    if (std::filesystem::exists(file, error)) return;
+    std::ofstream out(file, std::ios::binary);
+    if (out) out << LicenceText() << '\n';
+}
+
+void CopyMissingFiles(const std::filesystem::path& programFolder, const std::filesystem::path& installedFolder,
+                      const std::vector<std::string>& names) {
+    if (installedFolder.empty()) return;
+    for (const std::string& name : names) {
+        std::error_code error;
+        const std::filesystem::path target = programFolder / name;
+        if (std::filesystem::exists(target, error)) continue;
+        // The installed files are read-only; the user's copies are theirs to change.
+        if (std::filesystem::copy_file(installedFolder / name, target, error)) {
+            std::filesystem::permissions(target, std::filesystem::perms::owner_write,
+                                         std::filesystem::perm_options::add, error);
+        }
     }
 }
 

@@ -1,12 +1,15 @@
 #pragma once
 
-// The documents the program keeps beside itself in the program folder: the seven help topics
-// "dezu01.hlp" to "dezu07.hlp" (rich text) and the licence text; the splash picture
-// "OrvaneSplash.jpg" is drawn by the splash window's code. They are our own; the start
-// routine writes any that is missing, so a fresh folder works.
+// The documents of the program folder: the seven help topics "dezu01.hlp" to "dezu07.hlp"
+// (rich text) and the licence text "License.txt"; the splash picture "OrvaneSplash.jpg" is
+// drawn by the splash window's code. They are our own. The build writes them beside the
+// program, read-only once installed; the start routine copies any that is missing into the
+// user's program folder and writes from the program itself what is not there either, so a
+// fresh folder always works.
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace rv5 {
 
@@ -24,5 +27,15 @@ void InstallMissingHelpTopics(const std::filesystem::path& programFolder);
 
 // The text of the user agreement.
 std::string LicenceText();
+
+inline constexpr const char* kLicenceFileName = "License.txt";
+
+// Writes the licence text file when it is missing.
+void InstallMissingLicenceText(const std::filesystem::path& programFolder);
+
+// Copies each of `names` that `programFolder` lacks from `installedFolder`. A file that is
+// not there, or that cannot be copied, is left missing; what the folder holds is never replaced.
+void CopyMissingFiles(const std::filesystem::path& programFolder, const std::filesystem::path& installedFolder,
+                      const std::vector<std::string>& names);
 
 }  // namespace rv5

@@ -2,38 +2,30 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QCheckBox>
-#include <QComboBox>
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QRadioButton>
+#include <QStandardPaths>
+#include <system_error>
+#include <vector>
 
 #include "app/ProgramFiles.h"
 #include "app/ShellWindows.h"
-#include "engine/Numbers.h"
 #include "forms/Form1L.h"
 #include "forms/Form1T.h"
 #include "forms/Form1WB.h"
+#include "forms/PanelMapping.h"
 #include "forms/WindowUnits.h"
 
 namespace rv5 {
 
-namespace {
-
-// A list index from the settings (already range-checked by the reader) into a list.
-void SelectIndex(QComboBox* list, int index) {
-    if (list != nullptr && index >= 0 && index < list->count()) list->setCurrentIndex(index);
-}
-
-}  // namespace
-
 ProgramShell::ProgramShell() = default;
 ProgramShell::~ProgramShell() = default;
 
-void ProgramShell::Main(const std::filesystem::path& programFolder) {
+void ProgramShell::Main(const std::filesystem::path& programFolder, const std::filesystem::path& installedFiles) {
     state_ = ProgramState{};
     exiting_ = false;
+    mainForm_ = nullptr;
     AppState& app = state_.appState;
     app.ProgramFolder = programFolder.string();
     app.VersionText = "1.0.4";
@@ -46,8 +38,12 @@ void ProgramShell::Main(const std::filesystem::path& programFolder) {
     state_.wbLoading.MaxBaggageStations = 10;
     state_.weightLimits = kAircraftWeightLimits;
 
+    std::vector<std::string> documents{kSplashPictureName, kLicenceFileName};
+    for (int topic = 1; topic <= kHelpTopicCount; ++topic) documents.push_back(HelpTopicFileName(topic));
+    CopyMissingFiles(programFolder, installedFiles, documents);
     InstallMissingSplashPicture(programFolder);
     InstallMissingHelpTopics(programFolder);
+    InstallMissingLicenceText(programFolder);
 
     form1T_ = std::make_unique<Form1T>(state_, this);
     form1L_ = std::make_unique<Form1L>(state_, this);
@@ -93,21 +89,23 @@ void ProgramShell::ShowMainForm() {
         app.MainMode == "Landing" ? static_cast<PerformanceForm&>(*form1L_) : static_cast<PerformanceForm&>(*form1T_);
     form.SameAsFormLoad();
     form.show();
+    mainForm_ = &form;
 }
 
 void ProgramShell::LoadSettings() { ApplySettings(LoadSettingsFile(state_.appState.ProgramFolder, SettingsRecord{})); }
 
-bool ProgramShell::SaveSettings() {
-    AppState& app = state_.appState;
-    if (app.ActivePanelIndex >= 0 && app.ActivePanelIndex < kPanelCount) app.ActivePanel = app.ActivePanelIndex + 1;
-    if (SaveSettingsFile(app.ProgramFolder, CollectSettings())) return true;
+bool ProgramShell::SaveSettings() { return WriteSettings(CollectSettings()); }
+
+bool ProgramShell::WriteSettings(const SettingsRecord& settings) {
+    if (SaveSettingsFile(state_.appState.ProgramFolder, settings)) return true;
     ShowMessage(QStringLiteral("The settings file \"%1\" could not be written; the previous settings are kept.")
                     .arg(QString::fromLatin1(kSettingsFileName)));
     return false;
 }
 
 SettingsRecord ProgramShell::CollectSettings() {
-    const AppState& app = state_.appState;
+    AppState& app = state_.appState;
+    if (app.ActivePanelIndex >= 0 && app.ActivePanelIndex < kPanelCount) app.ActivePanel = app.ActivePanelIndex + 1;
     const DisplayScheme& scheme = state_.displayScheme;
     SettingsRecord s;
     s.mainMode = app.MainMode;
@@ -121,30 +119,8 @@ SettingsRecord ProgramShell::CollectSettings() {
     s.panelForeColor = scheme.PanelForeColor;
     s.activePanel = app.ActivePanel;
     for (int p = 1; p <= kPanelCount; ++p) {
-        const PerformancePanel& panel = form1T_->Panel(p);
-        TakeoffPanelSettings& t = s.takeoff[p];
-        for (int row = 1; row <= kStoredRowCount; ++row) t.rows[row] = panel.Text[row]->text().toStdString();
-        t.flaps15 = panel.OptionFlaps1->isChecked();
-        t.antiIceOn = panel.OptionEAI2->isChecked();
-        t.sidChecked = panel.CheckSID->isChecked();
-        t.obstacleChecked = panel.CheckObs->isChecked();
-        t.useWeight = panel.CheckWeight->isChecked();
-        t.runwayCondition = panel.Combo->currentIndex();
-        t.antiskidIndex = panel.ComboASK->currentIndex();
-        t.attenuatorIndex = panel.ComboAttn->currentIndex();
-        t.depthText = panel.TextDepth->text().toStdString();
-        t.contaminationOptions[1] = panel.OptionCntam[1]->isChecked();
-        t.contaminationOptions[2] = panel.OptionCntam[2]->isChecked();
-        t.airportText = panel.TextInfo->text().toStdString();
-
-        const PerformancePanel& landingPanel = form1L_->Panel(p);
-        LandingPanelSettings& l = s.landing[p];
-        for (int row = 1; row <= kStoredRowCount; ++row) l.rows[row] = landingPanel.Text[row]->text().toStdString();
-        l.antiIceOn = landingPanel.OptionEAI2->isChecked();
-        l.runwayCondition = landingPanel.Combo->currentIndex();
-        l.antiskidIndex = landingPanel.ComboASK->currentIndex();
-        l.depthText = landingPanel.TextDepth->text().toStdString();
-        l.airportText = landingPanel.TextInfo->text().toStdString();
+        s.takeoff[p] = TakeoffSettingsOf(form1T_->Panel(p));
+        s.landing[p] = LandingSettingsOf(form1L_->Panel(p));
     }
     s.accountUnusedRunway = state_.performanceOptions.AccountUnusedRunway;
     s.landingConfigCode = state_.performanceOptions.LandingConfigCode;
@@ -174,49 +150,14 @@ void ProgramShell::ApplySettings(const SettingsRecord& s) {
     app.ActivePanelIndex = s.activePanel - 1;
 
     for (int p = 1; p <= kPanelCount; ++p) {
-        PerformancePanel& panel = form1T_->Panel(p);
-        const TakeoffPanelSettings& t = s.takeoff[p];
-        for (int row = 1; row <= kStoredRowCount; ++row) panel.Text[row]->setText(QString::fromStdString(t.rows[row]));
-        (t.flaps15 ? panel.OptionFlaps1 : panel.OptionFlaps2)->setChecked(true);
-        (t.antiIceOn ? panel.OptionEAI2 : panel.OptionEAI1)->setChecked(true);
-        panel.CheckSID->setChecked(t.sidChecked);
-        panel.CheckObs->setChecked(t.obstacleChecked);
-        panel.ShowSidRows(t.sidChecked);
-        panel.ShowObstacleRows(t.obstacleChecked);
-        panel.CheckWeight->setChecked(t.useWeight);
-        SelectIndex(panel.Combo, t.runwayCondition);
-        SelectIndex(panel.ComboASK, t.antiskidIndex);
-        SelectIndex(panel.ComboAttn, t.attenuatorIndex);
-        panel.TextDepth->setText(QString::fromStdString(t.depthText));
-        const int contamination = t.contaminationOptions[1] ? 1 : t.contaminationOptions[2] ? 2 : 0;
-        panel.SetContaminationOption(contamination);
-        panel.TextInfo->setText(QString::fromStdString(t.airportText));
-        // The lists' and boxes' handlers keep these current; an unchanged control raises none.
-        options.TakeoffFlaps[p] = t.flaps15 ? 1 : 0;
-        options.TakeoffAntiIce[p] = t.antiIceOn ? 1 : 0;
-        options.UseEnteredWeight[p] = t.useWeight ? 1 : 0;
-        options.RunwayCondition[p][1] = t.runwayCondition;
-        options.TakeoffAntiskidIndex[p] = t.antiskidIndex;
-        options.AttenuatorsIndex[p] = t.attenuatorIndex;
-        options.TakeoffDepth[p] = ReadLeadingNumber(t.depthText);
-        panel.ShowDepthFor(t.runwayCondition);
-
+        PerformancePanel& takeoffPanel = form1T_->Panel(p);
         PerformancePanel& landingPanel = form1L_->Panel(p);
-        const LandingPanelSettings& l = s.landing[p];
-        for (int row = 1; row <= kStoredRowCount; ++row) {
-            landingPanel.Text[row]->setText(QString::fromStdString(l.rows[row]));
-        }
-        (l.antiIceOn ? landingPanel.OptionEAI2 : landingPanel.OptionEAI1)->setChecked(true);
-        SelectIndex(landingPanel.Combo, l.runwayCondition);
-        SelectIndex(landingPanel.ComboASK, l.antiskidIndex);
-        landingPanel.TextDepth->setText(QString::fromStdString(l.depthText));
-        landingPanel.SetContaminationOption(contamination);  // the two forms share these
-        landingPanel.TextInfo->setText(QString::fromStdString(l.airportText));
-        options.LandingAntiIce[p] = l.antiIceOn ? 1 : 0;
-        options.RunwayCondition[p][2] = l.runwayCondition;
-        options.LandingAntiskidIndex[p] = l.antiskidIndex;
-        options.LandingDepth[p] = ReadLeadingNumber(l.depthText);
-        landingPanel.ShowDepthFor(l.runwayCondition);
+        ApplyTakeoffSettings(takeoffPanel, s.takeoff[p]);
+        ApplyLandingSettings(landingPanel, s.landing[p]);
+        landingPanel.SetContaminationOption(ContaminationOptionOf(takeoffPanel));  // shared by both forms
+        // The lists' and boxes' handlers keep the options current; an unchanged control raises none.
+        StoreTakeoffOptions(options, p, ReadTakeoffPanel(takeoffPanel));
+        StoreLandingOptions(options, p, ReadLandingPanel(landingPanel));
     }
     state_.performanceOptions.AccountUnusedRunway = s.accountUnusedRunway == 1 ? 1 : 0;
     if (form1T_->MnuUnusedRwy != nullptr) {
@@ -236,21 +177,38 @@ void ProgramShell::SwitchToTakeoff() { SwitchForms(*form1L_, *form1T_, "Takeoff"
 void ProgramShell::SwitchToLanding() { SwitchForms(*form1T_, *form1L_, "Landing"); }
 
 // Switching keeps the position and the panel in use, carries the panel's runway and weather
-// over, and goes through the settings file so that both forms start from what it holds.
+// over, and unloads the form left: it comes back with what the settings file holds, so it
+// never shows results next to rows that have changed since.
 void ProgramShell::SwitchForms(PerformanceForm& from, PerformanceForm& to, const char* mode) {
     CarryActivePanel(from, to);
-    AppState& app = state_.appState;
-    app.MainFormTop = PixelsToTwips(from.y());
-    app.MainFormLeft = PixelsToTwips(from.x());
-    const bool saved = SaveSettings();
+    KeepFormPosition(from);
+    const SettingsRecord current = CollectSettings();
+    const bool saved = WriteSettings(current);
     to.SameAsFormLoad();
     to.show();
-    from.hide();
-    // Reading back a file that could not be written would bring back older values over
-    // what the pilot has entered since; the forms already hold the current state.
-    if (saved) LoadSettings();
-    app.MainMode = mode;
+    mainForm_ = &to;
+    from.Unload();
+    // A file that could not be written is not read back: it holds older values than those
+    // the pilot has entered since.
+    ApplySettings(saved ? LoadSettingsFile(state_.appState.ProgramFolder, SettingsRecord{}) : current);
+    state_.appState.MainMode = mode;
 }
+
+void ProgramShell::KeepFormPosition(const PerformanceForm& form) {
+    state_.appState.MainFormTop = PixelsToTwips(form.y());
+    state_.appState.MainFormLeft = PixelsToTwips(form.x());
+}
+
+namespace {
+
+// Rows 1 to 10 and the anti-ice option, which both forms' records hold alike.
+template <class From, class To>
+void CarryWeatherAndRunway(const From& source, To& target) {
+    for (int row = 1; row <= 10; ++row) target.rows[row] = source.rows[row];
+    target.antiIceOn = source.antiIceOn;
+}
+
+}  // namespace
 
 // Rows 1 to 10, the anti-ice and contamination options, and from takeoff the weight row
 // when its "Use" box is ticked and it holds more than "0".
@@ -258,18 +216,25 @@ void ProgramShell::CarryActivePanel(PerformanceForm& from, PerformanceForm& to) 
     const int p = state_.appState.ActivePanel;
     PerformancePanel& source = from.Panel(p);
     PerformancePanel& target = to.Panel(p);
-    for (int row = 1; row <= 10; ++row) target.Text[row]->setText(source.Text[row]->text());
-    (source.OptionEAI2->isChecked() ? target.OptionEAI2 : target.OptionEAI1)->setChecked(true);
-    target.SetContaminationOption(source.OptionCntam[1]->isChecked() ? 1 : source.OptionCntam[2]->isChecked() ? 2 : 0);
-    if (from.kind() == PanelKind::Takeoff && source.CheckWeight->isChecked() &&
-        source.Text[15]->text() != QStringLiteral("0")) {
-        target.Text[15]->setText(source.Text[15]->text());
+    if (from.kind() == PanelKind::Takeoff) {
+        const TakeoffPanelState takeoff = ReadTakeoffPanel(source);
+        LandingPanelState landing = ReadLandingPanel(target);
+        CarryWeatherAndRunway(takeoff, landing);
+        if (takeoff.useWeight && takeoff.rows[15] != "0") landing.rows[15] = takeoff.rows[15];
+        ShowLandingPanel(target, landing);
+    } else {
+        const LandingPanelState landing = ReadLandingPanel(source);
+        TakeoffPanelState takeoff = ReadTakeoffPanel(target);
+        CarryWeatherAndRunway(landing, takeoff);
+        ShowTakeoffPanel(target, takeoff);
     }
+    target.SetContaminationOption(ContaminationOptionOf(source));
 }
 
 void ProgramShell::ExitProgram() {
     if (exiting_) return;
     exiting_ = true;
+    if (mainForm_ != nullptr) KeepFormPosition(*mainForm_);
     SaveSettings();
     for (QWidget* window : std::initializer_list<QWidget*>{form1T_.get(), form1L_.get(), form1WB_.get(), splash_.get(),
                                                            about_.get(), licence_.get(), help_.get()}) {
@@ -278,31 +243,32 @@ void ProgramShell::ExitProgram() {
     QCoreApplication::exit(0);
 }
 
-// The performance form in use stays where it is, the weight-and-balance form opens there.
+// The performance form in use hides, the weight-and-balance form opens where it stood.
 void ProgramShell::SwitchToWeightBalance() {
     PerformanceForm& from =
         form1L_->isVisible() ? static_cast<PerformanceForm&>(*form1L_) : static_cast<PerformanceForm&>(*form1T_);
-    AppState& app = state_.appState;
-    app.MainFormTop = PixelsToTwips(from.y());
-    app.MainFormLeft = PixelsToTwips(from.x());
-    const bool saved = SaveSettings();
+    KeepFormPosition(from);
+    const SettingsRecord current = CollectSettings();
+    const bool saved = WriteSettings(current);
     form1WB_->FormLoad();
     form1WB_->show();
-    form1WB_->move(TwipsToPixels(app.MainFormLeft), TwipsToPixels(app.MainFormTop));
-    from.hide();
-    if (saved) LoadSettings();
-    app.MainMode = "WB";
+    mainForm_ = nullptr;  // the weight-and-balance form keeps its own position
+    from.Unload();
+    ApplySettings(saved ? LoadSettingsFile(state_.appState.ProgramFolder, SettingsRecord{}) : current);
+    state_.appState.MainMode = "WB";
 }
 
 // The position is already kept and the station file written; the weight of the last Go,
 // when there is one, goes into row 15 of the active panel after the settings are read back.
 void ProgramShell::LeaveWeightBalance(bool toTakeoff, const std::optional<std::string>& weightRow15) {
-    const bool saved = SaveSettings();
+    const SettingsRecord current = CollectSettings();
+    const bool saved = WriteSettings(current);
     PerformanceForm& to = toTakeoff ? static_cast<PerformanceForm&>(*form1T_) : static_cast<PerformanceForm&>(*form1L_);
     to.show();
     to.SameAsFormLoad();
+    mainForm_ = &to;
     form1WB_->hide();
-    if (saved) LoadSettings();
+    ApplySettings(saved ? LoadSettingsFile(state_.appState.ProgramFolder, SettingsRecord{}) : current);
     const int p = state_.appState.ActivePanel;
     if (weightRow15 && p >= 1 && p <= kPanelCount) to.Panel(p).Text[15]->setText(QString::fromStdString(*weightRow15));
     state_.appState.MainMode = toTakeoff ? "Takeoff" : "Landing";
@@ -338,10 +304,17 @@ void ProgramShell::ShowMessage(const QString& text) {
 
 int RunProgram(int argc, char* argv[]) {
     QApplication application(argc, argv);
-    const std::filesystem::path programFolder =
-        std::filesystem::path(QCoreApplication::applicationDirPath().toStdU16String());
+    QCoreApplication::setApplicationName(QStringLiteral("rv5"));
+    // Settings and documents live in the user's own data folder, so that a program installed
+    // read-only works and deleting a build loses nothing.
+    const std::filesystem::path programFolder(
+        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdU16String());
+    std::error_code error;
+    std::filesystem::create_directories(programFolder, error);
+    const std::filesystem::path installedFiles =
+        std::filesystem::path(QCoreApplication::applicationDirPath().toStdU16String()) / RV5_INSTALLED_FILES_DIR;
     ProgramShell shell;
-    shell.Main(programFolder);
+    shell.Main(programFolder, installedFiles.lexically_normal());
     return application.exec();
 }
 

@@ -9,8 +9,8 @@
 #include <functional>
 #include <memory>
 
-#include "app/SettingsFile.h"
 #include "engine/ProgramState.h"
+#include "files/SettingsFile.h"
 #include "forms/FormHost.h"
 #include "wb/WeightBalanceRecords.h"
 
@@ -33,9 +33,10 @@ class ProgramShell final : public FormHost {
     ProgramShell& operator=(const ProgramShell&) = delete;
 
     // The start routine: fixed values of the aircraft and the program, the documents of the
-    // program folder, the settings file, then the agreement (while it is to be shown at
-    // start) or the splash, which opens the main form the settings name.
-    void Main(const std::filesystem::path& programFolder);
+    // program folder (copied from `installedFiles`, the read-only files installed with the
+    // program, where they are missing), the settings file, then the agreement (while it is to
+    // be shown at start) or the splash, which opens the main form the settings name.
+    void Main(const std::filesystem::path& programFolder, const std::filesystem::path& installedFiles = {});
 
     // The settings file "Rid82i.ini" of the program folder, from and into the shared state
     // and the controls of both performance forms. Saving says so when it fails.
@@ -74,6 +75,8 @@ class ProgramShell final : public FormHost {
   private:
     SettingsRecord CollectSettings();
     void ApplySettings(const SettingsRecord& settings);
+    bool WriteSettings(const SettingsRecord& settings);
+    void KeepFormPosition(const PerformanceForm& form);
     void SwitchForms(PerformanceForm& from, PerformanceForm& to, const char* mode);
     void CarryActivePanel(PerformanceForm& from, PerformanceForm& to);
     void ShowMessage(const QString& text);
@@ -87,11 +90,13 @@ class ProgramShell final : public FormHost {
     std::unique_ptr<FormSplash2> about_;
     std::unique_ptr<FormLicence2> licence_;
     std::unique_ptr<FormHelp1> help_;
+    PerformanceForm* mainForm_ = nullptr;  // the main form shown last, whose position is kept
     bool exiting_ = false;
 };
 
-// The whole program: the application object, the start routine on the folder the program
-// lives in (where it keeps its settings and documents), and the event loop. Returns the exit code.
+// The whole program: the application object, the start routine on the user's own data folder
+// (where the program keeps its settings and documents), seeded from the files installed with
+// the program, and the event loop. Returns the exit code.
 int RunProgram(int argc, char* argv[]);
 
 }  // namespace rv5

@@ -3,10 +3,11 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QFile>
-#include <QGuiApplication>
 #include <QFont>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
@@ -22,8 +23,8 @@
 #include <system_error>
 
 #include "app/ProgramFiles.h"
+#include "files/RtfText.h"
 #include "forms/WindowUnits.h"
-#include "platform/RtfText.h"
 
 namespace rv5 {
 
@@ -163,6 +164,7 @@ FormLicence2::FormLicence2(ProgramState& state) : QWidget(nullptr, Qt::Dialog), 
     buttons->addWidget(CheckShowAtStart);
     buttons->addStretch(1);
     CommandOK = new QPushButton(QStringLiteral("OK"), this);
+    CommandOK->setDefault(true);
     buttons->addWidget(CommandOK);
     layout->addLayout(buttons);
     connect(CommandOK, &QPushButton::clicked, this, &FormLicence2::Accept);
@@ -173,6 +175,15 @@ void FormLicence2::ShowAgreement(std::function<void()> afterAccept) {
     CheckShowAtStart->setChecked(state_.appState.ShowAgreementAtStart);
     show();
     raise();
+    CommandOK->setFocus(Qt::OtherFocusReason);
+}
+
+void FormLicence2::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        CommandOK->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void FormLicence2::Accept() {
@@ -210,6 +221,14 @@ FormHelp1::FormHelp1(const ProgramState& state) : QWidget(nullptr, Qt::Window), 
     layout->addWidget(RichTextBox1, 1);
 }
 
+void FormHelp1::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
 void FormHelp1::ShowFirstTopic() {
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect available = screen->availableGeometry();
@@ -230,12 +249,12 @@ void FormHelp1::ShowFirstTopic() {
 void FormHelp1::LoadTopic(int topic) {
     const QString name = QString::fromStdString(HelpTopicFileName(topic));
     QFile file(InProgramFolder(state_, name));
-    constexpr qint64 kLargestTopic = 4 * 1024 * 1024;
-    if (!file.open(QIODevice::ReadOnly) || file.size() > kLargestTopic) {
+    if (!file.open(QIODevice::ReadOnly) || file.size() > kLargestHelpTopicBytes) {
         RichTextBox1->setPlainText(QStringLiteral("The help topic \"%1\" could not be read.").arg(name));
         return;
     }
-    const QByteArray rtf = file.readAll();
+    // Never more than the limit, even from a file that grows or is no plain file at all.
+    const QByteArray rtf = file.read(kLargestHelpTopicBytes);
     RichTextBox1->setHtml(QString::fromStdString(RtfToHtml(std::string_view(rtf.constData(), rtf.size()))));
 }
 

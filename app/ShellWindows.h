@@ -76,6 +76,8 @@ class FormLicence2 final : public QWidget {
 
   protected:
     void closeEvent(QCloseEvent* event) override;
+    // OK is the default button: Enter anywhere in the window accepts.
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     void Accept();
@@ -83,6 +85,10 @@ class FormLicence2 final : public QWidget {
     ProgramState& state_;
     std::function<void()> afterAccept_;
 };
+
+// The largest help topic the viewer opens. Real topics are a few kilobytes; a file many
+// times that is not a help topic, and laying it out would freeze the window.
+inline constexpr long long kLargestHelpTopicBytes = 32 * 1024;
 
 // The help viewer: seven topic buttons over a rich-text view of "dezu01.hlp" to "dezu07.hlp".
 class FormHelp1 final : public QWidget {
@@ -97,6 +103,10 @@ class FormHelp1 final : public QWidget {
 
     OneBased<QPushButton*, 7> CommandTopic{};
     QTextBrowser* RichTextBox1 = nullptr;
+
+  protected:
+    // Escape closes the viewer.
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     const ProgramState& state_;

@@ -3,6 +3,8 @@
 #include <array>
 #include <cassert>
 
+#include "charts/Interpolation.h"
+
 namespace rv5::charts {
 namespace {
 
@@ -83,11 +85,7 @@ double InterpolateOverLandingWeightSlots(std::span<const double> w, std::span<co
 }
 
 double InterpolateOverWindSlots(std::span<const double> s, double h) {
-    assert(s.size() >= 5);
-    if (h < 0) return s[1] - (s[1] - s[0]) * (-h / 10);
-    if (h < 10) return s[2] - (s[2] - s[1]) * (10 - h) / 10;
-    if (h < 20) return s[3] - (s[3] - s[2]) * (20 - h) / 10;
-    return s[4] - (s[4] - s[3]) * (30 - h) / 10;
+    return *InterpolateWindBands(kLandingWatWindBands, h, s);
 }
 
 double InterpolateSlotSet(WeightSlotSet set, std::span<const double> slotValues, double at) {

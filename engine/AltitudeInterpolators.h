@@ -5,28 +5,25 @@
 // next row up and interpolating linearly. There is one per quantity, configuration and
 // wind band; they differ only in data, so they are the rows of one table.
 
-#include <functional>
-#include <limits>
 #include <span>
 #include <string_view>
 
+#include "charts/Interpolation.h"
+#include "engine/ChartCall.h"
 #include "engine/ProgramState.h"
 #include "engine/TakeoffConfiguration.h"
 
 namespace rv5 {
 
-// Field length and V-speed charts keep 1000-ft rows all the way up.
-inline constexpr double kNoWideRows = std::numeric_limits<double>::infinity();
-
 struct AltitudeInterpolator {
     std::string_view name;  // "FieldLengthAltFlaps0Calm"
     TakeoffQuantity quantity;
     Configuration configuration;
-    int windBand;                // 1 to 5 (wind_band::); 0 for VR and V2
-    std::string_view chart;      // the chart of every row, or of the rows below highChartFromFt
-    std::string_view highChart;  // the chart of the rows from highChartFromFt up; empty for one chart
-    double highChartFromFt;      // where a split pair changes from the Low to the High chart
-    double wideRowsFromFt;       // from this altitude up the rows are 2000 ft apart (climb gradient)
+    int windBand;                 // 1 to 5 (wind_band::); 0 for VR and V2
+    std::string_view chart;       // the chart of every row, or of the rows below highChartFromFt
+    std::string_view highChart;   // the chart of the rows from highChartFromFt up; empty for one chart
+    double highChartFromFt;       // where a split pair changes from the Low to the High chart
+    const AltitudeRowRule* rows;  // the chart's rows: 1000 ft apart, or wider high up (climb gradient)
 };
 
 std::span<const AltitudeInterpolator> AllAltitudeInterpolators();
@@ -34,18 +31,14 @@ std::span<const AltitudeInterpolator> AllAltitudeInterpolators();
 // The member of that name, or nullptr.
 const AltitudeInterpolator* FindAltitudeInterpolator(std::string_view name);
 
-// The member for a quantity, configuration and band (band 0 for VR and V2). Every
-// combination the selectors and dispatchers ask for is in the table.
-const AltitudeInterpolator& AltitudeInterpolatorFor(TakeoffQuantity quantity, Configuration configuration,
+// The member for a quantity, configuration and band (band 0 for VR and V2), or nullptr for a
+// combination the table does not hold.
+const AltitudeInterpolator* AltitudeInterpolatorFor(TakeoffQuantity quantity, Configuration configuration,
                                                     int windBand);
 
-// Calls a chart by name at one altitude row, leaving its value in ChartResult.
-using ChartCaller = std::function<void(ProgramState& state, std::string_view chartName, double rowFt)>;
-
 // Runs one member: leaves the value at the case's pressure altitude in ChartResult and in
-// the member's destination in TakeoffResults, and writes nothing else. callChart is the
-// chart registry unless a test stands in for it.
+// the member's destination in TakeoffResults, and writes nothing else.
 void RunAltitudeInterpolator(ProgramState& state, const AltitudeInterpolator& member,
-                             const ChartCaller& callChart = {});
+                             const ChartCaller& callChart = CallChart);
 
 }  // namespace rv5

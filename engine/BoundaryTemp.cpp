@@ -1,6 +1,6 @@
 #include "engine/BoundaryTemp.h"
 
-#include "charts/corrections/SlopeCorrections.h"
+#include "engine/corrections/SlopeCorrections.h"
 
 namespace rv5 {
 namespace {

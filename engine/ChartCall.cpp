@@ -11,7 +11,11 @@ void CallChart(ProgramState& state, std::string_view chartName, double rowFt) {
     ChartWorkspace& ws = state.chartWorkspace;
     ws.ChartResult = 0;
     const ChartTable* table = FindChartTable(chartName);
-    if (table == nullptr) return;
+    if (table == nullptr) {
+        // A chart not held has no value to give; reading it as 0 would pass for a result.
+        state.performanceCase.OffChart = -1;
+        return;
+    }
     std::span<double> slots(ws.ChartSlots.items.data(), ws.ChartSlots.items.size());
     if (!charts::FillChartSlots(*table, rowFt, state.performanceCase.OutsideAirTemp, slots)) return;
     switch (table->slotSet) {

@@ -9,6 +9,8 @@ namespace rv5 {
 constexpr long kColorBlack = 0;
 constexpr long kColorRed = 255;
 constexpr long kColorGreen = 32768;  // green 128
+constexpr long kColorWhite = 0x00FFFFFFL;
+constexpr long kColorPanelBack = 0x00B3C8C5L;  // the panels' original background
 
 constexpr long kSystemColorFlag = 0x80000000L;
 

@@ -44,6 +44,15 @@ inline constexpr double kHotLimitBelowZeroFtC = 55;
 
 double HotLimitC(double pressureAltitudeFt);
 
+// Runway condition codes, as the panels' lists number them.
+inline constexpr int kDryRunway = 0;
+inline constexpr int kWetRunway = 1;
+inline constexpr int kWaterCovered = 2;
+inline constexpr int kSlushCovered = 3;
+inline constexpr int kSnow = 4;
+inline constexpr int kCompactSnow = 5;
+inline constexpr int kWetIce = 6;
+
 // Whether a run may work on this panel's records at all.
 constexpr bool IsPanelNumber(int panel) { return panel >= 1 && panel <= kPanelCount; }
 

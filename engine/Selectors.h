@@ -27,12 +27,13 @@ void CalcTci(ProgramState& state);
 void CalcVenr(ProgramState& state);
 
 // What the selectors choose for a case, so the choice can be checked on its own.
-const WindDispatcher& SelectDryFieldLengthDispatcher(const PerformanceCase& performanceCase);
-const WindDispatcher& SelectWetFieldLengthDispatcher(const PerformanceCase& performanceCase);
-const WindDispatcher& SelectV1Dispatcher(const PerformanceCase& performanceCase);
-const AltitudeInterpolator& SelectVrInterpolator(const PerformanceCase& performanceCase);
-const AltitudeInterpolator& SelectV2Interpolator(const PerformanceCase& performanceCase);
-const WindDispatcher& SelectGradientDispatcher(const PerformanceCase& performanceCase);
+// nullptr where there is none for the case's configuration: the case ends off the chart.
+const WindDispatcher* SelectDryFieldLengthDispatcher(const PerformanceCase& performanceCase);
+const WindDispatcher* SelectWetFieldLengthDispatcher(const PerformanceCase& performanceCase);
+const WindDispatcher* SelectV1Dispatcher(const PerformanceCase& performanceCase);
+const AltitudeInterpolator* SelectVrInterpolator(const PerformanceCase& performanceCase);
+const AltitudeInterpolator* SelectV2Interpolator(const PerformanceCase& performanceCase);
+const WindDispatcher* SelectGradientDispatcher(const PerformanceCase& performanceCase);
 const NamedRoutine& SelectTciRoutine(const PerformanceCase& performanceCase);
 
 }  // namespace rv5

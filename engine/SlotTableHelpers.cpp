@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "charts/Interpolation.h"
+
 namespace rv5 {
 
 void RoundBoundaryTable(ProgramState& state) {
@@ -12,51 +14,22 @@ void RoundBoundaryTable(ProgramState& state) {
 }
 
 void InterpolateAltitudeRows(ProgramState& state) {
-    const double p = state.performanceCase.PressureAltitude;
-    double top = 14000;
-    for (double t = 1000; t <= 13000; t += 1000) {
-        if (p < t) {
-            top = t;
-            break;
-        }
-    }
-    const auto& s = state.chartWorkspace.ChartSlots;
-    const int u = static_cast<int>(top / 1000) + 1;
-    const double f = (top - p) / 1000;
-    state.chartWorkspace.ChartResult = s[u] - (s[u] - s[u - 1]) * f;
+    const auto& slots = state.chartWorkspace.ChartSlots;
+    state.chartWorkspace.ChartResult =
+        InterpolateAltitudeRows(kSlotTableRows, state.performanceCase.PressureAltitude,
+                                [&](double rowFt) { return slots[static_cast<int>(rowFt / 1000) + 1]; });
 }
 
 void InterpolateWind5(ProgramState& state, double tail10, double calm, double head10, double head20, double head30) {
-    const double h = state.performanceCase.HeadwindComponent;
-    double& result = state.chartWorkspace.ChartResult;
-    if (h < 0) {
-        const double f = -h / 10;
-        result = calm - (calm - tail10) * f;
-    } else if (h < 10) {
-        const double f = (10 - h) / 10;
-        result = head10 - (head10 - calm) * f;
-    } else if (h < 20) {
-        const double f = (20 - h) / 10;
-        result = head20 - (head20 - head10) * f;
-    } else {
-        const double f = (30 - h) / 10;
-        result = head30 - (head30 - head20) * f;
-    }
+    const double columns[] = {tail10, calm, head10, head20, head30};
+    state.chartWorkspace.ChartResult =
+        *InterpolateWindBands(kBoundaryTempWindBands, state.performanceCase.HeadwindComponent, columns);
 }
 
 void InterpolateWind4(ProgramState& state, double tail10, double calm, double head10, double head30) {
-    const double h = state.performanceCase.HeadwindComponent;
-    double& result = state.chartWorkspace.ChartResult;
-    if (h < 0) {
-        const double w = -h / 10;
-        result = calm - (calm - tail10) * w;
-    } else if (h < 10) {
-        const double w = (10 - h) / 10;
-        result = head10 - (head10 - calm) * w;
-    } else {
-        const double w = (30 - h) / 20;
-        result = head30 - (head30 - head10) * w;
-    }
+    const double columns[] = {tail10, calm, head10, head30};
+    state.chartWorkspace.ChartResult =
+        *InterpolateWindBands(kTciWindBands, state.performanceCase.HeadwindComponent, columns);
 }
 
 }  // namespace rv5

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "engine/Atmosphere.h"
-#include "engine/ChartCoverage.h"
 #include "engine/Selectors.h"
 #include "engine/TakeoffTables.h"
 #include "engine/WeightLimitSearches.h"
@@ -130,11 +129,6 @@ void CalcTakeoff(ProgramState& state) {
     // No chart holds a headwind above 30 kt (the run refuses one); the dispatchers would
     // compute nothing and leave an earlier case's values.
     if (!(pc.HeadwindComponent <= kHighestChartHeadwindKt)) {
-        pc.OffChart = -1;
-        return;
-    }
-
-    if (!TakeoffChartsHeld(pc)) {
         pc.OffChart = -1;
         return;
     }

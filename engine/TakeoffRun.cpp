@@ -13,10 +13,6 @@
 namespace rv5 {
 namespace {
 
-constexpr int kWaterCovered = 2;
-constexpr int kSlushCovered = 3;
-constexpr int kSnow = 4;
-
 constexpr double kFeetPerNauticalMile = 6076.115;
 constexpr double kMaxTakeoffRunwayLengthFt = 18000;
 
@@ -77,16 +73,6 @@ int ObstacleModeOf(bool sidChecked, bool obstacleChecked, bool sidSet, bool obst
     if (sid && !obstacle) return 1;
     if (obstacle && !sid) return 2;
     return 0;
-}
-
-// The lists and the depth box store their choices as soon as they change; a run from the
-// panel's record does the same, so that PanelOptions always matches what the panel shows.
-void StoreListChoices(ProgramState& state, int p, const TakeoffPanelState& input) {
-    PanelOptions& options = state.panelOptions;
-    options.RunwayCondition[p][1] = input.runwayCondition;
-    options.TakeoffAntiskidIndex[p] = input.antiskidIndex;
-    options.AttenuatorsIndex[p] = input.attenuatorIndex;
-    options.TakeoffDepth[p] = ReadLeadingNumber(input.depthText);
 }
 
 // The SID or obstacle of the case. Returns false when both are set at once, which stops
@@ -257,7 +243,7 @@ TakeoffPanelResult RefusedRun(ProgramState& state, int p, const TakeoffPanelStat
 
 TakeoffPanelResult RunTakeoff(ProgramState& state, int panel, TakeoffPanelState& input) {
     if (!IsPanelNumber(panel)) return RefusedPanel(input);
-    StoreListChoices(state, panel, input);
+    StoreTakeoffListChoices(state.panelOptions, panel, input);
     FillEmptyRows(state.appState.TakeoffRowCount, input.rows);
 
     MessageList messages;
@@ -276,6 +262,20 @@ TakeoffPanelResult RunTakeoff(ProgramState& state, int panel, TakeoffPanelState&
     state.takeoffResults.DryDataGoverns = 1.0;
     CalcTakeoff(state);
     return ShowTakeoffResults(state, panel);
+}
+
+void StoreTakeoffOptions(PanelOptions& options, int p, const TakeoffPanelState& input) {
+    options.TakeoffFlaps[p] = input.flaps15 ? 1 : 0;
+    options.TakeoffAntiIce[p] = input.antiIceOn ? 1 : 0;
+    options.UseEnteredWeight[p] = input.useWeight ? 1 : 0;
+    StoreTakeoffListChoices(options, p, input);
+}
+
+void StoreTakeoffListChoices(PanelOptions& options, int p, const TakeoffPanelState& input) {
+    options.RunwayCondition[p][1] = input.runwayCondition;
+    options.TakeoffAntiskidIndex[p] = input.antiskidIndex;
+    options.AttenuatorsIndex[p] = input.attenuatorIndex;
+    options.TakeoffDepth[p] = ReadLeadingNumber(input.depthText);
 }
 
 }  // namespace rv5

@@ -43,4 +43,12 @@ struct TakeoffPanelResult {
 // texts and the verdict colour the panel had (input.verdictColor).
 TakeoffPanelResult RunTakeoff(ProgramState& state, int panel, TakeoffPanelState& input);
 
+// The panel options a takeoff panel's record gives (flaps, anti-ice, "Use" box, lists and
+// depth), stored by the panel as its controls change.
+void StoreTakeoffOptions(PanelOptions& options, int panel, const TakeoffPanelState& input);
+
+// The part a run stores first, so that PanelOptions always matches what the panel's lists
+// and depth box show; the run stores the "Use" box later, after its own checks.
+void StoreTakeoffListChoices(PanelOptions& options, int panel, const TakeoffPanelState& input);
+
 }  // namespace rv5

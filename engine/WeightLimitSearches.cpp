@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "charts/corrections/ContaminatedRunway.h"
 #include "engine/ObstacleGradient.h"
 #include "engine/Selectors.h"
 #include "engine/WeightSearch.h"
+#include "engine/corrections/ContaminatedRunway.h"
 
 namespace rv5 {
 namespace {

@@ -1,11 +1,11 @@
 #include "engine/WindDispatchers.h"
 
-#include <cassert>
 #include <cmath>
 
-#include "charts/corrections/SlopeCorrections.h"
+#include "charts/Interpolation.h"
 #include "engine/AltitudeInterpolators.h"
 #include "engine/BoundaryTemp.h"
+#include "engine/corrections/SlopeCorrections.h"
 
 namespace rv5 {
 namespace {
@@ -79,43 +79,41 @@ PerWindBand<double>& BandValues(TakeoffResults& results, TakeoffQuantity quantit
 
 std::optional<double> InterpolateWindBands(ProgramState& state, const PerWindBand<double>& bandValues,
                                            const BandRunner& runBand) {
-    using namespace wind_band;
-    const double h = state.performanceCase.HeadwindComponent;
-    const PerWindBand<double>& b = bandValues;
-    if (!(h <= 30)) return std::nullopt;  // also a headwind that is not a number
-    if (h <= 10) runBand(state, kCalm);
-    if (h == 0) return b[kCalm];
-    if (h < 0) {
-        runBand(state, kTail10);
-        return b[kCalm] - (b[kCalm] - b[kTail10]) * (-h / 10);
-    }
-    if (h <= 10) {
-        runBand(state, kHead10);
-        return b[kHead10] - (b[kHead10] - b[kCalm]) * (10 - h) / 10;
-    }
-    if (h <= 20) {
-        runBand(state, kHead10);
-        runBand(state, kHead20);
-        return b[kHead20] - (b[kHead20] - b[kHead10]) * (20 - h) / 10;
-    }
-    runBand(state, kHead20);
-    runBand(state, kHead30);
-    return b[kHead30] - (b[kHead30] - b[kHead20]) * (30 - h) / 10;
+    // Column k of the rule is wind band k + 1.
+    return InterpolateWindBands(kDispatcherWindBands, state.performanceCase.HeadwindComponent, [&](std::size_t column) {
+        const int band = static_cast<int>(column) + 1;
+        runBand(state, band);
+        return bandValues[band];
+    });
 }
 
 std::span<const WindDispatcher> AllWindDispatchers() { return kDispatchers; }
 
-const WindDispatcher& WindDispatcherFor(TakeoffQuantity quantity, Configuration configuration) {
+const WindDispatcher* WindDispatcherFor(TakeoffQuantity quantity, Configuration configuration) {
     for (const WindDispatcher& dispatcher : kDispatchers) {
-        if (dispatcher.quantity == quantity && dispatcher.configuration == configuration) return dispatcher;
+        if (dispatcher.quantity == quantity && dispatcher.configuration == configuration) return &dispatcher;
     }
-    assert(false && "no wind dispatcher for that quantity and configuration");
-    return kDispatchers[0];
+    return nullptr;
+}
+
+void RunWindDispatcherFor(ProgramState& state, TakeoffQuantity quantity, Configuration configuration) {
+    const WindDispatcher* dispatcher = WindDispatcherFor(quantity, configuration);
+    if (dispatcher == nullptr) {
+        state.performanceCase.OffChart = -1;
+        return;
+    }
+    RunWindDispatcher(state, *dispatcher);
 }
 
 void RunWindDispatcher(ProgramState& state, const WindDispatcher& dispatcher, const BandRunner& runBand) {
     const BandRunner altitudeInterpolators = [&dispatcher](ProgramState& s, int band) {
-        RunAltitudeInterpolator(s, AltitudeInterpolatorFor(dispatcher.quantity, dispatcher.configuration, band));
+        const AltitudeInterpolator* member =
+            AltitudeInterpolatorFor(dispatcher.quantity, dispatcher.configuration, band);
+        if (member == nullptr) {
+            s.performanceCase.OffChart = -1;
+            return;
+        }
+        RunAltitudeInterpolator(s, *member);
     };
     TakeoffResults& r = state.takeoffResults;
     const std::optional<double> value =
@@ -136,53 +134,35 @@ void RunWindDispatcher(ProgramState& state, const WindDispatcher& dispatcher, co
     }
 }
 
-void FieldLengthWindFlaps0(ProgramState& state) {
-    RunWindDispatcher(state, WindDispatcherFor(Q::FieldLength, C::Flaps0));
-}
+void FieldLengthWindFlaps0(ProgramState& state) { RunWindDispatcherFor(state, Q::FieldLength, C::Flaps0); }
 void FieldLengthWindFlaps0AntiIce(ProgramState& state) {
-    RunWindDispatcher(state, WindDispatcherFor(Q::FieldLength, C::Flaps0AntiIce));
+    RunWindDispatcherFor(state, Q::FieldLength, C::Flaps0AntiIce);
 }
-void FieldLengthWindFlaps15(ProgramState& state) {
-    RunWindDispatcher(state, WindDispatcherFor(Q::FieldLength, C::Flaps15));
-}
+void FieldLengthWindFlaps15(ProgramState& state) { RunWindDispatcherFor(state, Q::FieldLength, C::Flaps15); }
 void FieldLengthWindFlaps15AntiIce(ProgramState& state) {
-    RunWindDispatcher(state, WindDispatcherFor(Q::FieldLength, C::Flaps15AntiIce));
+    RunWindDispatcherFor(state, Q::FieldLength, C::Flaps15AntiIce);
 }
-void FieldLengthWindFlaps0Wet(ProgramState& state) {
-    RunWindDispatcher(state, WindDispatcherFor(Q::FieldLength, C::Flaps0Wet));
-}
+void FieldLengthWindFlaps0Wet(ProgramState& state) { RunWindDispatcherFor(state, Q::FieldLength, C::Flaps0Wet); }
 void FieldLengthWindFlaps0WetAntiIce(ProgramState& state) {
-    RunWindDispatcher(state, WindDispatcherFor(Q::FieldLength, C::Flaps0WetAntiIce));
+    RunWindDispatcherFor(state, Q::FieldLength, C::Flaps0WetAntiIce);
 }
-void FieldLengthWindFlaps15Wet(ProgramState& state) {
-    RunWindDispatcher(state, WindDispatcherFor(Q::FieldLength, C::Flaps15Wet));
-}
+void FieldLengthWindFlaps15Wet(ProgramState& state) { RunWindDispatcherFor(state, Q::FieldLength, C::Flaps15Wet); }
 void FieldLengthWindFlaps15WetAntiIce(ProgramState& state) {
-    RunWindDispatcher(state, WindDispatcherFor(Q::FieldLength, C::Flaps15WetAntiIce));
+    RunWindDispatcherFor(state, Q::FieldLength, C::Flaps15WetAntiIce);
 }
 
-void V1WindFlaps0(ProgramState& state) { RunWindDispatcher(state, WindDispatcherFor(Q::V1, C::Flaps0)); }
-void V1WindFlaps0AntiIce(ProgramState& state) { RunWindDispatcher(state, WindDispatcherFor(Q::V1, C::Flaps0AntiIce)); }
-void V1WindFlaps15(ProgramState& state) { RunWindDispatcher(state, WindDispatcherFor(Q::V1, C::Flaps15)); }
-void V1WindFlaps15AntiIce(ProgramState& state) {
-    RunWindDispatcher(state, WindDispatcherFor(Q::V1, C::Flaps15AntiIce));
-}
-void V1WindFlaps0Wet(ProgramState& state) { RunWindDispatcher(state, WindDispatcherFor(Q::V1, C::Flaps0Wet)); }
-void V1WindFlaps0WetAntiIce(ProgramState& state) {
-    RunWindDispatcher(state, WindDispatcherFor(Q::V1, C::Flaps0WetAntiIce));
-}
-void V1WindFlaps15Wet(ProgramState& state) { RunWindDispatcher(state, WindDispatcherFor(Q::V1, C::Flaps15Wet)); }
-void V1WindFlaps15WetAntiIce(ProgramState& state) {
-    RunWindDispatcher(state, WindDispatcherFor(Q::V1, C::Flaps15WetAntiIce));
-}
+void V1WindFlaps0(ProgramState& state) { RunWindDispatcherFor(state, Q::V1, C::Flaps0); }
+void V1WindFlaps0AntiIce(ProgramState& state) { RunWindDispatcherFor(state, Q::V1, C::Flaps0AntiIce); }
+void V1WindFlaps15(ProgramState& state) { RunWindDispatcherFor(state, Q::V1, C::Flaps15); }
+void V1WindFlaps15AntiIce(ProgramState& state) { RunWindDispatcherFor(state, Q::V1, C::Flaps15AntiIce); }
+void V1WindFlaps0Wet(ProgramState& state) { RunWindDispatcherFor(state, Q::V1, C::Flaps0Wet); }
+void V1WindFlaps0WetAntiIce(ProgramState& state) { RunWindDispatcherFor(state, Q::V1, C::Flaps0WetAntiIce); }
+void V1WindFlaps15Wet(ProgramState& state) { RunWindDispatcherFor(state, Q::V1, C::Flaps15Wet); }
+void V1WindFlaps15WetAntiIce(ProgramState& state) { RunWindDispatcherFor(state, Q::V1, C::Flaps15WetAntiIce); }
 
-void GradientWindFlaps0(ProgramState& state) { RunWindDispatcher(state, WindDispatcherFor(Q::Gradient, C::Flaps0)); }
-void GradientWindFlaps0AntiIce(ProgramState& state) {
-    RunWindDispatcher(state, WindDispatcherFor(Q::Gradient, C::Flaps0AntiIce));
-}
-void GradientWindFlaps15(ProgramState& state) { RunWindDispatcher(state, WindDispatcherFor(Q::Gradient, C::Flaps15)); }
-void GradientWindFlaps15AntiIce(ProgramState& state) {
-    RunWindDispatcher(state, WindDispatcherFor(Q::Gradient, C::Flaps15AntiIce));
-}
+void GradientWindFlaps0(ProgramState& state) { RunWindDispatcherFor(state, Q::Gradient, C::Flaps0); }
+void GradientWindFlaps0AntiIce(ProgramState& state) { RunWindDispatcherFor(state, Q::Gradient, C::Flaps0AntiIce); }
+void GradientWindFlaps15(ProgramState& state) { RunWindDispatcherFor(state, Q::Gradient, C::Flaps15); }
+void GradientWindFlaps15AntiIce(ProgramState& state) { RunWindDispatcherFor(state, Q::Gradient, C::Flaps15AntiIce); }
 
 }  // namespace rv5

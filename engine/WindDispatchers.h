@@ -19,11 +19,11 @@ namespace rv5 {
 // Has one wind band's value computed into its by-wind member.
 using BandRunner = std::function<void(ProgramState& state, int windBand)>;
 
-// The band rule every dispatcher shares. Bands include their upper edge (0 < H <= 10,
-// 10 < H <= 20, 20 < H <= 30), H = 0 is the calm value and every negative H continues the
-// tailwind line. Runs the bands H needs (the calm band first for H <= 10) and returns the
-// value between them read from bandValues; above +30 kt, where there are no charts, it runs
-// nothing and returns nothing.
+// The dispatchers' wind bands (kDispatcherWindBands): bands include their upper edge
+// (0 < H <= 10, 10 < H <= 20, 20 < H <= 30), H = 0 is the calm value and every negative H
+// continues the tailwind line. Runs the bands H needs (the calm band first for H <= 10) and
+// returns the value between them read from bandValues; above +30 kt, where there are no
+// charts, it runs nothing and returns nothing.
 std::optional<double> InterpolateWindBands(ProgramState& state, const PerWindBand<double>& bandValues,
                                            const BandRunner& runBand);
 
@@ -42,11 +42,16 @@ struct WindDispatcher {
 std::span<const WindDispatcher> AllWindDispatchers();
 
 // The dispatcher of a quantity and configuration (V1 and field length: eight each;
-// gradient: the four without wet-runway data).
-const WindDispatcher& WindDispatcherFor(TakeoffQuantity quantity, Configuration configuration);
+// gradient: the four without wet-runway data), or nullptr for one there is none of.
+const WindDispatcher* WindDispatcherFor(TakeoffQuantity quantity, Configuration configuration);
+
+// Runs the dispatcher of a quantity and configuration; where there is none the case ends off
+// the chart.
+void RunWindDispatcherFor(ProgramState& state, TakeoffQuantity quantity, Configuration configuration);
 
 // Runs a dispatcher. runBand is the configuration's altitude interpolators unless a test
-// stands in for them. A headwind above +30 kt computes and changes nothing.
+// stands in for them (a band without one ends the case off the chart). A headwind above
+// +30 kt computes and changes nothing.
 void RunWindDispatcher(ProgramState& state, const WindDispatcher& dispatcher, const BandRunner& runBand = {});
 
 // The dispatchers by name, for the selectors.

@@ -2,9 +2,9 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QRadioButton>
 
 #include "engine/landing/LandingRun.h"
+#include "forms/PanelMapping.h"
 
 namespace rv5 {
 
@@ -13,21 +13,13 @@ Form1L::Form1L(ProgramState& state, FormHost* host) : PerformanceForm(PanelKind:
 // Copies the panel's controls into the run's input, runs it, and shows what it returns.
 void Form1L::CommandGoClick(int p) {
     PerformancePanel& panel = Panel(p);
-    const PanelOptions& options = state_.panelOptions;
-    LandingPanelState input;
-    for (int row = 1; row <= kInputRowCount; ++row) input.rows[row] = panel.Text[row]->text().toStdString();
-    input.antiIceOn = panel.OptionEAI2->isChecked();
-    input.runwayCondition = options.RunwayCondition[p][2];
-    input.antiskidIndex = options.LandingAntiskidIndex[p];
-    input.depthText = panel.TextDepth->text().toStdString();
-    input.warningLabelBold = panel.LabelWarning->font().bold();
-
+    LandingPanelState input = ReadLandingPanel(panel);
     const LandingPanelResult result = RunLanding(state_, p, input);
     for (const std::string& caution : result.messageBoxes) {
         ShowMessage(QString::fromStdString(caution));
     }
 
-    for (int row = 1; row <= kInputRowCount; ++row) panel.Text[row]->setText(QString::fromStdString(input.rows[row]));
+    ShowLandingPanel(panel, input);
     panel.ShowOutputs(result.textA, result.textAColor, result.textB);
     panel.ShowVerdict(result.verdict, result.verdictColor);
     QFont verdictFont = panel.LabelWarning->font();

@@ -180,7 +180,7 @@ void Form1WB::CreateControls() {
     FrameCGenv1 = group("FrameCGenv1", "CG - Envelope");
     envelope_ = new CgEnvelopeView(FrameCGenv1);
     LabelWarning = label(FrameCGenv1, QStringLiteral("LabelWarning"), QStringLiteral("Warning!"));
-    ForeColour(LabelWarning, kBgrRed);
+    ForeColour(LabelWarning, kColorRed);
     LabelWarning->hide();
 
     FrameWeights1 = group("FrameWeights1", "Weight:");
@@ -441,7 +441,7 @@ void Form1WB::LayOut(const WbSizePreset& p) {
             const double top = 200 + (i - 1) * (p.rowHeight + 10);
             Place(caption, 50, top, p.captionWidth, p.rowHeight);
             Place(boxes[i], 50 + p.captionWidth + 10, top, p.boxWidth, p.rowHeight);
-            Colour(caption, kStationRowBack, kBgrBlack);
+            Colour(caption, kStationRowBack, kColorBlack);
             caption->setVisible(i <= inUse);
             boxes[i]->setVisible(i <= inUse);
         }
@@ -524,7 +524,7 @@ void Form1WB::DrawWeightLines1() {
         DrawCgEnvelope(width, height, state_.weightLimits, state_.wbResults, state_.displayScheme, WBfresh);
     envelope_->SetDrawing(drawing);
     const bool night = state_.displayScheme.NightView == -1;
-    envelope_->SetColours(night ? kBgrWhite : kBgrBlack, night ? kNightWeightLine : kDayWeightLine,
+    envelope_->SetColours(night ? kColorWhite : kColorBlack, night ? kNightWeightLine : kDayWeightLine,
                           drawing.captionColor);
     WBfresh = false;
 }
@@ -534,11 +534,11 @@ void Form1WB::DoInvertWBcolors() { ColourForm(true); }
 
 void Form1WB::ColourForm(bool night) {
     const long back = night ? kNightBack : kDayBack;
-    const long boxBack = night ? kNightBack : kBgrWhite;
-    const long fore = night ? kBgrWhite : kBgrBlack;
+    const long boxBack = night ? kNightBack : kColorWhite;
+    const long fore = night ? kColorWhite : kColorBlack;
     Colour(client_, back, fore);
     Colour(Frame1, back, fore);
-    Colour(FrameCGenv1, night ? kNightEnvelopeBack : kBgrWhite, fore);
+    Colour(FrameCGenv1, night ? kNightEnvelopeBack : kColorWhite, fore);
     envelope_->SetColours(fore, night ? kNightWeightLine : kDayWeightLine, fore);
     envelope_->SetLegendColours(fore, fore, fore);
     for (QGroupBox* frame : {FrameBOW, FrameLoad1, FrameBags1, FrameFuel1, FrameWeights1}) Colour(frame, back, fore);

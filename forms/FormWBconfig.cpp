@@ -71,14 +71,14 @@ FormWBconfig::FormWBconfig(ProgramState& state, WeightBalanceLoadingExtra& extra
 }
 
 void FormWBconfig::CreateControls() {
-    Colour(this, kWindowBack, kBgrBlack);
+    Colour(this, kWindowBack, kColorBlack);
     resize(TwipsToPixels(9000), TwipsToPixels(8900));
 
     LabelTitle = new QLabel(QStringLiteral("Weight & Balance Configuration Setup"), this);
     LabelTitle->setObjectName(QStringLiteral("LabelTitle"));
     LabelTitle->setFont(Font(12, true));
     QPalette titlePalette = LabelTitle->palette();
-    titlePalette.setColor(QPalette::WindowText, ColorFromBgr(kBgrRed));
+    titlePalette.setColor(QPalette::WindowText, ColorFromBgr(kColorRed));
     LabelTitle->setPalette(titlePalette);
     Place(LabelTitle, 300, 120, 5745, 375);
 
@@ -86,7 +86,7 @@ void FormWBconfig::CreateControls() {
                          double height) {
         auto* b = new QPushButton(QString::fromLatin1(caption), this);
         b->setObjectName(QString::fromLatin1(name));
-        Colour(b, back, kBgrBlack);
+        Colour(b, back, kColorBlack);
         Place(b, left, top, width, height);
         return b;
     };
@@ -110,7 +110,7 @@ void FormWBconfig::CreateControls() {
         auto* l = new QLabel(QString::fromLatin1(caption), parent);
         l->setFont(Font(8.25, false));
         QPalette palette = l->palette();  // black, not the frame caption's blue
-        palette.setColor(QPalette::WindowText, ColorFromBgr(kBgrBlack));
+        palette.setColor(QPalette::WindowText, ColorFromBgr(kColorBlack));
         l->setPalette(palette);
         Place(l, left, top, width, 300);
         return l;
@@ -120,8 +120,8 @@ void FormWBconfig::CreateControls() {
         b->setObjectName(name);
         b->setAlignment(alignment | Qt::AlignVCenter);
         QPalette palette = b->palette();
-        palette.setColor(QPalette::Text, ColorFromBgr(kBgrBlack));
-        palette.setColor(QPalette::Base, ColorFromBgr(kBgrWhite));
+        palette.setColor(QPalette::Text, ColorFromBgr(kColorBlack));
+        palette.setColor(QPalette::Base, ColorFromBgr(kColorWhite));
         b->setPalette(palette);
         return b;
     };
@@ -166,7 +166,7 @@ void FormWBconfig::CreateControls() {
             labels[i] = new QLabel(number, parent);
             labels[i]->setFont(Font(10, true));
             QPalette numberPalette = labels[i]->palette();
-            numberPalette.setColor(QPalette::WindowText, ColorFromBgr(kBgrBlack));  // not the frame's blue
+            numberPalette.setColor(QPalette::WindowText, ColorFromBgr(kColorBlack));  // not the frame's blue
             labels[i]->setPalette(numberPalette);
             Place(labels[i], labelLeft, 650 + row * 325, 250, 325);
             names[i] = box(parent, QStringLiteral("Name%1_%2").arg(QString::fromLatin1(prefix)).arg(i), Qt::AlignLeft);

@@ -17,8 +17,8 @@
 #include <QScreen>
 #include <filesystem>
 
-#include "app/RunwayFile.h"
 #include "engine/Numbers.h"
+#include "files/RunwayFile.h"
 #include "forms/FormHost.h"
 #include "forms/WindowUnits.h"
 
@@ -179,6 +179,11 @@ void PerformanceForm::SameAsFormLoad() {
     DoSchemeFont();
 }
 
+void PerformanceForm::Unload() {
+    hide();
+    for (PerformancePanel* panel : panels_) panel->ShowDesignValues();
+}
+
 void PerformanceForm::DoSchemeFont() {
     DisplayScheme& scheme = state_.displayScheme;
     if (scheme.MinFormWidth <= 0) scheme.MinFormWidth = kOriginalFormWidth;
@@ -211,9 +216,9 @@ void PerformanceForm::ColourPanel(int p) {
     // landing form's verdict takes the panel's text colour.
     const std::string verdict = panel.LabelWarning->text().toStdString();
     if (kind_ == PanelKind::Takeoff) {
-        panel.ShowVerdict(verdict, verdict == "Weight Not Limited!" ? kBgrDarkGreen : kBgrRed);
+        panel.ShowVerdict(verdict, verdict == "Weight Not Limited!" ? kColorGreen : kColorRed);
     } else {
-        panel.ShowVerdict(verdict, night ? kBgrWhite : scheme.PanelForeColor[p]);
+        panel.ShowVerdict(verdict, night ? kColorWhite : scheme.PanelForeColor[p]);
     }
 }
 
@@ -239,7 +244,7 @@ void PerformanceForm::CommandClearClick(int p) {
     PerformancePanel& panel = *panels_[p];
     for (QLineEdit* row : panel.Text) row->clear();
     panel.ShowOutputs("", 0, "");
-    panel.ShowVerdict("", kind_ == PanelKind::Takeoff ? kBgrRed : kBgrBlack);
+    panel.ShowVerdict("", kind_ == PanelKind::Takeoff ? kColorRed : kColorBlack);
     PanelOutputs& outputs = state_.panelOutputs;
     if (kind_ == PanelKind::Takeoff) {
         outputs.TakeoffTextA[p].clear();

@@ -30,6 +30,10 @@ class PerformanceForm : public QMainWindow {
     // Re-initialises the form each time it is shown: position, lists, colours, the active
     // panel with its caption, and the scheme.
     void SameAsFormLoad();
+    // Hides the form and returns every panel to its design values, as when the form is
+    // unloaded: shown again, it holds only what the settings give it, never results that
+    // were computed for other inputs.
+    void Unload();
     // Applies the display scheme's size to the form (the font schemes come later).
     void DoSchemeFont();
 

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QFontDatabase>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -62,9 +63,10 @@ PerformancePanel::PerformancePanel(PanelKind kind, int panelNumber, QWidget* par
     setFrameShape(QFrame::NoFrame);
     setAutoFillBackground(true);
     CreateControls();
+    ShowDesignValues();
     LabelNames();
     LayOutOriginal();
-    ApplyColours(kBgrPanelBack, kBgrBlack);
+    ApplyColours(kColorPanelBack, kColorBlack);
 }
 
 void PerformancePanel::LabelNames() {
@@ -131,10 +133,8 @@ void PerformancePanel::CreateControls() {
     OptionFlaps1->setObjectName(NameOn(p, "OptionFlaps1", "Option2Flaps1", "Option3Flaps1"));
     OptionFlaps2 = new QRadioButton(QStringLiteral("Flaps 2"), FrameFlaps);
     OptionFlaps2->setObjectName(NameOn(p, "OptionFlaps2", "Option2Flaps2", "Option3Flaps2"));
-    OptionFlaps2->setChecked(true);
     OptionEAI1 = new QRadioButton(QStringLiteral("EAI 1"), FrameEAI);
     OptionEAI1->setObjectName(NameOn(p, "OptionEAI1", "Option2EAI1", "Option3EAI1"));
-    OptionEAI1->setChecked(true);
     OptionEAI2 = new QRadioButton(QStringLiteral("EAI 2"), FrameEAI);
     OptionEAI2->setObjectName(NameOn(p, "OptionEAI2", "Option2EAI2", "Option3EAI2"));
 
@@ -154,7 +154,7 @@ void PerformancePanel::CreateControls() {
     Combo = new QComboBox(FrameRWYcondition);
     Combo->setObjectName(QStringLiteral("Combo%1").arg(p));
     for (const char* condition : kRunwayConditions) Combo->addItem(QString::fromLatin1(condition));
-    TextDepth = new QLineEdit(QStringLiteral("Depth"), FrameRWYcondition);
+    TextDepth = new QLineEdit(FrameRWYcondition);
     TextDepth->setObjectName(QStringLiteral("TextDepth%1").arg(p));
     LabelInches = new QLabel(QStringLiteral("In."), FrameRWYcondition);
     LabelInches->setObjectName(QStringLiteral("LabelInches%1").arg(p));
@@ -163,14 +163,12 @@ void PerformancePanel::CreateControls() {
         OptionCntam[item]->setObjectName(QStringLiteral("OptionCntam%1(%2)").arg(p).arg(item));
         OptionCntam[item]->hide();  // state only, copied between the forms
     }
-    ShowDepthFor(0);
 
-    TextInfo = new QLineEdit(QStringLiteral("Airport Name, Location"), this);
+    TextInfo = new QLineEdit(this);
     TextInfo->setObjectName(QStringLiteral("TextInfo(%1)").arg(p));
     TextInfo->setAlignment(Qt::AlignCenter);
     CheckWeight = new QCheckBox(QStringLiteral("Use"), this);
     CheckWeight->setObjectName(QStringLiteral("CheckWeight(%1)").arg(p));
-    CheckWeight->setChecked(true);
     CommandGo = new QPushButton(QStringLiteral("Go"), this);
     CommandGo->setObjectName(QStringLiteral("CommandGo%1").arg(p));
     if (!takeoff) {
@@ -195,9 +193,9 @@ void PerformancePanel::CreateControls() {
     LabelWarning->setFrameShape(QFrame::Box);
     LabelWarning->setWordWrap(true);
     LabelWarning->setAlignment(Qt::AlignCenter);
-    QFont verdictFont = LabelWarning->font();
-    verdictFont.setBold(true);
-    LabelWarning->setFont(verdictFont);
+
+    for (QLineEdit* row : Text) row->installEventFilter(this);
+    CommandGo->installEventFilter(this);
 
     if (!takeoff) {
         // The landing form keeps these in its design but never shows them.
@@ -288,6 +286,82 @@ void PerformancePanel::FitOutputBoxes() {
     Place(TextOutputB, 20 + widthA + 20, top, frameWidth - widthA - 160, boxHeight);
 }
 
+void PerformancePanel::ShowDesignValues() {
+    for (QLineEdit* row : Text) row->clear();
+    OptionFlaps2->setChecked(true);
+    OptionEAI1->setChecked(true);
+    CheckSID->setChecked(false);
+    CheckObs->setChecked(false);
+    ShowSidRows(false);
+    ShowObstacleRows(false);
+    CheckWeight->setChecked(true);
+    for (QComboBox* list : {Combo, ComboASK, ComboAttn}) {
+        if (list != nullptr) list->setCurrentIndex(0);
+    }
+    ShowDepthFor(0);
+    TextDepth->setText(QStringLiteral("Depth"));
+    SetContaminationOption(0);
+    TextInfo->setText(QStringLiteral("Airport Name, Location"));
+    ShowOutputs("", kColorBlack, "");
+    ShowVerdict("", kColorBlack);
+    LabelWarning->setPalette(QPalette());
+    QFont verdictFont = font();
+    verdictFont.setBold(true);
+    LabelWarning->setFont(verdictFont);
+}
+
+bool PerformancePanel::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress) return QFrame::eventFilter(watched, event);
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+    if (watched == CommandGo) {
+        if (!enter) return false;
+        CommandGo->click();
+        return true;
+    }
+    int row = 0;
+    for (int r = 1; r <= kInputRowCount; ++r) {
+        if (watched == Text[r]) row = r;
+    }
+    if (row == 0) return false;
+    if (enter) {
+        const int next = NextRowShown(row);
+        if (next != 0) {
+            FocusRow(next);
+        } else if (CommandGo->isVisibleTo(this) && CommandGo->isEnabled()) {
+            CommandGo->setFocus(Qt::OtherFocusReason);  // without running it
+        }
+        return true;
+    }
+    if (key == Qt::Key_Up || key == Qt::Key_Down) {
+        // The rows of one frame form a column: 1 to 6, 7 to 10, 11 to 14.
+        const int first = row <= 6 ? 1 : row <= 10 ? 7 : row <= 14 ? 11 : row;
+        const int last = row <= 6 ? 6 : row <= 10 ? 10 : row <= 14 ? 14 : row;
+        const int step = key == Qt::Key_Up ? -1 : 1;
+        for (int r = row + step; r >= first && r <= last; r += step) {
+            if (Text[r]->isVisibleTo(this)) {
+                FocusRow(r);
+                break;
+            }
+        }
+        return true;
+    }
+    return false;
+}
+
+// The next input row after `row` that the panel shows, or 0 when there is none.
+int PerformancePanel::NextRowShown(int row) const {
+    for (int r = row + 1; r <= kInputRowCount; ++r) {
+        if (Text[r]->isVisibleTo(this) && Text[r]->isEnabled()) return r;
+    }
+    return 0;
+}
+
+void PerformancePanel::FocusRow(int row) {
+    Text[row]->setFocus(Qt::TabFocusReason);
+    Text[row]->selectAll();
+}
+
 void PerformancePanel::ShowDepthFor(int runwayCondition) {
     const bool depthAsked = runwayCondition >= 2 && runwayCondition <= 4;
     TextDepth->setVisible(depthAsked);
@@ -308,16 +382,16 @@ void PerformancePanel::ApplyColours(long backColour, long foreColour) {
     SetColours(this, QPalette::Window, backColour, QPalette::WindowText, foreColour);
     // The row captions keep their white ground and button-text colour; the boxes the system's.
     for (QLabel* caption : Label) {
-        SetColours(caption, QPalette::Window, kBgrWhite, QPalette::WindowText, kSystemColorFlag | 18);
+        SetColours(caption, QPalette::Window, kColorWhite, QPalette::WindowText, kSystemColorFlag | 18);
     }
     for (QWidget* box : BoxesWithOwnGround()) box->setPalette(QPalette());
     ShowTextAColour();  // box A keeps the colour its run gave it
 }
 
 void PerformancePanel::ApplyNightColours() {
-    SetColours(this, QPalette::Window, kBgrBlack, QPalette::WindowText, kBgrWhite);
-    for (QLabel* caption : Label) SetColours(caption, QPalette::Window, kBgrBlack, QPalette::WindowText, kBgrWhite);
-    for (QWidget* box : BoxesWithOwnGround()) SetColours(box, QPalette::Base, kBgrBlack, QPalette::Text, kBgrWhite);
+    SetColours(this, QPalette::Window, kColorBlack, QPalette::WindowText, kColorWhite);
+    for (QLabel* caption : Label) SetColours(caption, QPalette::Window, kColorBlack, QPalette::WindowText, kColorWhite);
+    for (QWidget* box : BoxesWithOwnGround()) SetColours(box, QPalette::Base, kColorBlack, QPalette::Text, kColorWhite);
     ShowTextAColour();
 }
 

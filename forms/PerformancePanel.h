@@ -67,6 +67,10 @@ class PerformancePanel : public QFrame {
     // Fits the output boxes to the frame's height after a resize.
     void FitOutputBoxes();
 
+    // Every control back to its design value, as when the form is loaded afresh: empty rows
+    // and outputs, no verdict, the options and lists at their first choices.
+    void ShowDesignValues();
+
     // The controls.
     QPushButton* CommandPrevious = nullptr;  // "<<"
     QPushButton* CommandNext = nullptr;      // ">>"
@@ -104,8 +108,15 @@ class PerformancePanel : public QFrame {
     QPlainTextEdit* TextOutputB = nullptr;
     QLabel* LabelWarning = nullptr;
 
+  protected:
+    // Enter in an input row moves on to the next row shown (after the last, to "Go"); Up and
+    // Down step within the row's frame; Enter on "Go" runs it.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
   private:
     std::vector<QWidget*> BoxesWithOwnGround() const;
+    void FocusRow(int row);
+    int NextRowShown(int row) const;
     static void SetColours(QWidget* widget, QPalette::ColorRole groundRole, long ground, QPalette::ColorRole textRole,
                            long text);
     void CreateControls();

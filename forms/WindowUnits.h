@@ -18,10 +18,5 @@ double PixelsToTwips(int pixels);
 // value is read as 0x00BBGGRR.
 QColor ColorFromBgr(long bgr);
 
-inline constexpr long kBgrBlack = 0x00000000L;
-inline constexpr long kBgrWhite = 0x00FFFFFFL;
-inline constexpr long kBgrRed = 0x000000FFL;
-inline constexpr long kBgrDarkGreen = 0x00008000L;
-inline constexpr long kBgrPanelBack = 0x00B3C8C5L;  // the panels' original background
 
 }  // namespace rv5

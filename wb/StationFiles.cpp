@@ -1,6 +1,3 @@
-// Not part of rv5_wb yet: the whole-file writer still lives in a Qt-linked library. Once it
-// moves to the plain-C++ files library, this file joins the target and links that library.
-
 #include "wb/StationFiles.h"
 
 #include <fstream>
@@ -8,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/WholeFile.h"
+#include "files/WholeFile.h"
 
 namespace rv5 {
 namespace {

@@ -24,8 +24,8 @@ double BetweenDepths(double depthLo, double valueLo, double depthHi, double valu
     return valueHi - (valueHi - valueLo) * (depthHi - depth) / (depthHi - depthLo);
 }
 
-double InterpolateInDepth(const ContaminatedSurface& surface, const OneBased<double, kSlotCount>& slots, double depthIn,
-                          double entryFt) {
+double InterpolateInDepth(const ContaminatedSurface& surface, const OneBased<double, kMaxDepthPoints>& slots,
+                          double depthIn, double entryFt) {
     const auto& p = surface.depthIn;
     // Intervals are chosen from the top, each test strict: a depth on a depth point takes the
     // interval below it, which gives the same value.
@@ -75,25 +75,24 @@ double ContaminatedDistanceCurve::ValueAt(double entryFt) const {
     return OffChartDistance;
 }
 
-std::optional<double> MapOntoContaminatedSurface(ProgramState& state, const ContaminatedChart& chart, double entryFt) {
-    const int condition = state.performanceCase.RunwayCondition;
-    if (condition < 1 || condition > chart.surfaces.size()) {
+std::optional<ContaminatedMapping> MapOntoContaminatedSurface(const ContaminatedChart& chart, int runwayCondition,
+                                                              double depthIn, double entryFt) {
+    if (runwayCondition < 1 || runwayCondition > chart.surfaces.size()) {
         return std::nullopt;
     }
-    const ContaminatedSurface& surface = chart.surfaces[condition];
+    const ContaminatedSurface& surface = chart.surfaces[runwayCondition];
     if (surface.curveCount == 0) {
         return std::nullopt;
     }
-    auto& slots = state.chartWorkspace.ChartSlots;
+    ContaminatedMapping mapping;
+    mapping.curveCount = surface.curveCount;
     for (int k = 1; k <= surface.curveCount; ++k) {
-        slots[k] = surface.curves[k].ValueAt(entryFt);
+        mapping.curveValuesFt[k] = surface.curves[k].ValueAt(entryFt);
     }
-    if (surface.depthUse == DepthUse::NotRead) {
-        return slots[1];
-    }
-    const double distanceFt = InterpolateInDepth(surface, slots, state.performanceCase.ContaminantDepth, entryFt);
-    state.chartWorkspace.ChartResult = distanceFt;
-    return distanceFt;
+    mapping.depthRead = surface.depthUse != DepthUse::NotRead;
+    mapping.distanceFt = mapping.depthRead ? InterpolateInDepth(surface, mapping.curveValuesFt, depthIn, entryFt)
+                                           : mapping.curveValuesFt[1];
+    return mapping;
 }
 
 }  // namespace rv5

@@ -22,7 +22,6 @@
 #include <optional>
 
 #include "common/OneBased.h"
-#include "engine/ProgramState.h"
 
 namespace rv5 {
 
@@ -94,11 +93,19 @@ const ContaminatedTakeoffChart& ContaminatedTakeoffChartFlaps15();
 const ContaminatedLandingChart& ContaminatedLandingChartVref();
 const ContaminatedLandingChart& ContaminatedLandingChartVref10();
 
-// Maps the entry distance (ft) onto the surface of PerformanceCase.RunwayCondition: every
-// curve of the surface at D into ChartWorkspace.ChartSlots (slot 1 first), then, where the
-// surface reads the depth, the value interpolated at PerformanceCase.ContaminantDepth into
-// ChartWorkspace.ChartResult. Returns the distance on the surface, or nothing (and writes
-// nothing) when the chart has no such surface.
-std::optional<double> MapOntoContaminatedSurface(ProgramState& state, const ContaminatedChart& chart, double entryFt);
+// The entry distance mapped onto one surface: every curve of the surface at D (slot 1 the
+// shallowest depth point), and the distance on the surface, interpolated at the depth where
+// the surface reads it.
+struct ContaminatedMapping {
+    int curveCount = 0;
+    OneBased<double, kMaxDepthPoints> curveValuesFt{};
+    bool depthRead = false;
+    double distanceFt = 0;
+};
+
+// Maps the entry distance (ft) onto the surface of a runway condition and contaminant depth
+// (in.); nothing when the chart has no such surface.
+std::optional<ContaminatedMapping> MapOntoContaminatedSurface(const ContaminatedChart& chart, int runwayCondition,
+                                                              double depthIn, double entryFt);
 
 }  // namespace rv5

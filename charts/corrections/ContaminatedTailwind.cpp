@@ -56,40 +56,33 @@ double PieceAt(const DepthPieces& pieces, double depthIn) {
     return pieces[3].At(depthIn);
 }
 
-void ApplyTailwindFactor(ProgramState& state, const TailwindFactors& factors) {
-    const double depthIn = state.performanceCase.ContaminantDepth;
-    double& distanceFt = state.landingResults.LandingDistance;
-    double& slot1 = state.chartWorkspace.ChartSlots[1];
-    switch (state.performanceCase.RunwayCondition) {
+std::optional<double> FactorOf(const TailwindFactors& factors, int runwayCondition, double depthIn) {
+    switch (runwayCondition) {
         case 1:
-            distanceFt = distanceFt * factors.wet;
-            return;
+            return factors.wet;
         case 2:
-            slot1 = PieceAt(factors.water, depthIn);
-            distanceFt = distanceFt * slot1;
-            return;
+            return PieceAt(factors.water, depthIn);
         case 3:
-            slot1 = PieceAt(factors.slush, depthIn);
-            distanceFt = distanceFt * slot1;
-            return;
+            return PieceAt(factors.slush, depthIn);
         case 4:
-            slot1 = factors.snow.At(depthIn);
-            distanceFt = distanceFt * slot1;
-            return;
+            return factors.snow.At(depthIn);
         case 5:
-            distanceFt = distanceFt * factors.compactSnow;
-            return;
+            return factors.compactSnow;
         case 6:
-            distanceFt = distanceFt * factors.wetIce;
-            return;
+            return factors.wetIce;
         default:
-            return;
+            return std::nullopt;
     }
 }
 
 }  // namespace
 
-void ApplyContaminantTailwindVref(ProgramState& state) { ApplyTailwindFactor(state, kVref); }
-void ApplyContaminantTailwindVref10(ProgramState& state) { ApplyTailwindFactor(state, kVref10); }
+std::optional<double> ContaminantTailwindFactorVref(int runwayCondition, double depthIn) {
+    return FactorOf(kVref, runwayCondition, depthIn);
+}
+
+std::optional<double> ContaminantTailwindFactorVref10(int runwayCondition, double depthIn) {
+    return FactorOf(kVref10, runwayCondition, depthIn);
+}
 
 }  // namespace rv5

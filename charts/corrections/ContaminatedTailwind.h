@@ -4,14 +4,13 @@
 // applies the factor in full; the factor depends on the surface and, on water, slush and
 // snow, on the contaminant depth.
 
-#include "engine/ProgramState.h"
+#include <optional>
 
 namespace rv5 {
 
-// Multiply LandingResults.LandingDistance by the factor of PerformanceCase.RunwayCondition
-// 1 to 6 (and ContaminantDepth); on water, slush and snow the factor is first left in slot 1
-// of ChartWorkspace.ChartSlots. Any other runway condition changes nothing.
-void ApplyContaminantTailwindVref(ProgramState& state);
-void ApplyContaminantTailwindVref10(ProgramState& state);
+// The factor of runway condition 1 to 6 at the contaminant depth (in.); nothing for any
+// other condition.
+std::optional<double> ContaminantTailwindFactorVref(int runwayCondition, double depthIn);
+std::optional<double> ContaminantTailwindFactorVref10(int runwayCondition, double depthIn);
 
 }  // namespace rv5

@@ -1,11 +1,8 @@
 #include "charts/landing/LandingWatAntiIce.h"
 
-#include <array>
 #include <cstddef>
 #include <initializer_list>
 #include <limits>
-
-#include "engine/SlotTableHelpers.h"
 
 namespace rv5 {
 namespace {
@@ -80,18 +77,15 @@ double EvaluateRow(const WatRow& row, double t) {
     return p.c2 * (t * t) + p.c1 * t + p.c0;
 }
 
-void EvaluateChart(ProgramState& state, const std::array<WatRow, 15>& rows) {
-    const double t = state.performanceCase.OutsideAirTemp;
-    for (int k = 1; k <= 15; ++k) {
-        state.chartWorkspace.ChartSlots[k] = EvaluateRow(rows[static_cast<std::size_t>(k - 1)], t);
-    }
-    InterpolateAltitudeRows(state);
-    state.landingResults.AntiIceWatLimitWeight = state.chartWorkspace.ChartResult;
+LandingWatAntiIceRows EvaluateRows(const std::array<WatRow, 15>& rows, double temperatureC) {
+    LandingWatAntiIceRows values{};
+    for (std::size_t k = 0; k < rows.size(); ++k) values[k] = EvaluateRow(rows[k], temperatureC);
+    return values;
 }
 
 }  // namespace
 
-void ChartLandingWatAntiIceAL(ProgramState& state) { EvaluateChart(state, kRowsAL); }
-void ChartLandingWatAntiIceAM(ProgramState& state) { EvaluateChart(state, kRowsAM); }
+LandingWatAntiIceRows LandingWatAntiIceRowsAL(double temperatureC) { return EvaluateRows(kRowsAL, temperatureC); }
+LandingWatAntiIceRows LandingWatAntiIceRowsAM(double temperatureC) { return EvaluateRows(kRowsAM, temperatureC); }
 
 }  // namespace rv5

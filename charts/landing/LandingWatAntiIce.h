@@ -3,14 +3,14 @@
 // The landing WAT limit with engine anti-ice on: one chart per landing configuration code,
 // each a function of pressure altitude and outside air temperature only.
 
-#include "engine/ProgramState.h"
+#include <array>
 
 namespace rv5 {
 
-// Evaluate the fifteen altitude rows 0..14000 ft at PerformanceCase.OutsideAirTemp into
-// ChartSlots 1..15, interpolate them at PerformanceCase.PressureAltitude, and leave the
-// limit (lb) in ChartResult and LandingResults.AntiIceWatLimitWeight.
-void ChartLandingWatAntiIceAL(ProgramState& state);  // configuration code "AL"
-void ChartLandingWatAntiIceAM(ProgramState& state);  // every other code
+// The limit (lb) of the altitude rows 0, 1000, ... 14000 ft at one temperature.
+using LandingWatAntiIceRows = std::array<double, 15>;
+
+LandingWatAntiIceRows LandingWatAntiIceRowsAL(double temperatureC);  // configuration code "AL"
+LandingWatAntiIceRows LandingWatAntiIceRowsAM(double temperatureC);  // every other code
 
 }  // namespace rv5

@@ -9,19 +9,19 @@
 namespace rv5 {
 
 // Leaves the gradient (unrounded) in LandingResults.ApproachGradient.
-void CalcApproachGradient(ProgramState& state, LandingChartCaller callChart = CallChart);
+void CalcApproachGradient(ProgramState& state, const ChartCaller& callChart = CallChart);
 
 // The wind interpolation over the columns, anti-ice off and on.
-void ApproachGradientWind(ProgramState& state, LandingChartCaller callChart = CallChart);
-void ApproachGradientWindAntiIce(ProgramState& state, LandingChartCaller callChart = CallChart);
+void ApproachGradientWind(ProgramState& state, const ChartCaller& callChart = CallChart);
+void ApproachGradientWindAntiIce(ProgramState& state, const ChartCaller& callChart = CallChart);
 
 // One column each: its gradient at the pressure altitude, left in ChartResult and in its
 // element of LandingResults.ApproachGradientByWind (1 calm, 2 tailwind, 3 headwind).
-void ApproachGradientAltCalm(ProgramState& state, LandingChartCaller callChart = CallChart);
-void ApproachGradientAltTail10(ProgramState& state, LandingChartCaller callChart = CallChart);
-void ApproachGradientAltHead30(ProgramState& state, LandingChartCaller callChart = CallChart);
-void ApproachGradientAltAntiIceCalm(ProgramState& state, LandingChartCaller callChart = CallChart);
-void ApproachGradientAltAntiIceTail10(ProgramState& state, LandingChartCaller callChart = CallChart);
-void ApproachGradientAltAntiIceHead30(ProgramState& state, LandingChartCaller callChart = CallChart);
+void ApproachGradientAltCalm(ProgramState& state, const ChartCaller& callChart = CallChart);
+void ApproachGradientAltTail10(ProgramState& state, const ChartCaller& callChart = CallChart);
+void ApproachGradientAltHead30(ProgramState& state, const ChartCaller& callChart = CallChart);
+void ApproachGradientAltAntiIceCalm(ProgramState& state, const ChartCaller& callChart = CallChart);
+void ApproachGradientAltAntiIceTail10(ProgramState& state, const ChartCaller& callChart = CallChart);
+void ApproachGradientAltAntiIceHead30(ProgramState& state, const ChartCaller& callChart = CallChart);
 
 }  // namespace rv5

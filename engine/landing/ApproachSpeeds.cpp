@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "engine/TablePieces.h"
+#include "charts/TablePieces.h"
 
 namespace rv5 {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 // How the landing engine reaches its temperature-polynomial charts: by name, one altitude row
-// at a time, through a chart caller (CallChart in the program; tests pass charts of their own).
+// at a time, through a ChartCaller (CallChart in the program; tests pass charts of their own).
 
 #include <string_view>
 
@@ -10,12 +10,10 @@
 
 namespace rv5 {
 
-using LandingChartCaller = void (*)(ProgramState& state, std::string_view chartName, double rowFt);
-
 // The chart's value at PerformanceCase.PressureAltitude: the chart is called for the 1000-ft
 // row at or below it and for the row above, and the two results are interpolated. A row the
 // chart does not hold counts as 0; at exactly 14000 ft the 15000-ft row has the weight 0.
 // The value is also left in ChartResult.
-double ChartValueAtAltitude(ProgramState& state, LandingChartCaller callChart, std::string_view chartName);
+double ChartValueAtAltitude(ProgramState& state, const ChartCaller& callChart, std::string_view chartName);
 
 }  // namespace rv5

@@ -10,17 +10,17 @@ namespace rv5 {
 
 // Leaves the distance (ft, unrounded) at PerformanceCase.WorkingWeight in
 // LandingResults.LandingDistance, and the band values it needed in DistanceByWind.
-void LandingDistanceWind(ProgramState& state, LandingChartCaller callChart = CallChart);
+void LandingDistanceWind(ProgramState& state, const ChartCaller& callChart = CallChart);
 
 // Corrects LandingResults.LandingDistance in place (slope factor left in ChartSlots 1).
 void ApplyLandingDistanceCorrections(ProgramState& state);
 
 // One wind band each: the band's distance at the pressure altitude, left in ChartResult and
 // in its element of LandingResults.DistanceByWind.
-void LandingDistanceAltTail10(ProgramState& state, LandingChartCaller callChart = CallChart);
-void LandingDistanceAltCalm(ProgramState& state, LandingChartCaller callChart = CallChart);
-void LandingDistanceAltHead10(ProgramState& state, LandingChartCaller callChart = CallChart);
-void LandingDistanceAltHead20(ProgramState& state, LandingChartCaller callChart = CallChart);
-void LandingDistanceAltHead30(ProgramState& state, LandingChartCaller callChart = CallChart);
+void LandingDistanceAltTail10(ProgramState& state, const ChartCaller& callChart = CallChart);
+void LandingDistanceAltCalm(ProgramState& state, const ChartCaller& callChart = CallChart);
+void LandingDistanceAltHead10(ProgramState& state, const ChartCaller& callChart = CallChart);
+void LandingDistanceAltHead20(ProgramState& state, const ChartCaller& callChart = CallChart);
+void LandingDistanceAltHead30(ProgramState& state, const ChartCaller& callChart = CallChart);
 
 }  // namespace rv5

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "charts/ChartRegistry.h"
 #include "engine/landing/ApproachGradient.h"
 #include "engine/landing/ApproachSpeeds.h"
 #include "engine/landing/LandingDistance.h"
@@ -12,7 +11,7 @@ namespace rv5 {
 namespace {
 
 // The landing distance at a trial weight, as every step of the search sees it.
-double DistanceAt(ProgramState& state, LandingChartCaller callChart, double weightLb) {
+double DistanceAt(ProgramState& state, const ChartCaller& callChart, double weightLb) {
     state.performanceCase.WorkingWeight = weightLb;
     LandingDistanceWind(state, callChart);
     return state.landingResults.LandingDistance;
@@ -20,7 +19,7 @@ double DistanceAt(ProgramState& state, LandingChartCaller callChart, double weig
 
 }  // namespace
 
-void FindRunwayLimitedLandingWeight(ProgramState& state, LandingChartCaller callChart) {
+void FindRunwayLimitedLandingWeight(ProgramState& state, const ChartCaller& callChart) {
     const double heaviest = state.weightLimits.MaxTakeoffWeight;
     const double lightest = state.weightLimits.MinLandingWeight;
     const double runwayFt = state.performanceCase.RunwayLength;
@@ -63,36 +62,10 @@ void FindRunwayLimitedLandingWeight(ProgramState& state, LandingChartCaller call
     if (limit > heaviest) limit = heaviest;
 }
 
-bool LandingChartsHeld(const ProgramState& state) {
-    const bool antiIce = state.performanceCase.AntiIceOn == 1;
-    const bool amHigh = state.performanceOptions.LandingConfigCode != "AL" && state.performanceCase.PressureAltitude >= 11000;
-    const std::string_view charts[] = {
-        "ChartLandingDistanceTail10", "ChartLandingDistanceCalm", "ChartLandingDistanceHead10",
-        "ChartLandingDistanceHead20", "ChartLandingDistanceHead30",
-        antiIce ? "ChartApproachGradientAntiIceCalm" : "ChartApproachGradientCalm",
-        antiIce ? "ChartApproachGradientAntiIceTail10" : "ChartApproachGradientTail10",
-        antiIce ? "ChartApproachGradientAntiIceHead30" : "ChartApproachGradientHead30",
-        amHigh ? "ChartLandingWatAMHighSlopeDown2" : "ChartLandingWatSlopeDown2",
-        amHigh ? "ChartLandingWatAMHighSlope0" : "ChartLandingWatSlope0",
-        amHigh ? "ChartLandingWatAMHighSlopeUp1" : "ChartLandingWatSlopeUp1",
-        amHigh ? "ChartLandingWatAMHighSlopeUp2" : "ChartLandingWatSlopeUp2",
-    };
-    for (std::string_view name : charts) {
-        if (FindChartTable(name) == nullptr) return false;
-    }
-    return true;
-}
-
-void CalcLanding(ProgramState& state, LandingChartCaller callChart) {
+void CalcLanding(ProgramState& state, const ChartCaller& callChart) {
     PerformanceCase& c = state.performanceCase;
     LandingResults& r = state.landingResults;
     const WeightLimits& limits = state.weightLimits;
-
-    // A chart that is not held would read as 0 ft or 0 % and pass for a result.
-    if (callChart == CallChart && !LandingChartsHeld(state)) {
-        c.OffChart = -1;
-        return;
-    }
 
     CalcLandingWat(state, callChart);
     FindRunwayLimitedLandingWeight(state, callChart);

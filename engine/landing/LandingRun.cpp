@@ -12,14 +12,6 @@ namespace {
 
 constexpr double kMaxLandingRunwayLengthFt = 16500;
 
-// Runway condition codes.
-constexpr int kWet = 1;
-constexpr int kWaterCovered = 2;
-constexpr int kSlushCovered = 3;
-constexpr int kSnow = 4;
-constexpr int kCompactSnow = 5;
-constexpr int kWetIce = 6;
-
 constexpr double kMinContaminantDepthIn = 0.125;
 constexpr double kMaxWaterOrSlushDepthIn = 0.5;
 constexpr double kMaxSnowDepthIn = 2;
@@ -28,17 +20,13 @@ constexpr double kMaxSnowDepthIn = 2;
 // and the configuration of the case that follows from them.
 void StoreConfiguration(ProgramState& state, int n, const LandingPanelState& input) {
     PanelOptions& options = state.panelOptions;
-    options.RunwayCondition[n][2] = input.runwayCondition;
-    options.LandingAntiskidIndex[n] = input.antiskidIndex;
-    // A depth that is not wholly a number ("0,5") counts as none, so a contaminated runway
-    // that needs a depth is refused rather than computed at the number's first digits.
-    options.LandingDepth[n] = ReadRow(input.depthText).value;
+    StoreLandingOptions(options, n, input);
 
     PerformanceCase& c = state.performanceCase;
     c.RunwayCondition = options.RunwayCondition[n][2];
     c.ContaminantDepth = options.LandingDepth[n];
     c.AntiskidOperative = options.LandingAntiskidIndex[n] == 0 ? 1 : 0;
-    c.DryDataInUse = c.RunwayCondition == kWet ? 0 : 1;
+    c.DryDataInUse = c.RunwayCondition == kWetRunway ? 0 : 1;
     c.FieldElevation = state.panelInputs.FieldElevation[n];
     c.AltimeterSetting = state.panelInputs.AltimeterSetting[n];
 }
@@ -123,6 +111,15 @@ LandingPanelResult RunLanding(ProgramState& state, int n, LandingPanelState& inp
     }
     ComputeAndShow(state, n, input, result);
     return result;
+}
+
+void StoreLandingOptions(PanelOptions& options, int n, const LandingPanelState& input) {
+    options.LandingAntiIce[n] = input.antiIceOn ? 1 : 0;
+    options.RunwayCondition[n][2] = input.runwayCondition;
+    options.LandingAntiskidIndex[n] = input.antiskidIndex;
+    // A depth that is not wholly a number ("0,5") counts as none, so a contaminated runway
+    // that needs a depth is refused rather than computed at the number's first digits.
+    options.LandingDepth[n] = ReadRow(input.depthText).value;
 }
 
 }  // namespace rv5

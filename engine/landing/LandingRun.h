@@ -40,4 +40,8 @@ struct LandingPanelResult {
 // setting as it was (input.warningLabelBold).
 LandingPanelResult RunLanding(ProgramState& state, int panel, LandingPanelState& input);
 
+// The panel options a landing panel's record gives (anti-ice, runway condition, antiskid and
+// depth), stored by the panel as its controls change and by every run from the record.
+void StoreLandingOptions(PanelOptions& options, int panel, const LandingPanelState& input);
+
 }  // namespace rv5

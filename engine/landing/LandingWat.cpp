@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "charts/landing/LandingWatAntiIce.h"
+#include "engine/landing/LandingWatAntiIce.h"
 
 namespace rv5 {
 namespace {
@@ -20,7 +20,7 @@ constexpr SlopeCharts kAMHighCharts{"ChartLandingWatAMHighSlopeDown2", "ChartLan
 // The limit at the runway slope: the two charts whose slopes bracket it, interpolated
 // linearly from the upper one (B, slot 7) towards the lower one (A, slot 6); a level runway
 // reads the level chart alone. Slopes beyond +-2 % extend the outer pair.
-void BlendOverSlopes(ProgramState& state, LandingChartCaller callChart, const SlopeCharts& charts) {
+void BlendOverSlopes(ProgramState& state, const ChartCaller& callChart, const SlopeCharts& charts) {
     const double s = state.performanceCase.RunwaySlope;
     auto& slots = state.chartWorkspace.ChartSlots;
     // A chart writes only slots 1 to 5, so the first chart's value waits in slot 6 while the
@@ -48,13 +48,15 @@ void BlendOverSlopes(ProgramState& state, LandingChartCaller callChart, const Sl
 
 }  // namespace
 
-void LandingWatSlope(ProgramState& state, LandingChartCaller callChart) { BlendOverSlopes(state, callChart, kSlopeCharts); }
+void LandingWatSlope(ProgramState& state, const ChartCaller& callChart) {
+    BlendOverSlopes(state, callChart, kSlopeCharts);
+}
 
-void LandingWatSlopeAMHigh(ProgramState& state, LandingChartCaller callChart) {
+void LandingWatSlopeAMHigh(ProgramState& state, const ChartCaller& callChart) {
     BlendOverSlopes(state, callChart, kAMHighCharts);
 }
 
-void SelectLandingWatCharts(ProgramState& state, LandingChartCaller callChart) {
+void SelectLandingWatCharts(ProgramState& state, const ChartCaller& callChart) {
     if (state.performanceOptions.LandingConfigCode == "AL" || state.performanceCase.PressureAltitude < 11000) {
         LandingWatSlope(state, callChart);
     } else {
@@ -62,7 +64,7 @@ void SelectLandingWatCharts(ProgramState& state, LandingChartCaller callChart) {
     }
 }
 
-void CalcLandingWat(ProgramState& state, LandingChartCaller callChart) {
+void CalcLandingWat(ProgramState& state, const ChartCaller& callChart) {
     SelectLandingWatCharts(state, callChart);
     if (state.performanceCase.AntiIceOn != 1) return;
     if (state.performanceOptions.LandingConfigCode == "AL") {

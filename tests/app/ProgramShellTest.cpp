@@ -9,13 +9,16 @@
 #include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
+#include <fstream>
+#include <iterator>
 
 #include "app/ProgramFiles.h"
 #include "app/ProgramShell.h"
-#include "app/SettingsFile.h"
 #include "app/ShellWindows.h"
+#include "files/SettingsFile.h"
 #include "forms/Form1L.h"
 #include "forms/Form1T.h"
+#include "forms/WindowUnits.h"
 #include "tests/app/WindowTestSupport.h"
 
 namespace rv5 {
@@ -77,6 +80,51 @@ TEST_F(ProgramShellTest, FirstStartShowsTheAgreementThenTheSplashThenTakeoff) {
     for (int topic = 1; topic <= kHelpTopicCount; ++topic) {
         EXPECT_TRUE(std::filesystem::exists(folder_.path() / HelpTopicFileName(topic))) << topic;
     }
+}
+
+// A user's program folder gets its documents from the files installed with the program; what
+// the folder already holds stays, and what neither has the program writes itself.
+TEST_F(ProgramShellTest, TheProgramFolderIsSeededFromTheInstalledFiles) {
+    const std::filesystem::path installed = folder_.path() / "installed";
+    const std::filesystem::path user = folder_.path() / "user";
+    std::filesystem::create_directories(installed);
+    std::filesystem::create_directories(user);
+    const auto write = [](const std::filesystem::path& file, const std::string& text) {
+        std::ofstream(file, std::ios::binary) << text;
+    };
+    const auto read = [](const std::filesystem::path& file) {
+        std::ifstream in(file, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    write(installed / HelpTopicFileName(1), "{\\rtf1 Installed quick start\\par}");
+    write(installed / HelpTopicFileName(2), "{\\rtf1 Installed takeoff\\par}");
+    write(installed / kLicenceFileName, "Installed licence");
+    std::filesystem::permissions(installed / HelpTopicFileName(1), std::filesystem::perms::owner_read);
+    write(user / HelpTopicFileName(2), "{\\rtf1 The user's own takeoff notes\\par}");
+
+    ProgramShell shell;
+    shell.Main(user, installed);
+    const struct {
+        std::string name;
+        const char* expectedStart;  // nullptr: written by the program
+        const char* covers;
+    } cases[] = {
+        {HelpTopicFileName(1), "{\\rtf1 Installed quick start", "missing: copied from the installed files"},
+        {HelpTopicFileName(2), "{\\rtf1 The user's own", "already there: kept"},
+        {kLicenceFileName, "Installed licence", "the licence text is copied too"},
+        {HelpTopicFileName(3), "{\\rtf1", "not installed: written by the program"},
+        {kSplashPictureName, nullptr, "not installed: drawn by the program"},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(std::filesystem::exists(user / c.name)) << c.covers;
+        if (c.expectedStart != nullptr) {
+            EXPECT_EQ(read(user / c.name).rfind(c.expectedStart, 0), 0u) << c.covers;
+        }
+    }
+    // The copy of a read-only installed file is the user's to change.
+    EXPECT_NE(std::filesystem::status(user / HelpTopicFileName(1)).permissions() & std::filesystem::perms::owner_write,
+              std::filesystem::perms::none);
+    EXPECT_EQ(shell.state().appState.ProgramFolder, user.string());
 }
 
 TEST_F(ProgramShellTest, AgreementClearedGoesStraightToTheSplashAndTheSavedForm) {
@@ -227,6 +275,75 @@ TEST_F(ProgramShellTest, FileExitWritesTheSettings) {
     EXPECT_TRUE(shell.exitRequested());
     EXPECT_FALSE(shell.form1T().isVisible());
     EXPECT_EQ(LoadSettingsFile(folder_.path(), SettingsRecord{}).takeoff[1].rows[1], "1234");
+}
+
+// The form's position is kept however the program ends, not only when switching forms.
+TEST_F(ProgramShellTest, EveryExitKeepsTheFormPosition) {
+    const struct {
+        const char* mode;
+        bool byMenu;
+        const char* covers;
+    } cases[] = {
+        {"Takeoff", true, "File > Exit on the takeoff form"},
+        {"Takeoff", false, "closing the takeoff form"},
+        {"Landing", true, "File > Exit on the landing form"},
+        {"Landing", false, "closing the landing form"},
+    };
+    for (const auto& c : cases) {
+        SettingsRecord saved;
+        saved.showAgreementAtStart = false;
+        saved.mainMode = c.mode;
+        ASSERT_TRUE(SaveSettingsFile(folder_.path(), saved));
+        ProgramShell shell;
+        StartToMainForm(shell);
+        PerformanceForm& form = std::string(c.mode) == "Landing" ? static_cast<PerformanceForm&>(shell.form1L())
+                                                                 : static_cast<PerformanceForm&>(shell.form1T());
+        ASSERT_TRUE(form.isVisible()) << c.covers;
+        form.move(150, 90);
+        if (c.byMenu) {
+            form.mnuFileExit->trigger();
+        } else {
+            form.close();
+        }
+        ASSERT_TRUE(shell.exitRequested()) << c.covers;
+        const SettingsRecord written = LoadSettingsFile(folder_.path(), SettingsRecord{});
+        EXPECT_EQ(written.mainFormLeft, PixelsToTwips(150)) << c.covers;
+        EXPECT_EQ(written.mainFormTop, PixelsToTwips(90)) << c.covers;
+    }
+}
+
+TEST_F(ProgramShellTest, EnterAcceptsTheAgreement) {
+    const struct {
+        bool onCheckBox;
+        const char* covers;
+    } cases[] = {
+        {false, "Enter as the window opens, on OK"},
+        {true, "Enter with the check box holding the focus"},
+    };
+    for (const auto& c : cases) {
+        std::filesystem::remove(folder_.path() / kSettingsFileName);
+        ProgramShell shell;
+        shell.Main(folder_.path());
+        FormLicence2& licence = shell.licence();
+        ASSERT_TRUE(licence.isVisible()) << c.covers;
+        EXPECT_TRUE(licence.CommandOK->isDefault()) << c.covers;
+        QTest::keyClick(c.onCheckBox ? static_cast<QWidget*>(licence.CheckShowAtStart) : licence.CommandOK,
+                        Qt::Key_Return);
+        EXPECT_FALSE(licence.isVisible()) << c.covers;
+        EXPECT_TRUE(shell.splash().isVisible()) << c.covers;
+        EXPECT_TRUE(licence.CheckShowAtStart->isChecked()) << c.covers << ": Enter does not tick the box";
+    }
+}
+
+TEST_F(ProgramShellTest, EscapeClosesTheHelpViewer) {
+    ProgramShell shell;
+    StartToMainForm(shell);
+    shell.form1T().mnuHelpUsing->trigger();
+    ASSERT_TRUE(shell.help().isVisible());
+    QTest::keyClick(shell.help().RichTextBox1, Qt::Key_Escape);
+    EXPECT_FALSE(shell.help().isVisible());
+    EXPECT_TRUE(shell.form1T().isVisible());
+    EXPECT_FALSE(shell.exitRequested());
 }
 
 TEST_F(ProgramShellTest, ClosingTheLandingFormKeepsTheSettingsToo) {

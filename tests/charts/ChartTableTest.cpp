@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "charts/ChartRegistry.h"
-#include "engine/ChartCall.h"
 
 namespace rv5::charts {
 namespace {
@@ -69,16 +68,6 @@ TEST(ChartTable, EvaluationInterpolatesAtTheWorkingWeight) {
     EXPECT_DOUBLE_EQ(EvaluateChartTable(kFixture, 0, 15, 12375), 4000);
     EXPECT_DOUBLE_EQ(EvaluateChartTable(kFixture, 0, 15, 12200), 100);
     EXPECT_DOUBLE_EQ(EvaluateChartTable(kFixture, 0, 15, 12287.5), 2050);
-}
-
-TEST(ChartCall, AChartNotInTheRegistryYieldsZeroAndLeavesTheSlots) {
-    ProgramState s;
-    s.chartWorkspace.ChartResult = 77;
-    s.chartWorkspace.ChartSlots[3] = 5;
-    CallChart(s, "ChartThatDoesNotExist", 0);
-    EXPECT_EQ(s.chartWorkspace.ChartResult, 0);
-    EXPECT_EQ(s.chartWorkspace.ChartSlots[3], 5);
-    EXPECT_EQ(FindChartTable("ChartThatDoesNotExist"), nullptr);
 }
 
 }  // namespace

@@ -43,7 +43,7 @@ TEST(AltitudeInterpolators, EveryMemberIsThereOnceAndNamesItsOwnChart) {
     for (const AltitudeInterpolator& m : all) {
         SCOPED_TRACE(std::string(m.name));
         EXPECT_TRUE(names.insert(m.name).second) << "duplicate name";
-        EXPECT_EQ(&AltitudeInterpolatorFor(m.quantity, m.configuration, m.windBand), &m);
+        EXPECT_EQ(AltitudeInterpolatorFor(m.quantity, m.configuration, m.windBand), &m);
         // The chart is the member's name with "Chart" for "...Alt": a copy-and-paste slip in
         // the table would read another configuration's or band's data.
         std::string expected(m.name);
@@ -183,6 +183,7 @@ TEST(AltitudeInterpolators, AChartNotYetBuiltYieldsZero) {
     RunAltitudeInterpolator(s, Member("VrAltFlaps15AntiIce"));  // the registry
     if (FindChartTable("ChartVrFlaps15AntiIce") == nullptr) {
         EXPECT_EQ(s.takeoffResults.VR, 0);
+        EXPECT_EQ(s.performanceCase.OffChart, -1);
     }
     EXPECT_EQ(s.takeoffResults.VR, s.chartWorkspace.ChartResult);
 }

@@ -3,12 +3,12 @@
 #include <cmath>
 #include <string>
 
-#include "charts/corrections/ContaminatedRunway.h"
-#include "engine/ChartCoverage.h"
 #include "engine/Numbers.h"
 #include "engine/Selectors.h"
 #include "engine/TakeoffRun.h"
 #include "engine/WeightLimitSearches.h"
+#include "engine/corrections/ContaminatedRunway.h"
+#include "tests/engine/TakeoffChartsHeld.h"
 
 namespace rv5 {
 namespace {
@@ -48,7 +48,7 @@ ProgramState CaseState(double elevationFt, double temperatureC, int runwayCondit
 }
 
 bool FlapsZeroChartsHeld(double elevationFt, double temperatureC) {
-    return TakeoffChartsHeld(CaseState(elevationFt, temperatureC, 0, 0, 12375).performanceCase);
+    return testing_charts::TakeoffChartsHeld(CaseState(elevationFt, temperatureC, 0, 0, 12375).performanceCase);
 }
 
 // The value a labelled line shows: the last word before its unit.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <string>
 
 #include "engine/Numbers.h"
 
@@ -34,6 +35,11 @@ TEST(Numbers, ReadsTypedNumbers) {
         {"sign alone", "-", 0, false},
         {"units after the number", "120kt", 120, false},
         {"minus zero reads as zero", "-0", 0, true},
+        {"a second sign is no number", "+-1", 0, false},
+        {"hex-looking text stops at the x", "0x1A", 0, false},
+        {"a letter D is an exponent too", "15D-1", 1.5, true},
+        {"too small for a double reads as 0", "1E-400", 0, true},
+        {"overlong digits are rounded once", "0.30000000000000000000000000000000000000001", 0.3, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -49,6 +55,10 @@ TEST(Numbers, ReadsTypedNumbers) {
 TEST(Numbers, HugeTextsAreNotWholeNumbers) {
     EXPECT_FALSE(ReadWholeNumber("1E400").has_value());
     EXPECT_TRUE(ReadWholeNumber("1E308").has_value());
+    // The leading reading keeps what a too large number gives, with its sign.
+    EXPECT_EQ(ReadLeadingNumber("1E400"), std::numeric_limits<double>::infinity());
+    EXPECT_EQ(ReadLeadingNumber("-1E400"), -std::numeric_limits<double>::infinity());
+    EXPECT_EQ(ReadLeadingNumber("1" + std::string(400, '0')), std::numeric_limits<double>::infinity());
 }
 
 TEST(Numbers, FormatsInGeneralDecimalForm) {
@@ -70,6 +80,11 @@ TEST(Numbers, FormatsInGeneralDecimalForm) {
         {-2.4e-14, "-0.000000000000024"},
         {5e-20, "5E-20"},
         {100.5, "100.5"},
+        {999999999999999, "9.99999999999999E+14"},    // its decimal logarithm rounds up to 15
+        {999999999.999998, "1000000000"},             // logarithm rounds up to 9: one decimal fewer
+        {9.99999999999998e-16, "0.000000000000001"},  // logarithm rounds up to -15: the decimal form
+        {-1.5e300, "-1.5E+300"},
+        {5e-324, "4.94065645841247E-324"},  // the smallest subnormal
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);

@@ -5,13 +5,13 @@
 #include <initializer_list>
 #include <string>
 
-#include "charts/corrections/SlopeCorrections.h"
 #include "engine/BoundaryTemp.h"
-#include "engine/ChartCoverage.h"
 #include "engine/Numbers.h"
 #include "engine/Selectors.h"
 #include "engine/TakeoffRun.h"
 #include "engine/WindDispatchers.h"
+#include "engine/corrections/SlopeCorrections.h"
+#include "tests/engine/TakeoffChartsHeld.h"
 
 namespace rv5 {
 namespace {
@@ -161,7 +161,7 @@ TEST(RunwaySlopeRun, SelectorsApplyTheCorrectionsToTheLevelValues) {
 // text and the verdict are the same on both.
 TEST(RunwaySlopeRun, PanelShowsTheCorrectedFieldLengthAndV1) {
     for (const SlopeCase& c : kSlopeCases) {
-        if (!TakeoffChartsHeld(CaseState(c, 0).performanceCase)) {
+        if (!testing_charts::TakeoffChartsHeld(CaseState(c, 0).performanceCase)) {
             GTEST_SKIP() << "not every chart of the flaps-0 takeoff is held yet";
         }
     }

@@ -45,12 +45,12 @@ TEST(Selectors, ChooseTheRoutinesOfTheCasesConfiguration) {
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.what);
-        EXPECT_EQ(SelectDryFieldLengthDispatcher(r.pc).name, r.dryFieldLength);
-        EXPECT_EQ(SelectWetFieldLengthDispatcher(r.pc).name, r.wetFieldLength);
-        EXPECT_EQ(SelectV1Dispatcher(r.pc).name, r.v1);
-        EXPECT_EQ(SelectVrInterpolator(r.pc).name, r.vr);
-        EXPECT_EQ(SelectV2Interpolator(r.pc).name, r.v2);
-        EXPECT_EQ(SelectGradientDispatcher(r.pc).name, r.gradient);
+        EXPECT_EQ(SelectDryFieldLengthDispatcher(r.pc)->name, r.dryFieldLength);
+        EXPECT_EQ(SelectWetFieldLengthDispatcher(r.pc)->name, r.wetFieldLength);
+        EXPECT_EQ(SelectV1Dispatcher(r.pc)->name, r.v1);
+        EXPECT_EQ(SelectVrInterpolator(r.pc)->name, r.vr);
+        EXPECT_EQ(SelectV2Interpolator(r.pc)->name, r.v2);
+        EXPECT_EQ(SelectGradientDispatcher(r.pc)->name, r.gradient);
         EXPECT_EQ(SelectTciRoutine(r.pc).name, r.tci);
     }
 }

@@ -6,8 +6,8 @@
 #include "charts/ChartRegistry.h"
 #include "engine/ProgramState.h"
 #include "engine/Selectors.h"
-#include "engine/ChartCoverage.h"
 #include "engine/TakeoffDriver.h"
+#include "tests/engine/TakeoffChartsHeld.h"
 
 namespace rv5 {
 namespace {
@@ -62,7 +62,7 @@ bool ShownValuesAreNumbers(const ProgramState& s) {
 
 TEST(TakeoffDriver, WithoutObstacleTheObstacleLimitIsTheMaximum) {
     ProgramState s = BenignCase();
-    if (!TakeoffChartsHeld(s.performanceCase)) GTEST_SKIP() << "the flaps 0 charts are not built yet";
+    if (!testing_charts::TakeoffChartsHeld(s.performanceCase)) GTEST_SKIP() << "the flaps 0 charts are not built yet";
     s.takeoffResults.SearchGradient = 5;
     CalcTakeoff(s);
     ASSERT_EQ(s.performanceCase.OffChart, 0);
@@ -75,7 +75,7 @@ TEST(TakeoffDriver, WithoutObstacleTheObstacleLimitIsTheMaximum) {
 
 TEST(TakeoffDriver, AnEnteredWeightBelowTheLimitsIsUsed) {
     ProgramState s = BenignCase();
-    if (!TakeoffChartsHeld(s.performanceCase)) GTEST_SKIP() << "the flaps 0 charts are not built yet";
+    if (!testing_charts::TakeoffChartsHeld(s.performanceCase)) GTEST_SKIP() << "the flaps 0 charts are not built yet";
     s.performanceCase.EnteredWeight = 10000;
     CalcTakeoff(s);
     ASSERT_EQ(s.performanceCase.OffChart, 0);
@@ -142,14 +142,18 @@ TEST(TakeoffDriver, InputsOffEveryChartEndOffTheChartNeverInNumbersThatAreNot) {
 // field length at 11000 lb makes the case field-length limited at about that weight, and the
 // field length shown is the runway length.
 TEST(TakeoffDriver, FieldLengthLimitedByTheRegisteredCharts) {
-    if (!TakeoffChartsHeld(BenignCase().performanceCase)) GTEST_SKIP() << "the flaps 0 charts are not built yet";
+    if (!testing_charts::TakeoffChartsHeld(BenignCase().performanceCase)) {
+        GTEST_SKIP() << "the flaps 0 charts are not built yet";
+    }
     for (double pressureAltitudeFt : {2000.0, 6500.0, 9000.0}) {
         SCOPED_TRACE(pressureAltitudeFt);
         ProgramState s = BenignCase();
         s.performanceCase.PressureAltitude = pressureAltitudeFt;
         s.performanceCase.WorkingWeight = 11000;
         // The run ends off the chart while any chart of the configuration is missing.
-        if (!TakeoffChartsHeld(s.performanceCase)) GTEST_SKIP() << "the other flaps 0 charts are not built yet";
+        if (!testing_charts::TakeoffChartsHeld(s.performanceCase)) {
+            GTEST_SKIP() << "the other flaps 0 charts are not built yet";
+        }
         CalcDryFieldLength(s);
         s.performanceCase.RunwayLength = s.takeoffResults.DryFieldLength;
         ASSERT_GT(s.performanceCase.RunwayLength, 0);
@@ -180,7 +184,7 @@ TEST(TakeoffDriver, ACaseWhoseChartsAreNotHeldEndsOffTheChart) {
                     s.performanceCase.ObstacleMode = obstacleMode;
                     s.performanceCase.ObstacleHeight = 500;
                     s.performanceCase.ObstacleDistance = 20000;
-                    if (TakeoffChartsHeld(s.performanceCase)) continue;
+                    if (testing_charts::TakeoffChartsHeld(s.performanceCase)) continue;
                     SCOPED_TRACE(testing::Message() << "flaps " << flaps << ", anti-ice " << antiIce << ", condition "
                                                     << condition << ", obstacle mode " << obstacleMode);
                     CalcTakeoff(s);

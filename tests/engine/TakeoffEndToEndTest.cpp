@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/ChartCoverage.h"
 #include "engine/PanelColors.h"
 #include "engine/TakeoffRun.h"
+#include "tests/engine/TakeoffChartsHeld.h"
 
 namespace rv5 {
 namespace {
@@ -46,11 +46,12 @@ bool Held(double headwindKt, int obstacleMode) {
     PerformanceCase pc;
     pc.HeadwindComponent = headwindKt;
     pc.ObstacleMode = obstacleMode;
-    return TakeoffChartsHeld(pc);
+    return testing_charts::TakeoffChartsHeld(pc);
 }
 
-TakeoffPanelResult RunPanel(const Entries& e) {
+TakeoffPanelResult RunPanel(const Entries& e, bool accountUnusedRunway = false) {
     ProgramState state;
+    state.performanceOptions.AccountUnusedRunway = accountUnusedRunway ? 1 : 0;
     TakeoffPanelState panel = Panel(e);
     return RunTakeoff(state, 1, panel);
 }
@@ -160,6 +161,47 @@ TEST(TakeoffEndToEnd, OtherVerdicts) {
         for (const std::string& text : c.inA) EXPECT_NE(r.textA.find(text), std::string::npos) << r.textA;
         for (const std::string& text : c.inB) EXPECT_NE(r.textB.find(text), std::string::npos) << r.textB;
         for (const std::string& text : c.notInA) EXPECT_EQ(r.textA.find(text), std::string::npos) << r.textA;
+    }
+}
+
+// Counting the unused runway makes the obstacle search read the wet-runway field length. While
+// those charts are not built the case has no answer and must say so, not count the whole
+// runway as unused (which showed 12129 lb against 9242 lb with the option off).
+TEST(TakeoffEndToEnd, UnusedRunwayReadsTheWetFieldLength) {
+    Entries obstacle;
+    obstacle.temperature = "30";
+    obstacle.runwayLength = "5000";
+    obstacle.obstacle = true;
+    obstacle.obstacleHeight = "500";
+    obstacle.obstacleDistance = "5000";
+    PerformanceCase dryCase;
+    dryCase.ObstacleMode = 2;
+    if (!testing_charts::TakeoffChartsHeld(dryCase)) GTEST_SKIP() << "a flaps 0 chart is not built yet";
+    const bool wetHeld = testing_charts::TakeoffChartsHeld(dryCase, true);
+    struct Case {
+        const char* what;
+        bool accountUnusedRunway;
+        const char* verdict;
+        std::string weightLine;  // empty: the case shows no weight
+    };
+    const Case cases[] = {
+        {"option off: the obstacle limits the weight", false, "Obstacle/SID Limited!",
+         Line("Max TOW Allowed ........ 9242 (lb)")},
+        // With the wet charts built, this row gets the weight the option really allows.
+        {"option on: the wet field length is not held", true, "Off the Takeoff Chart!", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.accountUnusedRunway) {
+            ASSERT_FALSE(wetHeld) << "the wet charts are built: give this row its real answer";
+        }
+        const TakeoffPanelResult r = RunPanel(obstacle, c.accountUnusedRunway);
+        EXPECT_EQ(r.verdict, c.verdict) << r.textA << r.textB;
+        if (!c.weightLine.empty()) {
+            EXPECT_NE(r.textA.find(c.weightLine), std::string::npos) << r.textA;
+        } else {
+            EXPECT_EQ(r.textA.find("Max TOW Allowed"), std::string::npos) << r.textA;
+        }
     }
 }
 

@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/AltitudeInterpolators.h"
 #include "engine/ProgramState.h"
 #include "engine/WindDispatchers.h"
 
@@ -147,7 +148,7 @@ TEST(GradientDispatchers, RoundToAHundredthHalvesUp) {
         ProgramState s;
         s.performanceCase.HeadwindComponent = 0;
         FakeBands bands{{0, c.calmPercent, 0, 0, 0}, {}};
-        RunWindDispatcher(s, WindDispatcherFor(TakeoffQuantity::Gradient, Configuration::Flaps15AntiIce),
+        RunWindDispatcher(s, *WindDispatcherFor(TakeoffQuantity::Gradient, Configuration::Flaps15AntiIce),
                           bands.Runner(&TakeoffResults::GradientByWind));
         EXPECT_EQ(bands.ran, std::vector<int>{2});
         EXPECT_DOUBLE_EQ(s.takeoffResults.NetGradient, c.expected) << c.calmPercent;
@@ -164,7 +165,7 @@ TEST(V1Dispatchers, SlopeCorrectionAddsOnceAndSetsTheFamily) {
         s.performanceCase.RunwayCondition = runwayCondition;
         s.performanceCase.RunwaySlope = 1.5;
         s.performanceCase.DryDataInUse = runwayCondition == 1 ? 1 : 0;  // the opposite of what it ends as
-        const WindDispatcher& dispatcher = WindDispatcherFor(TakeoffQuantity::V1, Configuration::Flaps0);
+        const WindDispatcher& dispatcher = *WindDispatcherFor(TakeoffQuantity::V1, Configuration::Flaps0);
         FakeBands bands{{108, 112, 114, 116, 117}, {}};
         RunWindDispatcher(s, dispatcher, bands.Runner(&TakeoffResults::V1ByWind));
         EXPECT_EQ(s.performanceCase.DryDataInUse, runwayCondition == 1 ? 0 : 1);
@@ -191,6 +192,27 @@ TEST(WindDispatchers, EveryConfigurationHasOneOfEach) {
         }
     }
     EXPECT_EQ(AllWindDispatchers().size(), 20u);
+}
+
+// A combination the tables do not hold is found as nothing, never as the first row.
+TEST(WindDispatchers, LookupsOfWhatIsNotHeldFindNothing) {
+    EXPECT_EQ(WindDispatcherFor(TakeoffQuantity::Gradient, Configuration::Flaps0Wet), nullptr)
+        << "the gradient has no wet-runway data";
+    EXPECT_EQ(WindDispatcherFor(TakeoffQuantity::Vr, Configuration::Flaps0), nullptr) << "VR has no wind bands";
+    EXPECT_EQ(AltitudeInterpolatorFor(TakeoffQuantity::V2, Configuration::Flaps0Wet, 0), nullptr)
+        << "V2 has no wet-runway data";
+    EXPECT_EQ(AltitudeInterpolatorFor(TakeoffQuantity::FieldLength, Configuration::Flaps0, 0), nullptr)
+        << "field length has no band 0";
+    EXPECT_EQ(AltitudeInterpolatorFor(TakeoffQuantity::Vr, Configuration::Flaps0, 2), nullptr) << "VR has no calm band";
+}
+
+// Asking for a dispatcher there is none of ends the case off the chart and computes nothing.
+TEST(WindDispatchers, RunningOneThereIsNoneOfEndsOffTheChart) {
+    ProgramState s;
+    s.takeoffResults.NetGradient = 7.5;
+    RunWindDispatcherFor(s, TakeoffQuantity::Gradient, Configuration::Flaps15Wet);
+    EXPECT_EQ(s.performanceCase.OffChart, -1);
+    EXPECT_EQ(s.takeoffResults.NetGradient, 7.5);
 }
 
 }  // namespace

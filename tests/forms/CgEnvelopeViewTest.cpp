@@ -66,8 +66,8 @@ TEST_P(CgEnvelopeViewTest, EdgesArePaintedWhereTheDrawingPutsThem) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Schemes, CgEnvelopeViewTest,
-                         ::testing::Values(EdgeRow{"day edges in black", kBgrBlack},
-                                           EdgeRow{"night edges in white", kBgrWhite}));
+                         ::testing::Values(EdgeRow{"day edges in black", kColorBlack},
+                                           EdgeRow{"night edges in white", kColorWhite}));
 
 }  // namespace
 }  // namespace rv5

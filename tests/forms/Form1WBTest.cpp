@@ -48,7 +48,7 @@ StationFileValues TwoSeatsOneBaggageArea() {
     return file;
 }
 
-bool ShowsRed(const QLineEdit* box) { return box->palette().color(QPalette::Text) == ColorFromBgr(kBgrRed); }
+bool ShowsRed(const QLineEdit* box) { return box->palette().color(QPalette::Text) == ColorFromBgr(kColorRed); }
 
 class Form1WBTest : public ::testing::Test {
   protected:
@@ -138,9 +138,9 @@ TEST_P(Form1WBLoadingTest, GoShowsEveryWeightAndCgWithItsLimits) {
     EXPECT_EQ(envelope.drawing().takeoffLegend.text, row.takeoffLegend);
     EXPECT_EQ(envelope.drawing().landingLegend.text, row.landingLegend);
     EXPECT_EQ(envelope.drawing().zeroFuelLegend.text, row.zeroFuelLegend);
-    EXPECT_EQ(envelope.takeoffLegendColour() == kBgrRed, row.takeoffLegendRed);
-    EXPECT_EQ(envelope.landingLegendColour() == kBgrRed, row.landingLegendRed);
-    EXPECT_EQ(envelope.zeroFuelLegendColour() == kBgrRed, row.zeroFuelLegendRed);
+    EXPECT_EQ(envelope.takeoffLegendColour() == kColorRed, row.takeoffLegendRed);
+    EXPECT_EQ(envelope.landingLegendColour() == kColorRed, row.landingLegendRed);
+    EXPECT_EQ(envelope.zeroFuelLegendColour() == kColorRed, row.zeroFuelLegendRed);
     EXPECT_EQ(wb.LabelWarning->isVisible(), row.warning);
     EXPECT_EQ(messages_, row.messages);
     EXPECT_EQ(wb.TextSeat1[2]->text().toStdString(), row.seats[1].empty() ? "0" : row.seats[1]);
@@ -369,10 +369,10 @@ TEST_F(Form1WBTest, NightViewColoursTheBoxesAndSurvivesAPreset) {
     EXPECT_EQ(shell_.state().displayScheme.NightView, -1);
     wb.MakeWBFormsMedium();
     EXPECT_EQ(wb.TextBOW->palette().color(QPalette::Base), ColorFromBgr(0x323232));
-    EXPECT_EQ(wb.TextSeat1[1]->palette().color(QPalette::Text), ColorFromBgr(kBgrWhite));
+    EXPECT_EQ(wb.TextSeat1[1]->palette().color(QPalette::Text), ColorFromBgr(kColorWhite));
     wb.mnuOptionsDayView->trigger();
     EXPECT_EQ(shell_.state().displayScheme.NightView, 0);
-    EXPECT_EQ(wb.TextBOW->palette().color(QPalette::Base), ColorFromBgr(kBgrWhite));
+    EXPECT_EQ(wb.TextBOW->palette().color(QPalette::Base), ColorFromBgr(kColorWhite));
 }
 
 TEST_F(Form1WBTest, TotalWeightFillsEmptyBoxesAndSumsTheLoads) {

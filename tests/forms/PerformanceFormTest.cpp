@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -12,10 +13,10 @@
 #include <QTest>
 
 #include "app/ProgramShell.h"
-#include "app/RunwayFile.h"
 #include "app/ShellWindows.h"
 #include "engine/TakeoffRun.h"
 #include "engine/landing/LandingRun.h"
+#include "files/RunwayFile.h"
 #include "forms/Form1L.h"
 #include "forms/Form1T.h"
 #include "forms/PerformanceForm.h"
@@ -116,8 +117,9 @@ TEST_F(PerformanceFormTest, LandingCautionsAreShownInAMessageBox) {
 
     QTest::mouseClick(panel.CommandGo, Qt::LeftButton);
     ASSERT_EQ(messages_.size(), 1u);
-    EXPECT_EQ(messages_[0],
-              QStringLiteral("Landings on precipitation covered runways with any tailwind component are not recommended!"));
+    EXPECT_EQ(
+        messages_[0],
+        QStringLiteral("Landings on precipitation covered runways with any tailwind component are not recommended!"));
 }
 
 TEST_F(PerformanceFormTest, PanelButtonsStepThroughThePanels) {
@@ -165,8 +167,8 @@ TEST_F(PerformanceFormTest, PanelControlsCarryTheirNamesAndTexts) {
                                  "Obstacle True Height (ft)",
                                  "Obstacle Distance (ft)",
                                  "Weight (lb)"};
-    const QStringList conditions{"Dry Runway",   "Wet Runway", "Water Covered", "Slush Covered",
-                                 "Snow",         "Compact Snow", "Wet Ice"};
+    const QStringList conditions{"Dry Runway", "Wet Runway",   "Water Covered", "Slush Covered",
+                                 "Snow",       "Compact Snow", "Wet Ice"};
     const struct {
         PerformanceForm* form;
         const char* secondFlaps;
@@ -205,7 +207,8 @@ TEST_F(PerformanceFormTest, PanelControlsCarryTheirNamesAndTexts) {
         EXPECT_EQ(items("Combo2"), conditions) << on.toStdString();
         EXPECT_EQ(items("ComboASK2"), (QStringList{"Operative", "Inoperative"})) << on.toStdString();
     }
-    EXPECT_EQ(shell_.form1T().findChild<QComboBox*>(QStringLiteral("ComboAttn2"))->itemText(1), QStringLiteral("Stowed"));
+    EXPECT_EQ(shell_.form1T().findChild<QComboBox*>(QStringLiteral("ComboAttn2"))->itemText(1),
+              QStringLiteral("Stowed"));
     EXPECT_EQ(shell_.form1T().findChild<QComboBox*>(QStringLiteral("ComboAttn2"))->itemText(0), QStringLiteral("Auto"));
     EXPECT_EQ(shell_.form1T().MnuUnusedRwy->text(), QStringLiteral("Account for Unused Runway"));
     EXPECT_EQ(shell_.form1T().MnuUnusedRwy->objectName(), QStringLiteral("MnuUnusedRwy"));
@@ -321,13 +324,49 @@ TEST_F(PerformanceFormTest, SwitchingFormsCarriesThePanel) {
     }
 }
 
+// A form left is unloaded: coming back, it shows the rows the settings hold and no result
+// that was computed for other inputs.
+TEST_F(PerformanceFormTest, AFormLeftComesBackWithoutItsResults) {
+    Form1T& takeoff = shell_.form1T();
+    Form1L& landing = shell_.form1L();
+    PerformancePanel& t1 = takeoff.Panel(1);
+    PerformancePanel& l1 = landing.Panel(1);
+    const char* rows[] = {"1000", "090", "4000", "", "", "0", "29.92", "15", "090", "0", "", "", "", "", "11000"};
+    for (int row = 1; row <= 15; ++row) Type(t1.Text[row], rows[row - 1]);
+    QTest::mouseClick(t1.CommandGo, Qt::LeftButton);
+    ASSERT_FALSE(t1.TextOutputA->toPlainText().isEmpty());
+    ASSERT_FALSE(t1.LabelWarning->text().isEmpty());
+
+    // The runway changes on the landing form; back on takeoff the 4000-ft answer is gone.
+    takeoff.mnuSwitch->trigger();
+    Type(l1.Text[3], "3000");
+    QTest::mouseClick(l1.CommandGo, Qt::LeftButton);
+    ASSERT_FALSE(l1.LabelWarning->text().isEmpty());
+    ASSERT_EQ(l1.LabelWarning->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    landing.mnuSwitch->trigger();
+    EXPECT_EQ(t1.Text[3]->text(), QStringLiteral("3000"));
+    EXPECT_EQ(t1.Text[8]->text(), QStringLiteral("15"));
+    EXPECT_TRUE(t1.TextOutputA->toPlainText().isEmpty());
+    EXPECT_TRUE(t1.TextOutputB->toPlainText().isEmpty());
+    EXPECT_TRUE(t1.LabelWarning->text().isEmpty());
+
+    // The landing verdict does not come back in the panel's text colour: it does not come back.
+    takeoff.mnuSwitch->trigger();
+    EXPECT_EQ(l1.Text[3]->text(), QStringLiteral("3000"));
+    EXPECT_TRUE(l1.LabelWarning->text().isEmpty());
+    EXPECT_TRUE(l1.TextOutputA->toPlainText().isEmpty());
+    EXPECT_TRUE(l1.TextOutputB->toPlainText().isEmpty());
+    EXPECT_TRUE(l1.LabelWarning->font().bold());
+}
+
 TEST_F(PerformanceFormTest, SwitchingWhenTheSettingsCannotBeWrittenKeepsTheEntries) {
     Form1T& takeoff = shell_.form1T();
     takeoff.mnuSwitch->trigger();  // a settings file with the rows as they are now
     shell_.form1L().mnuSwitch->trigger();
     ASSERT_TRUE(messages_.empty());
-    // The temporary file cannot be made: the save fails and says so.
-    std::filesystem::create_directory(folder_.path() / "Rid82i.ini.tmp");
+    // A folder that is not empty stands where the settings file goes: the save fails and says so.
+    std::filesystem::remove(folder_.path() / "Rid82i.ini");
+    std::filesystem::create_directories(folder_.path() / "Rid82i.ini" / "in-the-way");
     Type(takeoff.Panel(1).Text[1], "2500");
     Type(takeoff.Panel(1).Text[7], "30.12");
     takeoff.mnuSwitch->trigger();
@@ -374,8 +413,8 @@ TEST_F(PerformanceFormTest, RunwayFilesFillTheActivePanel) {
 TEST_F(PerformanceFormTest, ClearEmptiesRowsAndOutputs) {
     PerformancePanel& panel = shell_.form1T().Panel(1);
     Type(panel.Text[3], "6000");
-    panel.ShowOutputs("A\r\nB", kBgrRed, "C");
-    panel.ShowVerdict("Climb Limited!", kBgrRed);
+    panel.ShowOutputs("A\r\nB", kColorRed, "C");
+    panel.ShowVerdict("Climb Limited!", kColorRed);
     panel.Combo->setCurrentIndex(2);
     QTest::mouseClick(panel.CommandClear, Qt::LeftButton);
     EXPECT_TRUE(panel.Text[3]->text().isEmpty());
@@ -387,12 +426,12 @@ TEST_F(PerformanceFormTest, ClearEmptiesRowsAndOutputs) {
 
 TEST_F(PerformanceFormTest, VerdictColourFollowsTheCaptionOnPanelChange) {
     Form1T& form = shell_.form1T();
-    form.Panel(2).ShowVerdict("Weight Not Limited!", kBgrRed);
-    form.Panel(3).ShowVerdict("Field Length Limited!", kBgrDarkGreen);
+    form.Panel(2).ShowVerdict("Weight Not Limited!", kColorRed);
+    form.Panel(3).ShowVerdict("Field Length Limited!", kColorGreen);
     QTest::mouseClick(form.Panel(1).CommandNext, Qt::LeftButton);
-    EXPECT_EQ(form.Panel(2).LabelWarning->palette().color(QPalette::WindowText), ColorFromBgr(kBgrDarkGreen));
+    EXPECT_EQ(form.Panel(2).LabelWarning->palette().color(QPalette::WindowText), ColorFromBgr(kColorGreen));
     QTest::mouseClick(form.Panel(2).CommandNext, Qt::LeftButton);
-    EXPECT_EQ(form.Panel(3).LabelWarning->palette().color(QPalette::WindowText), ColorFromBgr(kBgrRed));
+    EXPECT_EQ(form.Panel(3).LabelWarning->palette().color(QPalette::WindowText), ColorFromBgr(kColorRed));
 }
 
 TEST_F(PerformanceFormTest, AFormIsNeverPlacedOffTheScreens) {
@@ -413,8 +452,8 @@ TEST_F(PerformanceFormTest, PanelColoursFollowTheDisplayScheme) {
     state.displayScheme.PanelForeColor[2] = 0x0000FFFFL;  // yellow
     Form1L& landing = shell_.form1L();
     PerformancePanel& l2 = landing.Panel(2);
-    l2.ShowVerdict("Runway Limited!", kBgrRed);
-    l2.ShowOutputs("Please check the following:", kBgrRed, "");
+    l2.ShowVerdict("Runway Limited!", kColorRed);
+    l2.ShowOutputs("Please check the following:", kColorRed, "");
     shell_.form1T().mnuSwitch->trigger();
     QTest::mouseClick(landing.Panel(1).CommandNext, Qt::LeftButton);
     EXPECT_EQ(l2.palette().color(QPalette::Window), QColor(0, 0, 255));
@@ -432,6 +471,66 @@ TEST_F(PerformanceFormTest, PanelColoursFollowTheDisplayScheme) {
     EXPECT_EQ(l2.Text[1]->palette().color(QPalette::Base), QColor(0, 0, 0));
     EXPECT_EQ(l2.TextOutputA->palette().color(QPalette::Base), QColor(0, 0, 0));
     EXPECT_NE(l2.TextOutputA->palette().color(QPalette::Text), QColor(0, 0, 0));
+}
+
+}  // namespace
+}  // namespace rv5
+
+namespace rv5 {
+namespace {
+
+// Enter moves on through the rows shown and then to "Go"; Up and Down stay within a frame.
+TEST_F(PerformanceFormTest, KeysMoveThroughThePanelRows) {
+    constexpr int kGo = 0;
+    const struct {
+        bool landing;
+        bool sidTicked;
+        int fromRow;
+        Qt::Key key;
+        int focusAfter;  // a row, or kGo
+        const char* covers;
+    } cases[] = {
+        {false, false, 1, Qt::Key_Return, 2, "Enter to the next row"},
+        {false, false, 6, Qt::Key_Enter, 7, "keypad Enter, from the airport frame to the weather frame"},
+        {false, false, 10, Qt::Key_Return, 15, "SID and obstacle rows hidden: on to the weight"},
+        {false, true, 10, Qt::Key_Return, 11, "SID ticked: on to its rows"},
+        {false, true, 12, Qt::Key_Return, 15, "obstacle rows hidden after the SID rows"},
+        {false, false, 15, Qt::Key_Return, kGo, "the last row leads to Go"},
+        {true, false, 10, Qt::Key_Return, 15, "landing: the weather leads to the weight"},
+        {false, false, 3, Qt::Key_Down, 4, "Down to the next row of the frame"},
+        {false, false, 6, Qt::Key_Down, 6, "Down on the last row of a frame stays"},
+        {false, false, 8, Qt::Key_Up, 7, "Up to the row above"},
+        {false, false, 7, Qt::Key_Up, 7, "Up on the first row of a frame stays"},
+    };
+    for (const auto& c : cases) {
+        if (c.landing != shell_.form1L().isVisible()) {
+            (c.landing ? static_cast<PerformanceForm&>(shell_.form1T()) : shell_.form1L()).mnuSwitch->trigger();
+        }
+        PerformanceForm& form = c.landing ? static_cast<PerformanceForm&>(shell_.form1L()) : shell_.form1T();
+        form.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form)) << c.covers;
+        PerformancePanel& panel = form.Panel(1);
+        panel.CheckSID->setChecked(c.sidTicked);
+        Type(panel.Text[c.fromRow], "12");
+        panel.Text[c.fromRow]->setFocus();
+        QTest::keyClick(panel.Text[c.fromRow], c.key);
+        QWidget* expected = c.focusAfter == kGo ? static_cast<QWidget*>(panel.CommandGo) : panel.Text[c.focusAfter];
+        EXPECT_EQ(QApplication::focusWidget(), expected) << c.covers;
+        EXPECT_EQ(panel.Text[c.fromRow]->text(), QStringLiteral("12")) << c.covers;
+        EXPECT_TRUE(panel.TextOutputA->toPlainText().isEmpty()) << c.covers << ": nothing runs before Go";
+    }
+}
+
+TEST_F(PerformanceFormTest, EnterOnGoRunsIt) {
+    for (PerformanceForm* form :
+         {static_cast<PerformanceForm*>(&shell_.form1T()), static_cast<PerformanceForm*>(&shell_.form1L())}) {
+        if (!form->isVisible()) shell_.form1T().mnuSwitch->trigger();
+        PerformancePanel& panel = form->Panel(1);
+        QTest::keyClick(panel.CommandGo, Qt::Key_Return);
+        // Empty rows are refused, and the refusal is what Go shows.
+        EXPECT_TRUE(panel.TextOutputA->toPlainText().startsWith(QStringLiteral("Please check the following:")))
+            << form->objectName().toStdString();
+    }
 }
 
 }  // namespace

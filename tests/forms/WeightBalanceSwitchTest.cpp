@@ -8,11 +8,12 @@
 #include <string>
 
 #include "app/ProgramShell.h"
-#include "app/SettingsFile.h"
 #include "app/ShellWindows.h"
+#include "files/SettingsFile.h"
 #include "forms/Form1L.h"
 #include "forms/Form1T.h"
 #include "forms/Form1WB.h"
+#include "forms/WindowUnits.h"
 #include "tests/app/WindowTestSupport.h"
 #include "wb/StationFileText.h"
 #include "wb/StationFiles.h"

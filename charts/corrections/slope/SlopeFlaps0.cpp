@@ -7,8 +7,7 @@
 // decimals, as the chart holds it. The slope lines from 8800 to 9500 ft keep the chart's
 // rounded coefficients, so the lines step at both ends of that span.
 
-#include "charts/corrections/SlopeCorrections.h"
-#include "charts/corrections/slope/SlopeTables.h"
+#include "charts/corrections/slope/SlopeData.h"
 
 namespace rv5 {
 
@@ -790,10 +789,7 @@ const SlopeLines& SlopeLineData() {
 
 }  // namespace
 
-void ChartBoundaryTempFlaps0(ProgramState& state) { RunBoundaryChart(state, BoundaryChartData()); }
-
-void ApplyFieldLengthSlopeFlaps0(ProgramState& state) {
-    state.takeoffResults.DryFieldLength = ApplySlopeLines(state, SlopeLineData(), state.takeoffResults.DryFieldLength);
-}
+const slope::BoundaryChart& BoundaryChartFlaps0() { return BoundaryChartData(); }
+const slope::SlopeLines& SlopeLinesFlaps0() { return SlopeLineData(); }
 
 }  // namespace rv5

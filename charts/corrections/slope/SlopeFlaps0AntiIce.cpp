@@ -6,8 +6,7 @@
 // from 2000 to 2800 ft and from 8800 to 9500 ft keep the chart's rounded coefficients and
 // step slightly where they meet their neighbours.
 
-#include "charts/corrections/SlopeCorrections.h"
-#include "charts/corrections/slope/SlopeTables.h"
+#include "charts/corrections/slope/SlopeData.h"
 
 namespace rv5 {
 
@@ -579,10 +578,7 @@ const SlopeLines& SlopeLineData() {
 
 }  // namespace
 
-void ChartBoundaryTempFlaps0AntiIce(ProgramState& state) { RunBoundaryChart(state, BoundaryChartData()); }
-
-void ApplyFieldLengthSlopeFlaps0AntiIce(ProgramState& state) {
-    state.takeoffResults.DryFieldLength = ApplySlopeLines(state, SlopeLineData(), state.takeoffResults.DryFieldLength);
-}
+const slope::BoundaryChart& BoundaryChartFlaps0AntiIce() { return BoundaryChartData(); }
+const slope::SlopeLines& SlopeLinesFlaps0AntiIce() { return SlopeLineData(); }
 
 }  // namespace rv5

@@ -3,8 +3,7 @@
 //
 // The boundary cells are the chart's own literals, piece for piece.
 
-#include "charts/corrections/SlopeCorrections.h"
-#include "charts/corrections/slope/SlopeTables.h"
+#include "charts/corrections/slope/SlopeData.h"
 
 namespace rv5 {
 
@@ -589,10 +588,7 @@ const SlopeLines& SlopeLineData() {
 
 }  // namespace
 
-void ChartBoundaryTempFlaps0Wet(ProgramState& state) { RunBoundaryChart(state, BoundaryChartData()); }
-
-void ApplyFieldLengthSlopeFlaps0Wet(ProgramState& state) {
-    state.takeoffResults.WetFieldLength = ApplySlopeLines(state, SlopeLineData(), state.takeoffResults.WetFieldLength);
-}
+const slope::BoundaryChart& BoundaryChartFlaps0Wet() { return BoundaryChartData(); }
+const slope::SlopeLines& SlopeLinesFlaps0Wet() { return SlopeLineData(); }
 
 }  // namespace rv5

@@ -3,8 +3,7 @@
 //
 // Both the boundary cells and the slope lines are the chart's own literals, piece for piece.
 
-#include "charts/corrections/SlopeCorrections.h"
-#include "charts/corrections/slope/SlopeTables.h"
+#include "charts/corrections/slope/SlopeData.h"
 
 namespace rv5 {
 
@@ -499,10 +498,7 @@ const SlopeLines& SlopeLineData() {
 
 }  // namespace
 
-void ChartBoundaryTempFlaps0WetAntiIce(ProgramState& state) { RunBoundaryChart(state, BoundaryChartData()); }
-
-void ApplyFieldLengthSlopeFlaps0WetAntiIce(ProgramState& state) {
-    state.takeoffResults.WetFieldLength = ApplySlopeLines(state, SlopeLineData(), state.takeoffResults.WetFieldLength);
-}
+const slope::BoundaryChart& BoundaryChartFlaps0WetAntiIce() { return BoundaryChartData(); }
+const slope::SlopeLines& SlopeLinesFlaps0WetAntiIce() { return SlopeLineData(); }
 
 }  // namespace rv5

@@ -5,8 +5,7 @@
 // headwinds enter the wind interpolation as an exact 200. The slope lines from 8800 to
 // 9500 ft keep the chart's own coefficients (the +1.5 % line steps at both ends).
 
-#include "charts/corrections/SlopeCorrections.h"
-#include "charts/corrections/slope/SlopeTables.h"
+#include "charts/corrections/slope/SlopeData.h"
 
 namespace rv5 {
 
@@ -425,12 +424,7 @@ const SlopeLines& SlopeLineData() {
 
 }  // namespace
 
-void ChartBoundaryTempFlaps15(ProgramState& state) { RunBoundaryChart(state, BoundaryChartData()); }
-
-// Leaves the corrected length in the takeoff field length; the level length stays in the
-// dry-data field length until the wind dispatcher copies the result back.
-void ApplyFieldLengthSlopeFlaps15(ProgramState& state) {
-    state.takeoffResults.FieldLength = ApplySlopeLines(state, SlopeLineData(), state.takeoffResults.DryFieldLength);
-}
+const slope::BoundaryChart& BoundaryChartFlaps15() { return BoundaryChartData(); }
+const slope::SlopeLines& SlopeLinesFlaps15() { return SlopeLineData(); }
 
 }  // namespace rv5

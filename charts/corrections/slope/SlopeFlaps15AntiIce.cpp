@@ -5,8 +5,7 @@
 // headwinds enter the wind interpolation as an exact 200. The slope lines from 8800 to
 // 9500 ft keep the chart's own coefficients.
 
-#include "charts/corrections/SlopeCorrections.h"
-#include "charts/corrections/slope/SlopeTables.h"
+#include "charts/corrections/slope/SlopeData.h"
 
 namespace rv5 {
 
@@ -365,16 +364,7 @@ const SlopeLines& SlopeLineData() {
 
 }  // namespace
 
-void ChartBoundaryTempFlaps15AntiIce(ProgramState& state) { RunBoundaryChart(state, BoundaryChartData()); }
-
-// The corrected length goes both into the dry-data field length, in place, and into the
-// takeoff field length, where the flaps-15 wind dispatchers take it from before they apply
-// their factors. Either way the dispatcher reads, it finds the corrected length and never
-// the level one.
-void ApplyFieldLengthSlopeFlaps15AntiIce(ProgramState& state) {
-    const double corrected = ApplySlopeLines(state, SlopeLineData(), state.takeoffResults.DryFieldLength);
-    state.takeoffResults.DryFieldLength = corrected;
-    state.takeoffResults.FieldLength = corrected;
-}
+const slope::BoundaryChart& BoundaryChartFlaps15AntiIce() { return BoundaryChartData(); }
+const slope::SlopeLines& SlopeLinesFlaps15AntiIce() { return SlopeLineData(); }
 
 }  // namespace rv5

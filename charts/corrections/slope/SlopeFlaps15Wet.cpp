@@ -4,8 +4,7 @@
 // Only the 10 kt tailwind column is charted: with calm or any headwind the boundary is an
 // exact 200, so only a tailwind brings the at-or-above-boundary lines in.
 
-#include "charts/corrections/SlopeCorrections.h"
-#include "charts/corrections/slope/SlopeTables.h"
+#include "charts/corrections/slope/SlopeData.h"
 
 namespace rv5 {
 
@@ -247,10 +246,7 @@ const SlopeLines& SlopeLineData() {
 
 }  // namespace
 
-void ChartBoundaryTempFlaps15Wet(ProgramState& state) { RunBoundaryChart(state, BoundaryChartData()); }
-
-void ApplyFieldLengthSlopeFlaps15Wet(ProgramState& state) {
-    state.takeoffResults.WetFieldLength = ApplySlopeLines(state, SlopeLineData(), state.takeoffResults.WetFieldLength);
-}
+const slope::BoundaryChart& BoundaryChartFlaps15Wet() { return BoundaryChartData(); }
+const slope::SlopeLines& SlopeLinesFlaps15Wet() { return SlopeLineData(); }
 
 }  // namespace rv5

@@ -4,8 +4,7 @@
 // Only the 10 kt tailwind column is charted: with calm or any headwind the boundary is an
 // exact 200, so only a tailwind brings the at-or-above-boundary lines in.
 
-#include "charts/corrections/SlopeCorrections.h"
-#include "charts/corrections/slope/SlopeTables.h"
+#include "charts/corrections/slope/SlopeData.h"
 
 namespace rv5 {
 
@@ -234,10 +233,7 @@ const SlopeLines& SlopeLineData() {
 
 }  // namespace
 
-void ChartBoundaryTempFlaps15WetAntiIce(ProgramState& state) { RunBoundaryChart(state, BoundaryChartData()); }
-
-void ApplyFieldLengthSlopeFlaps15WetAntiIce(ProgramState& state) {
-    state.takeoffResults.WetFieldLength = ApplySlopeLines(state, SlopeLineData(), state.takeoffResults.WetFieldLength);
-}
+const slope::BoundaryChart& BoundaryChartFlaps15WetAntiIce() { return BoundaryChartData(); }
+const slope::SlopeLines& SlopeLinesFlaps15WetAntiIce() { return SlopeLineData(); }
 
 }  // namespace rv5

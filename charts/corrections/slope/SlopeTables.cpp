@@ -4,8 +4,6 @@
 #include <cmath>
 #include <cstddef>
 
-#include "engine/SlotTableHelpers.h"
-
 namespace rv5::slope {
 
 Curve Curve::Power(std::initializer_list<double> highestFirst) {
@@ -80,28 +78,16 @@ double EvaluateCell(const BoundaryCell& cell, double weightLb) {
     return cell.lowest(weightLb);
 }
 
-BoundaryColumn Charted(std::array<BoundaryCell, kSlotCount> rows) { return BoundaryColumn{true, std::move(rows)}; }
+BoundaryColumn Charted(std::array<BoundaryCell, kBoundaryRowCount> rows) {
+    return BoundaryColumn{true, std::move(rows)};
+}
 
 BoundaryColumn Uncharted() { return BoundaryColumn{}; }
 
-void RunBoundaryChart(ProgramState& state, const BoundaryChart& chart) {
-    const double weightLb = state.performanceCase.WorkingWeight;
-    std::array<double, 5> columnValues{};
-    for (std::size_t c = 0; c < chart.size(); ++c) {
-        const BoundaryColumn& column = chart[c];
-        if (!column.charted) {
-            columnValues[c] = 200;
-            continue;
-        }
-        for (int k = 1; k <= kSlotCount; ++k) {
-            state.chartWorkspace.ChartSlots[k] = EvaluateCell(column.rows[static_cast<std::size_t>(k - 1)], weightLb);
-        }
-        RoundBoundaryTable(state);
-        InterpolateAltitudeRows(state);
-        columnValues[c] = state.chartWorkspace.ChartResult;
-    }
-    InterpolateWind5(state, columnValues[0], columnValues[1], columnValues[2], columnValues[3], columnValues[4]);
-    state.takeoffResults.BoundaryTemp = state.chartWorkspace.ChartResult;
+std::array<double, kBoundaryRowCount> EvaluateColumn(const BoundaryColumn& column, double weightLb) {
+    std::array<double, kBoundaryRowCount> rows{};
+    for (std::size_t k = 0; k < rows.size(); ++k) rows[k] = EvaluateCell(column.rows[k], weightLb);
+    return rows;
 }
 
 double EvaluateLine(const SlopeLine& line, double levelFt) {
@@ -112,33 +98,24 @@ double EvaluateLine(const SlopeLine& line, double levelFt) {
     return line[piece].curve(levelFt);
 }
 
-double ApplySlopeLines(ProgramState& state, const SlopeLines& lines, double levelFt) {
-    const double x = levelFt;
-    const bool belowBoundary = state.performanceCase.OutsideAirTemp < state.takeoffResults.BoundaryTemp;
-    const SlopeLineSet& set = belowBoundary ? lines.belowBoundary : lines.atOrAboveBoundary;
-    auto& slots = state.chartWorkspace.ChartSlots;
-    for (int k = 1; k <= 6; ++k) slots[k] = EvaluateLine(set[static_cast<std::size_t>(k - 1)], x);
+std::array<double, 6> EvaluateLineSet(const SlopeLineSet& set, double levelFt) {
+    std::array<double, 6> values{};
+    for (std::size_t k = 0; k < values.size(); ++k) values[k] = EvaluateLine(set[k], levelFt);
+    return values;
+}
 
-    const double up2 = slots[1], up15 = slots[2], up1 = slots[3], up05 = slots[4], down1 = slots[5], down2 = slots[6];
-    const double s = state.performanceCase.RunwaySlope;
-    // Linear in the slope between neighbouring lines, the level length standing at 0 %;
-    // a slope on a tabulated value belongs to the band below it, the end bands extend.
-    double result;
-    if (s > 1.5) {
-        result = up2 - (up2 - up15) * (2 - s) / 0.5;
-    } else if (s > 1) {
-        result = up15 - (up15 - up1) * (1.5 - s) / 0.5;
-    } else if (s > 0.5) {
-        result = up1 - (up1 - up05) * (1 - s) / 0.5;
-    } else if (s > 0) {
-        result = up05 - (up05 - x) * (0.5 - s) / 0.5;
-    } else if (s > -1) {
-        result = x - (x - down1) * (-s) / 1;
-    } else {
-        result = down1 - (down1 - down2) * (-1 - s) / 1;
-    }
-    state.chartWorkspace.ChartResult = result;
-    return result;
+double InterpolateOverSlopes(const std::array<double, 6>& lineValuesFt, double levelFt, double slopePercent) {
+    const double x = levelFt;
+    const auto& v = lineValuesFt;
+    const double up2 = v[0], up15 = v[1], up1 = v[2], up05 = v[3], down1 = v[4], down2 = v[5];
+    const double s = slopePercent;
+    // A slope on a tabulated value belongs to the band below it; the end bands extend.
+    if (s > 1.5) return up2 - (up2 - up15) * (2 - s) / 0.5;
+    if (s > 1) return up15 - (up15 - up1) * (1.5 - s) / 0.5;
+    if (s > 0.5) return up1 - (up1 - up05) * (1 - s) / 0.5;
+    if (s > 0) return up05 - (up05 - x) * (0.5 - s) / 0.5;
+    if (s > -1) return x - (x - down1) * (-s) / 1;
+    return down1 - (down1 - down2) * (-1 - s) / 1;
 }
 
 }  // namespace rv5::slope

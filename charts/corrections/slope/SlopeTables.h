@@ -26,8 +26,6 @@
 #include <limits>
 #include <vector>
 
-#include "engine/ProgramState.h"
-
 namespace rv5::slope {
 
 struct Node {
@@ -74,21 +72,21 @@ BoundaryCell NoBoundary();
 
 double EvaluateCell(const BoundaryCell& cell, double weightLb);
 
+inline constexpr int kBoundaryRowCount = 15;  // 0, 1000, ..., 14000 ft
+
 struct BoundaryColumn {
-    bool charted = false;                       // an uncharted column is the exact value 200, never rounded
-    std::array<BoundaryCell, kSlotCount> rows;  // 0, 1000, ..., 14000 ft
+    bool charted = false;                              // an uncharted column is the exact value 200, never rounded
+    std::array<BoundaryCell, kBoundaryRowCount> rows;  // 0, 1000, ..., 14000 ft
 };
 
-BoundaryColumn Charted(std::array<BoundaryCell, kSlotCount> rows);
+BoundaryColumn Charted(std::array<BoundaryCell, kBoundaryRowCount> rows);
+
+// A charted column's rows at one working weight, 0 ft first.
+std::array<double, kBoundaryRowCount> EvaluateColumn(const BoundaryColumn& column, double weightLb);
 BoundaryColumn Uncharted();
 
 // Wind columns in the order 10 kt tailwind, calm, 10, 20 and 30 kt headwind.
 using BoundaryChart = std::array<BoundaryColumn, 5>;
-
-// One run of a boundary chart: each charted column's rows at the working weight, rounded
-// by RoundBoundaryTable and interpolated to the pressure altitude, then the five columns
-// interpolated to the headwind component into TakeoffResults.BoundaryTemp.
-void RunBoundaryChart(ProgramState& state, const BoundaryChart& chart);
 
 // ----- field-length slope lines
 
@@ -111,9 +109,11 @@ struct SlopeLines {
     SlopeLineSet atOrAboveBoundary;  // at or above it
 };
 
-// The field length on the runway's slope for the level length levelFt: chooses the line
-// set by the boundary temperature, leaves the six line values in slots 1 to 6 and the
-// result in ChartResult, and returns it. The caller stores it where its family keeps it.
-double ApplySlopeLines(ProgramState& state, const SlopeLines& lines, double levelFt);
+// The six lines of a set at the level length, +2 % first.
+std::array<double, 6> EvaluateLineSet(const SlopeLineSet& set, double levelFt);
+
+// The field length on the runway's slope (percent) from the six line values at the level
+// length: linear in the slope between neighbouring lines, the level length standing at 0 %.
+double InterpolateOverSlopes(const std::array<double, 6>& lineValuesFt, double levelFt, double slopePercent);
 
 }  // namespace rv5::slope

@@ -14,15 +14,15 @@ using testing::FakeCharts;
 class ApproachGradient : public ::testing::Test {
   protected:
     void SetUp() override {
-        FakeCharts::Reset();
-        FakeCharts::Constant("ChartApproachGradientCalm", 2.5);
-        FakeCharts::Constant("ChartApproachGradientTail10", 2.0);
-        FakeCharts::Constant("ChartApproachGradientHead30", 3.4);
-        FakeCharts::Constant("ChartApproachGradientAntiIceCalm", 1.5);
-        FakeCharts::Constant("ChartApproachGradientAntiIceTail10", 1.0);
-        FakeCharts::Constant("ChartApproachGradientAntiIceHead30", 2.4);
+        fake.Constant("ChartApproachGradientCalm", 2.5);
+        fake.Constant("ChartApproachGradientTail10", 2.0);
+        fake.Constant("ChartApproachGradientHead30", 3.4);
+        fake.Constant("ChartApproachGradientAntiIceCalm", 1.5);
+        fake.Constant("ChartApproachGradientAntiIceTail10", 1.0);
+        fake.Constant("ChartApproachGradientAntiIceHead30", 2.4);
         s.performanceCase.PressureAltitude = 2000;
     }
+    FakeCharts fake;
     ProgramState s;
 };
 
@@ -62,22 +62,22 @@ TEST_F(ApproachGradient, WindColumns) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        FakeCharts::calls.clear();
+        fake.calls.clear();
         s.performanceCase.AntiIceOn = c.antiIceOn;
         s.performanceCase.HeadwindComponent = c.headwindKt;
-        CalcApproachGradient(s, FakeCharts::Call);
+        CalcApproachGradient(s, fake.Caller());
         EXPECT_NEAR(s.landingResults.ApproachGradient, c.expectedPct, 1e-12);
         std::set<std::string> called;
-        for (const auto& call : FakeCharts::calls) called.insert(call.first);
+        for (const auto& call : fake.calls) called.insert(call.first);
         EXPECT_EQ(called, c.charts);
     }
 }
 
 TEST_F(ApproachGradient, ColumnsKeepTheirOwnElements) {
     s.performanceCase.HeadwindComponent = -5;
-    CalcApproachGradient(s, FakeCharts::Call);
+    CalcApproachGradient(s, fake.Caller());
     s.performanceCase.HeadwindComponent = 20;
-    CalcApproachGradient(s, FakeCharts::Call);
+    CalcApproachGradient(s, fake.Caller());
     // Calm first, then the tailwind column of the earlier case, then the headwind column.
     EXPECT_EQ(s.landingResults.ApproachGradientByWind[1], 2.5);
     EXPECT_EQ(s.landingResults.ApproachGradientByWind[2], 2.0);
@@ -85,11 +85,11 @@ TEST_F(ApproachGradient, ColumnsKeepTheirOwnElements) {
 }
 
 TEST_F(ApproachGradient, AltitudeRows) {
-    FakeCharts::Sloped("ChartApproachGradientCalm", 8, -0.5);
+    fake.Sloped("ChartApproachGradientCalm", 8, -0.5);
     s.performanceCase.HeadwindComponent = 0;
     for (const auto& [altitude, expected] : {std::pair{2500.0, 6.75}, {14000.0, 1.0}}) {
         s.performanceCase.PressureAltitude = altitude;
-        CalcApproachGradient(s, FakeCharts::Call);
+        CalcApproachGradient(s, fake.Caller());
         EXPECT_DOUBLE_EQ(s.landingResults.ApproachGradient, expected) << altitude;
     }
 }

@@ -63,7 +63,6 @@ std::string Without(const std::string& text, std::initializer_list<const char*> 
 }
 
 TEST(ContaminatedLandingRun, ShowsTheDistanceOfTheSurface) {
-    if (!LandingChartsHeld(ProgramState{})) GTEST_SKIP() << "not every landing chart is held yet";
     struct Case {
         const char* what;
         int approachSpeedChoice;  // 1 Vref, 2 Vref + 10 kt
@@ -127,7 +126,6 @@ TEST(ContaminatedLandingRun, ShowsTheDistanceOfTheSurface) {
 // 3075 ft) lies past the end of the wet-ice curve (3000 ft), where the chart answers 999999 ft,
 // longer than any runway. The panel answers off the chart instead of a distance.
 TEST(ContaminatedLandingRun, WetIcePastTheEndOfItsCurveIsOffTheChart) {
-    if (!LandingChartsHeld(ProgramState{})) GTEST_SKIP() << "not every landing chart is held yet";
     ProgramState state;
     LandingPanelState panel = Panel("16500", kCalm, 6, "");
     panel.rows[1] = "10000";

@@ -14,12 +14,11 @@ using testing::FakeCharts;
 class LandingDistance : public ::testing::Test {
   protected:
     void SetUp() override {
-        FakeCharts::Reset();
-        FakeCharts::Constant("ChartLandingDistanceTail10", 3400);
-        FakeCharts::Constant("ChartLandingDistanceCalm", 3000);
-        FakeCharts::Constant("ChartLandingDistanceHead10", 2800);
-        FakeCharts::Constant("ChartLandingDistanceHead20", 2700);
-        FakeCharts::Constant("ChartLandingDistanceHead30", 2600);
+        fake.Constant("ChartLandingDistanceTail10", 3400);
+        fake.Constant("ChartLandingDistanceCalm", 3000);
+        fake.Constant("ChartLandingDistanceHead10", 2800);
+        fake.Constant("ChartLandingDistanceHead20", 2700);
+        fake.Constant("ChartLandingDistanceHead30", 2600);
         s.performanceCase.PressureAltitude = 3000;
         s.performanceCase.AntiskidOperative = 1;
         s.landingResults.DistanceByWind.fill(-1);  // marks the bands a call leaves alone
@@ -27,10 +26,11 @@ class LandingDistance : public ::testing::Test {
 
     std::set<std::string> ChartsCalled() const {
         std::set<std::string> names;
-        for (const auto& call : FakeCharts::calls) names.insert(call.first);
+        for (const auto& call : fake.calls) names.insert(call.first);
         return names;
     }
 
+    FakeCharts fake;
     ProgramState s;
 };
 
@@ -73,11 +73,11 @@ TEST_F(LandingDistance, WindBands) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        FakeCharts::calls.clear();
+        fake.calls.clear();
         s.landingResults.DistanceByWind.fill(-1);
         s.landingResults.LandingDistance = 1234;
         s.performanceCase.HeadwindComponent = c.headwindKt;
-        LandingDistanceWind(s, FakeCharts::Call);
+        LandingDistanceWind(s, fake.Caller());
         EXPECT_DOUBLE_EQ(s.landingResults.LandingDistance, c.expectedFt);
         EXPECT_EQ(ChartsCalled(), c.charts);
         EXPECT_EQ(s.landingResults.DistanceByWind, c.bands);
@@ -85,11 +85,11 @@ TEST_F(LandingDistance, WindBands) {
 }
 
 TEST_F(LandingDistance, AltitudeRows) {
-    FakeCharts::Sloped("ChartLandingDistanceCalm", 2500, 100);
+    fake.Sloped("ChartLandingDistanceCalm", 2500, 100);
     s.performanceCase.HeadwindComponent = 0;
     for (const auto& [altitude, expected] : {std::pair{5000.0, 3000.0}, {5500.0, 3050.0}, {14000.0, 3900.0}}) {
         s.performanceCase.PressureAltitude = altitude;
-        LandingDistanceWind(s, FakeCharts::Call);
+        LandingDistanceWind(s, fake.Caller());
         EXPECT_DOUBLE_EQ(s.landingResults.LandingDistance, expected) << altitude;
     }
 }
@@ -116,12 +116,12 @@ TEST_F(LandingDistance, CorrectionsApplyOnceAfterTheWind) {
         s.performanceCase.HeadwindComponent = c.headwindKt;
         s.performanceCase.RunwaySlope = c.slopePct;
         s.performanceCase.AntiskidOperative = c.antiskidOperative;
-        LandingDistanceWind(s, FakeCharts::Call);
+        LandingDistanceWind(s, fake.Caller());
         EXPECT_NEAR(s.landingResults.LandingDistance, c.expectedFt, 1e-9);
     }
     // The downhill factor stays in slot 1.
     s.performanceCase.RunwaySlope = -1.5;
-    LandingDistanceWind(s, FakeCharts::Call);
+    LandingDistanceWind(s, fake.Caller());
     EXPECT_NEAR(s.chartWorkspace.ChartSlots[1], 1.5, 1e-12);
 }
 

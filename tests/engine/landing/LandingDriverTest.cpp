@@ -15,8 +15,7 @@ using testing::FakeCharts;
 class LandingDriver : public ::testing::Test {
   protected:
     void SetUp() override {
-        FakeCharts::Reset();
-        FakeCharts::charts["ChartLandingDistanceCalm"] = [](ProgramState& st, double row) -> std::optional<double> {
+        fake.charts["ChartLandingDistanceCalm"] = [](ProgramState& st, double row) -> std::optional<double> {
             if (!FakeCharts::HeldRow(row)) return std::nullopt;
             return st.performanceCase.WorkingWeight / 4;
         };
@@ -33,21 +32,23 @@ class LandingDriver : public ::testing::Test {
         return trials;
     }
 
+    // Records the working weight at each call of the calm distance chart.
+    ChartCaller RecordingCall() {
+        return [this](ProgramState& state, std::string_view name, double row) {
+            if (name == "ChartLandingDistanceCalm") weightsSeen.push_back(state.performanceCase.WorkingWeight);
+            fake.Call(state, name, row);
+        };
+    }
+
+    FakeCharts fake;
+    std::vector<double> weightsSeen;
     ProgramState s;
 };
-
-// Records the working weight at each call of the calm distance chart.
-std::vector<double> weightsSeen;
-
-void RecordingCall(ProgramState& state, std::string_view name, double row) {
-    if (name == "ChartLandingDistanceCalm") weightsSeen.push_back(state.performanceCase.WorkingWeight);
-    FakeCharts::Call(state, name, row);
-}
 
 TEST_F(LandingDriver, SearchTrialSequence) {
     weightsSeen.clear();
     s.performanceCase.RunwayLength = 2500;  // fits up to 10000 lb
-    FindRunwayLimitedLandingWeight(s, RecordingCall);
+    FindRunwayLimitedLandingWeight(s, RecordingCall());
     const std::vector<double> expected{12375,
                                        8000,
                                        10187.5,
@@ -87,7 +88,7 @@ TEST_F(LandingDriver, SearchEnds) {
         weightsSeen.clear();
         s.performanceCase.OffChart = 0;
         s.performanceCase.RunwayLength = c.runwayFt;
-        FindRunwayLimitedLandingWeight(s, RecordingCall);
+        FindRunwayLimitedLandingWeight(s, RecordingCall());
         EXPECT_EQ(TrialWeights(weightsSeen).size(), c.evaluations);
         EXPECT_NEAR(s.landingResults.RunwayLimitWeight, c.limitLb, 0.54);
         EXPECT_EQ(s.performanceCase.OffChart, c.offChart);
@@ -118,12 +119,12 @@ TEST_F(LandingDriver, LandingWeight) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        FakeCharts::Constant("ChartLandingWatSlope0", c.watLb);
+        fake.Constant("ChartLandingWatSlope0", c.watLb);
         s.performanceCase.RunwaySlope = 0;
         s.performanceCase.OffChart = 0;
         s.performanceCase.RunwayLength = c.runwayFt;
         s.performanceCase.EnteredWeight = c.enteredLb;
-        CalcLanding(s, FakeCharts::Call);
+        CalcLanding(s, fake.Caller());
         EXPECT_EQ(s.performanceCase.WorkingWeight, c.landingLb);
         EXPECT_EQ(s.landingResults.RunwayLimitWeight, c.runwayLimitLb);
         EXPECT_EQ(s.landingResults.WatLimitWeight, c.watLb);

@@ -177,7 +177,6 @@ TEST(LandingRun, AltimeterWithoutItsPoint) {
 }
 
 TEST(LandingRun, FailedRunShowsTheListAndClearsTheVerdict) {
-    if (!LandingChartsHeld(ProgramState{})) GTEST_SKIP() << "the landing charts are not built yet";
     ProgramState s;
     LandingPanelState panel = GoodPanel();
     panel.rows[15] = "12000";  // above the maximum landing weight: a red verdict
@@ -328,7 +327,6 @@ TEST_F(LandingRunWithAtmosphere, MessageLists) {
 }
 
 TEST_F(LandingRunWithAtmosphere, CautionForATailwindOnSnow) {
-    if (!LandingChartsHeld(ProgramState{})) GTEST_SKIP() << "the landing charts are not built yet";
     ProgramState s;
     LandingPanelState panel = GoodPanel();
     panel.runwayCondition = 4;
@@ -350,7 +348,6 @@ TEST_F(LandingRunWithAtmosphere, CautionForATailwindOnSnow) {
 }
 
 TEST_F(LandingRunWithAtmosphere, BelowSeaLevelPressureAltitudeIsComputedAtZero) {
-    if (!LandingChartsHeld(ProgramState{})) GTEST_SKIP() << "the landing charts are not built yet";
     ProgramState s;
     LandingPanelState panel = GoodPanel();
     panel.rows[7] = "1013.25";

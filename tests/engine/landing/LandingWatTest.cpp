@@ -8,9 +8,9 @@
 
 #include "FakeLandingCharts.h"
 #include "charts/ChartRegistry.h"
-#include "charts/landing/LandingWatAntiIce.h"
 #include "engine/WeightInterpolators.h"
 #include "engine/landing/LandingWat.h"
+#include "engine/landing/LandingWatAntiIce.h"
 
 namespace rv5 {
 namespace {
@@ -19,7 +19,7 @@ using testing::FakeCharts;
 
 class LandingWat : public ::testing::Test {
   protected:
-    void SetUp() override { FakeCharts::Reset(); }
+    FakeCharts fake;
     ProgramState s;
 };
 
@@ -78,15 +78,15 @@ TEST_F(LandingWat, AntiIceRowsMeetAtTheirBreakpoints) {
 }
 
 // Four slope charts with one value each, the same at every row.
-void FlatSlopeCharts(const std::string& prefix, double down2, double level, double up1, double up2) {
-    FakeCharts::Constant(prefix + "Down2", down2);
-    FakeCharts::Constant(prefix + "0", level);
-    FakeCharts::Constant(prefix + "Up1", up1);
-    FakeCharts::Constant(prefix + "Up2", up2);
+void FlatSlopeCharts(FakeCharts& fake, const std::string& prefix, double down2, double level, double up1, double up2) {
+    fake.Constant(prefix + "Down2", down2);
+    fake.Constant(prefix + "0", level);
+    fake.Constant(prefix + "Up1", up1);
+    fake.Constant(prefix + "Up2", up2);
 }
 
 TEST_F(LandingWat, SlopeBlend) {
-    FlatSlopeCharts("ChartLandingWatSlope", 10500, 11000, 10800, 10600);
+    FlatSlopeCharts(fake, "ChartLandingWatSlope", 10500, 11000, 10800, 10600);
     struct Case {
         const char* what;
         double slopePct;
@@ -107,34 +107,34 @@ TEST_F(LandingWat, SlopeBlend) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         s.performanceCase.RunwaySlope = c.slopePct;
-        LandingWatSlope(s, FakeCharts::Call);
+        LandingWatSlope(s, fake.Caller());
         EXPECT_DOUBLE_EQ(s.landingResults.WatLimitWeight, c.expectedLb);
         EXPECT_EQ(s.chartWorkspace.ChartResult, s.landingResults.WatLimitWeight);
     }
 }
 
 TEST_F(LandingWat, LevelRunwayReadsOnlyTheLevelChartAndLeavesSlotsSixAndSeven) {
-    FlatSlopeCharts("ChartLandingWatSlope", 10500, 11000, 10800, 10600);
+    FlatSlopeCharts(fake, "ChartLandingWatSlope", 10500, 11000, 10800, 10600);
     s.chartWorkspace.ChartSlots[6] = -1;
     s.chartWorkspace.ChartSlots[7] = -2;
     s.performanceCase.PressureAltitude = 7300;
     s.performanceCase.RunwaySlope = 0;
-    LandingWatSlope(s, FakeCharts::Call);
+    LandingWatSlope(s, fake.Caller());
     const std::vector<std::pair<std::string, double>> expected{{"ChartLandingWatSlope0", 7000},
                                                                {"ChartLandingWatSlope0", 8000}};
-    EXPECT_EQ(FakeCharts::calls, expected);
+    EXPECT_EQ(fake.calls, expected);
     EXPECT_EQ(s.chartWorkspace.ChartSlots[6], -1);
     EXPECT_EQ(s.chartWorkspace.ChartSlots[7], -2);
 
     // A downhill slope keeps the -2 % value in slot 6 and the level value in slot 7.
     s.performanceCase.RunwaySlope = -1;
-    LandingWatSlope(s, FakeCharts::Call);
+    LandingWatSlope(s, fake.Caller());
     EXPECT_EQ(s.chartWorkspace.ChartSlots[6], 10500);
     EXPECT_EQ(s.chartWorkspace.ChartSlots[7], 11000);
 }
 
 TEST_F(LandingWat, AltitudeRows) {
-    FakeCharts::Sloped("ChartLandingWatSlope0", 11500, -100);
+    fake.Sloped("ChartLandingWatSlope0", 11500, -100);
     s.performanceCase.RunwaySlope = 0;
     struct Case {
         const char* what;
@@ -149,14 +149,14 @@ TEST_F(LandingWat, AltitudeRows) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         s.performanceCase.PressureAltitude = c.altitudeFt;
-        LandingWatSlope(s, FakeCharts::Call);
+        LandingWatSlope(s, fake.Caller());
         EXPECT_DOUBLE_EQ(s.landingResults.WatLimitWeight, c.expectedLb);
     }
 }
 
 TEST_F(LandingWat, ConfigurationCodeChoosesTheCharts) {
-    FlatSlopeCharts("ChartLandingWatSlope", 0, 11000, 0, 0);
-    FlatSlopeCharts("ChartLandingWatAMHighSlope", 0, 10000, 0, 0);
+    FlatSlopeCharts(fake, "ChartLandingWatSlope", 0, 11000, 0, 0);
+    FlatSlopeCharts(fake, "ChartLandingWatAMHighSlope", 0, 10000, 0, 0);
     s.performanceCase.RunwaySlope = 0;
     struct Case {
         const char* what;
@@ -174,13 +174,13 @@ TEST_F(LandingWat, ConfigurationCodeChoosesTheCharts) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        FakeCharts::calls.clear();
+        fake.calls.clear();
         s.performanceOptions.LandingConfigCode = c.code;
         s.performanceCase.PressureAltitude = c.altitudeFt;
-        CalcLandingWat(s, FakeCharts::Call);
+        CalcLandingWat(s, fake.Caller());
         EXPECT_DOUBLE_EQ(s.landingResults.WatLimitWeight, c.expectedLb);
-        ASSERT_FALSE(FakeCharts::calls.empty());
-        EXPECT_EQ(FakeCharts::calls.front().second, c.firstRowFt);
+        ASSERT_FALSE(fake.calls.empty());
+        EXPECT_EQ(fake.calls.front().second, c.firstRowFt);
     }
 }
 
@@ -205,11 +205,11 @@ TEST_F(LandingWat, AntiIceKeepsTheLowerLimit) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        FakeCharts::Constant("ChartLandingWatSlope0", c.slopeChartLb);
+        fake.Constant("ChartLandingWatSlope0", c.slopeChartLb);
         s.performanceCase.AntiIceOn = c.antiIceOn;
         s.performanceOptions.LandingConfigCode = c.code;
         s.landingResults.AntiIceWatLimitWeight = -7;
-        CalcLandingWat(s, FakeCharts::Call);
+        CalcLandingWat(s, fake.Caller());
         EXPECT_NEAR(s.landingResults.WatLimitWeight, c.expectedLb, 1e-9);
         if (c.antiIceOn == 0) {
             EXPECT_EQ(s.landingResults.AntiIceWatLimitWeight, -7);
@@ -219,7 +219,7 @@ TEST_F(LandingWat, AntiIceKeepsTheLowerLimit) {
 
 TEST_F(LandingWat, SlopeChartsFillFiveWindSlots) {
     // A chart in the form of the WAT charts: five wind slots, then the wind interpolation.
-    FakeCharts::charts["ChartLandingWatSlope0"] = [](ProgramState& st, double row) -> std::optional<double> {
+    fake.charts["ChartLandingWatSlope0"] = [](ProgramState& st, double row) -> std::optional<double> {
         if (row != 14000) return std::nullopt;
         const double values[] = {9798.96, 10474.32, 10633.92, 10798.08, 10825.44};
         for (int k = 1; k <= 5; ++k) st.chartWorkspace.ChartSlots[k] = values[k - 1];
@@ -229,7 +229,7 @@ TEST_F(LandingWat, SlopeChartsFillFiveWindSlots) {
     s.performanceCase.PressureAltitude = 14000;
     s.performanceCase.RunwaySlope = 0;
     s.performanceCase.HeadwindComponent = 15;
-    LandingWatSlope(s, FakeCharts::Call);
+    LandingWatSlope(s, fake.Caller());
     EXPECT_NEAR(s.landingResults.WatLimitWeight, 10716, 1e-9);
 }
 

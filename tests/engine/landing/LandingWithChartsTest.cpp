@@ -86,9 +86,7 @@ LandingPanelState SeaLevelPanel(const char* runwayLengthFt, const char* windDire
 }
 
 bool ChartsAndAtmosphereIn() {
-    ProgramState s = SeaLevelCase(11500, 0);
-    return LandingChartsHeld(s) && CalcPressureAltitude(0, 29.92) == 0 &&
-           CalcHeadwindComponent(180, 10, 360) < -9.99;
+    return CalcPressureAltitude(0, 29.92) == 0 && CalcHeadwindComponent(180, 10, 360) < -9.99;
 }
 
 bool Shows(const std::string& text, const std::string& label, const std::string& value) {

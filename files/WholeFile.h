@@ -1,0 +1,15 @@
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+
+namespace rv5 {
+
+// Writes a file whole: first to a temporary file of its own beside it (a fresh name per
+// write, created exclusively), flushed to disk, then renamed over the old one. A failed write
+// (a full disk, a missing folder) leaves the old file as it was and no temporary file behind;
+// of two writers at once, the last complete write wins. Returns whether the new file is in
+// place.
+bool WriteFileWhole(const std::filesystem::path& path, std::string_view text);
+
+}  // namespace rv5

@@ -1,0 +1,1 @@
+// A translation unit for the stand-in libraries of the guard test.

@@ -1,0 +1,201 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/tci/Tci.h"
+#include "engine/SlotTableHelpers.h"
+
+namespace rv5 {
+namespace {
+
+using charts::ChartRow;
+using charts::ChartTable;
+using charts::CurvePiece;
+using charts::kFirstPieceStart;
+using charts::SlotCurve;
+using charts::WeightSlotSet;
+
+// One wind column of a small TCI chart: rows 0, 1000 and 14000 ft. In row 0, slot 1 (12375
+// lb) holds the aircraft's curve of that column; every other curve is a constant that names
+// its row, slot and column, so the weight and row choices can be read off the results.
+struct ColumnFixture {
+    std::vector<CurvePiece> pieces;
+    std::vector<SlotCurve> curves;
+    std::vector<ChartRow> rows;
+    ChartTable table;
+
+    ColumnFixture(int column, std::vector<CurvePiece> slot1Row0) {
+        for (double rowFt : {0.0, 1000.0, 14000.0}) {
+            rows.push_back({rowFt, static_cast<std::uint32_t>(curves.size())});
+            for (int slot = 1; slot <= 12; ++slot) {
+                const auto first = static_cast<std::uint32_t>(pieces.size());
+                if (rowFt == 0 && slot == 1) {
+                    pieces.insert(pieces.end(), slot1Row0.begin(), slot1Row0.end());
+                } else {
+                    pieces.push_back({kFirstPieceStart, {rowFt + 100.0 * slot + column, 0, 0, 0, 0}});
+                }
+                curves.push_back({first, static_cast<std::uint32_t>(pieces.size()) - first});
+            }
+        }
+        table = ChartTable{"fixture", "TCI, ft", WeightSlotSet::Takeoff12, rows, curves, pieces};
+    }
+};
+
+std::vector<CurvePiece> Curve(std::initializer_list<std::array<double, 3>> polys) {
+    // Pieces below -30, from -30, -10, 10, 30, 50; each {c0, c1, c2}.
+    const double starts[] = {kFirstPieceStart, -30, -10, 10, 30, 50};
+    std::vector<CurvePiece> out;
+    int i = 0;
+    for (const auto& p : polys) out.push_back({starts[i++], {p[0], p[1], p[2], 0, 0}});
+    return out;
+}
+
+struct TciFixture {
+    ColumnFixture tail10{1, Curve({{1292.5, -24.58333, 0}, {1790, -8, 0}, {1800, -6.5, 0.05}, {1850, -13.5, 0.25},
+                                  {2780, -68.5, 1.05}, {-1520, 70, 0}})};
+    ColumnFixture calm{2, Curve({{1350, -21.66667, 0}, {1790, -5.5, 0.05}, {1780, -7, 0}, {1790, -9.5, 0.15},
+                                {2540, -55.5, 0.85}, {-776.7, 53.33333, 0}})};
+    ColumnFixture head10{3, Curve({{1365, -20.83333, 0}, {1780, -5.5, 0.05}, {1770, -7, 0}, {1780, -9.5, 0.15},
+                                  {2410, -48.5, 0.75}, {-640, 50, 0}})};
+    ColumnFixture head30{4, Curve({{1395, -19.16667, 0}, {1760, -5.5, 0.05}, {1750, -6.5, 0.05}, {1790, -12, 0.2},
+                                  {2300, -42.5, 0.65}, {-366.7, 43.33333, 0}})};
+    TciColumnTables tables{&tail10.table, &calm.table, &head10.table, &head30.table};
+};
+
+TEST(Tci, WindColumnsAtTheHeaviestWeight) {
+    TciFixture f;
+    ProgramState s;
+    s.performanceCase.WorkingWeight = 12375;
+    s.performanceCase.OutsideAirTemp = 15;
+    const struct {
+        double headwind;
+        double tci;
+    } cases[] = {{-15, 1715},   {-10, 1703.75}, {-5, 1692.5}, {0, 1681.25},
+                 {5, 1676.25},  {10, 1671.25},  {20, 1663.125}, {30, 1655}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.headwind);
+        s.performanceCase.HeadwindComponent = c.headwind;
+        ASSERT_TRUE(EvaluateTciRow(s, f.tables, 0));
+        EXPECT_NEAR(s.takeoffResults.Tci, c.tci, 1e-9);
+    }
+}
+
+TEST(Tci, WeightBandsAndPairs) {
+    TciFixture f;
+    ProgramState s;
+    s.performanceCase.OutsideAirTemp = 15;
+    s.performanceCase.HeadwindComponent = 0;  // calm column: 1000-ft row value is 1000 + 100*slot + 2
+    const struct {
+        const char* what;
+        double weight;
+        double tci;
+    } cases[] = {
+        {"on a pair threshold takes the lighter pair", 12200, 1202},
+        {"between 12000 and 11800", 11900, 1352},
+        {"11700 is in the middle band, on the 11600/11400 line", 11700, 1452},
+        {"10250 is in the light band, on the 10000/9500 line", 10250, 1852},
+        {"below 8500 the 9000/8500 line continues", 8000, 2302},
+        {"above 12375 the 12375/12200 line continues", 12550, 1002},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        s.performanceCase.WorkingWeight = c.weight;
+        ASSERT_TRUE(EvaluateTciRow(s, f.tables, 1000));
+        EXPECT_NEAR(s.takeoffResults.Tci, c.tci, 1e-9);
+    }
+}
+
+TEST(Tci, SlotLayoutOfTheBand) {
+    TciFixture f;
+    ProgramState s;
+    s.performanceCase.WorkingWeight = 9200;  // light band: 10000, 9500, 9000, 8500 lb
+    ASSERT_TRUE(EvaluateTciRow(s, f.tables, 1000));
+    const auto& slots = s.chartWorkspace.ChartSlots;
+    EXPECT_EQ(slots[1], 1000 + 900 + 1);   // 10000 lb, 10 kt tailwind
+    EXPECT_EQ(slots[8], 1000 + 1000 + 4);  // 9500 lb, 30 kt headwind
+    EXPECT_EQ(slots[15], 1000 + 1200 + 3); // 8500 lb, 10 kt headwind
+}
+
+// The sixteenth curve of a band, the lightest weight's 30 kt headwind column, has no slot of
+// its own but is read like the others.
+TEST(Tci, TheLightestWeightsHeadwindColumnIsRead) {
+    TciFixture f;
+    ProgramState s;
+    s.performanceCase.WorkingWeight = 8500;  // the 9000/8500 pair at 8500 lb: the 8500-lb value
+    const struct {
+        const char* what;
+        double headwind;
+        double tci;
+    } cases[] = {
+        {"30 kt reads the 30 kt column", 30, 1000 + 1200 + 4},
+        {"20 kt lies halfway between the 10 and 30 kt columns", 20, 1000 + 1200 + 3.5},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        s.performanceCase.HeadwindComponent = c.headwind;
+        ASSERT_TRUE(EvaluateTciRow(s, f.tables, 1000));
+        EXPECT_NEAR(s.takeoffResults.Tci, c.tci, 1e-9);
+    }
+}
+
+TEST(Tci, DriverInterpolatesBetweenRows) {
+    TciFixture f;
+    ProgramState s;
+    s.performanceCase.WorkingWeight = 11000;  // slot 7, f = 0 in the 11000/10500 pair
+    s.performanceCase.HeadwindComponent = 0;
+    const struct {
+        const char* what;
+        double pressureAltitude;
+        double tci;
+    } cases[] = {
+        {"halfway between rows 0 and 1000", 500, 1202},  // 702 and 1702
+        {"on a row the row above has no weight", 0, 702},
+        {"no 15000-ft row: the 14000-ft value", 14000, 14702},
+        {"above 14000 the 14000-ft value too", 14600, 14702},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        s.performanceCase.PressureAltitude = c.pressureAltitude;
+        InterpolateTciRows(s, f.tables);
+        EXPECT_NEAR(s.takeoffResults.Tci, c.tci, 1e-9);
+        EXPECT_EQ(s.chartWorkspace.ChartResult, s.takeoffResults.Tci);
+    }
+}
+
+TEST(Tci, RowsNotHeldKeepThePreviousIncrement) {
+    TciFixture f;
+    ProgramState s;
+    s.takeoffResults.Tci = 1234;
+    s.chartWorkspace.ChartSlots[3] = -7;
+    EXPECT_FALSE(EvaluateTciRow(s, f.tables, 500));
+    EXPECT_EQ(s.chartWorkspace.ChartSlots[3], -7);
+    s.performanceCase.PressureAltitude = 3000;  // neither 3000 nor 4000 is held
+    InterpolateTciRows(s, f.tables);
+    EXPECT_EQ(s.takeoffResults.Tci, 1234);
+    EXPECT_EQ(s.chartWorkspace.ChartResult, 1234);
+}
+
+TEST(Tci, AConfigurationWithoutTablesEndsTheCaseOffTheChart) {
+    ProgramState s;
+    s.takeoffResults.Tci = 99;
+    CalcTciFlaps15AntiIce(s);
+    EXPECT_EQ(s.takeoffResults.Tci, 0);
+    EXPECT_EQ(s.performanceCase.OffChart, -1);
+}
+
+TEST(InterpolateWind4, FourColumns) {
+    ProgramState s;
+    const struct {
+        double headwind;
+        double value;
+    } cases[] = {{-15, 130}, {-10, 120}, {-5, 110}, {0, 100}, {5, 95}, {10, 90}, {20, 75}, {30, 60}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.headwind);
+        s.performanceCase.HeadwindComponent = c.headwind;
+        InterpolateWind4(s, 120, 100, 90, 60);
+        EXPECT_DOUBLE_EQ(s.chartWorkspace.ChartResult, c.value);
+    }
+}
+
+}  // namespace
+}  // namespace rv5
