@@ -698,9 +698,7 @@ void Form1WB::LoadCurrentSettings() {
 }
 
 void Form1WB::LeaveFor(bool toTakeoff) {
-    AppState& app = state_.appState;
-    app.MainFormTop = PixelsToTwips(y());
-    app.MainFormLeft = PixelsToTwips(x());
+    KeepPosition();
     SaveCurrentSettings();
     const std::optional<std::string> weightText = TakeHandOverWeightText(extra_, toTakeoff);
     if (host_ != nullptr) host_->LeaveWeightBalance(toTakeoff, weightText);
@@ -780,7 +778,13 @@ QString Form1WB::SavedBaggageText(int area) const {
     return QString::fromStdString(FormatGeneral(extra_.SavedBaggageWeight[area]));
 }
 
+void Form1WB::KeepPosition() {
+    state_.appState.MainFormTop = PixelsToTwips(y());
+    state_.appState.MainFormLeft = PixelsToTwips(x());
+}
+
 void Form1WB::ExitClick() {
+    KeepPosition();
     SaveCurrentSettings();
     if (host_ != nullptr) host_->ExitProgram();
 }
@@ -810,6 +814,7 @@ void Form1WB::closeEvent(QCloseEvent* event) {
     // Closing keeps the entries as File > Exit does; the program ends when no other main
     // window is left.
     event->accept();
+    KeepPosition();
     SaveCurrentSettings();
     if (host_ != nullptr && host_->IsLastWindow(this)) host_->ExitProgram();
 }

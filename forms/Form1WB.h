@@ -142,6 +142,7 @@ class Form1WB : public QMainWindow {
     void CreateControls();
     void CreateMenus();
     void ConnectKeys();
+    void KeepPosition();  // where the next main form opens
     void ApplyPresetOfScheme();
     void ApplyPreset(const WbSizePreset& preset);
     void LayOut(const WbSizePreset& preset);

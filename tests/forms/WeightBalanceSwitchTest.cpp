@@ -168,10 +168,15 @@ TEST_F(WeightBalanceSwitchTest, ClosingTheWindowKeepsTheStationAndSettingsFiles)
     shell_.form1T().mnuWB->trigger();
     Form1WB& wb = shell_.form1WB();
     wb.TextSeat1[1]->setText(QStringLiteral("205"));
+    wb.move(210, 105);
+    const QPoint position = wb.pos();
     wb.close();
     EXPECT_TRUE(shell_.exitRequested());
     EXPECT_EQ(LoadStationFile(folder_.path(), StationFileValues{}).seatWeightTexts[1], "205");
-    EXPECT_EQ(ReadSettingsText(folder_.Read(kSettingsFileName), SettingsRecord{}).mainMode, "WB");
+    const SettingsRecord settings = ReadSettingsText(folder_.Read(kSettingsFileName), SettingsRecord{});
+    EXPECT_EQ(settings.mainMode, "WB");
+    EXPECT_EQ(settings.mainFormLeft, PixelsToTwips(position.x()));
+    EXPECT_EQ(settings.mainFormTop, PixelsToTwips(position.y()));
 }
 
 }  // namespace
