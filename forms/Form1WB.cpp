@@ -11,6 +11,7 @@
 #include <QScrollBar>
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/Numbers.h"
 #include "forms/CgEnvelopeView.h"
@@ -386,7 +387,6 @@ void Form1WB::ApplyPreset(const WbSizePreset& p) {
     if (isMaximized()) return;
     state_.displayScheme.MinFormWidth = p.minWidth;
     state_.displayScheme.MinFormHeight = p.minHeight;
-    formHeightTwips_ = p.formHeight;
     resize(TwipsToPixels(p.formWidth), TwipsToPixels(p.formHeight));
     LayOut(p);
     DrawEnvelop1();

@@ -163,7 +163,6 @@ class Form1WB : public QMainWindow {
     WbBoxKeys* keys_ = nullptr;
     std::unique_ptr<FormWBconfig> config_;
     bool WBfresh = true;
-    double formHeightTwips_ = 0;
     double frame1HeightTwips_ = 0;
     double frame1WidthTwips_ = 0;
     double baggageFrameBottomTwips_ = 0;
