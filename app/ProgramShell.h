@@ -24,6 +24,7 @@ class FormLicence2;
 class FormSplash;
 class FormSplash2;
 class PerformanceForm;
+class ReportWindows;
 
 class ProgramShell final : public FormHost {
   public:
@@ -53,6 +54,9 @@ class ProgramShell final : public FormHost {
     void SwitchToWeightBalance() override;
     void LeaveWeightBalance(bool toTakeoff, const std::optional<std::string>& weightRow15) override;
     void KeepSettings() override;
+    bool ShowPrintWindow(QWidget& form) override;
+    void ShowSaveOutput() override;
+    ReportWindows& reports() { return *reports_; }
 
     // The splash's second tick: the main form the saved mode names.
     void ShowMainForm();
@@ -90,6 +94,7 @@ class ProgramShell final : public FormHost {
     std::unique_ptr<FormSplash2> about_;
     std::unique_ptr<FormLicence2> licence_;
     std::unique_ptr<FormHelp1> help_;
+    std::unique_ptr<ReportWindows> reports_;
     PerformanceForm* mainForm_ = nullptr;  // the main form shown last, whose position is kept
     bool exiting_ = false;
 };
