@@ -55,6 +55,7 @@ void ProgramShell::Main(const std::filesystem::path& programFolder, const std::f
     wbExtra_ = WeightBalanceLoadingExtra{};
     form1WB_ = std::make_unique<Form1WB>(state_, wbExtra_, this);
     form1WB_->messageSink = [this](const QString& text) { ShowMessage(text); };
+    reports_->weightBalanceSheet = [this] { return form1WB_->SheetInput(); };
     splash_ = std::make_unique<FormSplash>(state_, [this] { ShowMainForm(); });
     about_ = std::make_unique<FormSplash2>(state_);
     // A main form closed while the About window showed left the program running; closing

@@ -233,9 +233,6 @@ void Form1WB::CreateMenus() {
     MnuFile->addSeparator();
     mnuFileExit = MnuFile->addAction(QStringLiteral("E&xit"));
     mnuFileExit->setObjectName(QStringLiteral("mnuFileExit"));
-    // The print window and the save-and-print editor are not part of the program yet.
-    MnuFileSaveOutput->setEnabled(false);
-    MnuFilePrint->setEnabled(false);
 
     mnuTakeoff = menuBar()->addAction(QStringLiteral("&Takeoff"));
     mnuTakeoff->setObjectName(QStringLiteral("mnuTakeoff"));
@@ -269,6 +266,15 @@ void Form1WB::CreateMenus() {
     mnuHelpAbout = help->addAction(QStringLiteral("&About This Software"));
     mnuHelpAbout->setObjectName(QStringLiteral("mnuHelpAbout"));
 
+    connect(MnuFileSaveOutput, &QAction::triggered, this, [this] {
+        state_.appState.MainMode = "WB";
+        if (host_ != nullptr) host_->ShowSaveOutput();
+    });
+    // The print window gives the form back when it closes.
+    connect(MnuFilePrint, &QAction::triggered, this, [this] {
+        state_.appState.MainMode = "WB";
+        if (host_ != nullptr && host_->ShowPrintWindow(*this)) setEnabled(false);
+    });
     connect(mnuFileExit, &QAction::triggered, this, &Form1WB::ExitClick);
     connect(mnuTakeoff, &QAction::triggered, this, [this] { LeaveFor(true); });
     connect(mnuLanding, &QAction::triggered, this, [this] { LeaveFor(false); });
@@ -766,6 +772,20 @@ void Form1WB::WBConfigurationClick() {
     config_->show();
     config_->raise();
     config_->LoadWBsettings();
+}
+
+WeightBalanceSheetInput Form1WB::SheetInput() const {
+    WeightBalanceSheetInput sheet;
+    sheet.warningVisible = LabelWarning->isVisibleTo(this);
+    for (int i = 1; i <= SeatsInUse(); ++i) {
+        sheet.seats.push_back({LabelSeat1[i]->text().toStdString(), TextSeat1[i]->text().toStdString()});
+    }
+    for (int j = 1; j <= BaggageInUse(); ++j) {
+        sheet.baggage.push_back({LabelBagg1[j]->text().toStdString(), TextBagg1[j]->text().toStdString()});
+    }
+    sheet.fuel = {LabelFuel1->text().toStdString(), TextFuel1->text().toStdString()};
+    sheet.taxiFuel = {LabelFuel2->text().toStdString(), TextFuel2->text().toStdString()};
+    return sheet;
 }
 
 QString Form1WB::SavedSeatText(int seat) const {

@@ -15,6 +15,7 @@
 
 #include "common/OneBased.h"
 #include "engine/ProgramState.h"
+#include "reports/WeightBalanceSheet.h"
 #include "wb/StationFileText.h"
 #include "wb/WeightBalanceRecords.h"
 #include "wb/WeightBalanceRun.h"
@@ -70,6 +71,9 @@ class Form1WB : public QMainWindow {
     // empty box stays empty); a row that was not in use then gets its kept weight.
     QString SavedSeatText(int seat) const;
     QString SavedBaggageText(int area) const;
+
+    // The stations in use, the fuel and the warning as the sheet prints them.
+    WeightBalanceSheetInput SheetInput() const;
 
     FormWBconfig* configWindow() { return config_.get(); }
     CgEnvelopeView* envelope() { return envelope_; }

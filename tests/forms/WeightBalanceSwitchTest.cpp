@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTextEdit>
 #include <functional>
 #include <string>
 
@@ -14,6 +16,9 @@
 #include "forms/Form1T.h"
 #include "forms/Form1WB.h"
 #include "forms/WindowUnits.h"
+#include "reports/ui/FormFileSave.h"
+#include "reports/ui/FormPrint.h"
+#include "reports/ui/ReportWindows.h"
 #include "tests/app/WindowTestSupport.h"
 #include "wb/StationFileText.h"
 #include "wb/StationFiles.h"
@@ -177,6 +182,41 @@ TEST_F(WeightBalanceSwitchTest, ClosingTheWindowKeepsTheStationAndSettingsFiles)
     EXPECT_EQ(settings.mainMode, "WB");
     EXPECT_EQ(settings.mainFormLeft, PixelsToTwips(position.x()));
     EXPECT_EQ(settings.mainFormTop, PixelsToTwips(position.y()));
+}
+
+// The sheet is the form's own: its stations in use, its fuel and its warning.
+TEST_F(WeightBalanceSwitchTest, PrintAndSaveOutputTakeTheSheetFromTheForm) {
+    ReportDialogs dialogs;
+    dialogs.showMessage = [this](QWidget*, const QString&, const QString& text) {
+        messages_.push_back(text.toStdString());
+    };
+    shell_.reports().dialogs = dialogs;
+    shell_.form1T().mnuWB->trigger();
+    Form1WB& wb = shell_.form1WB();
+    wb.TextBagg1[1]->setText(QStringLiteral("1000"));  // far aft: the warning shows
+    QTest::mouseClick(wb.CommandGo1, Qt::LeftButton);
+    ASSERT_TRUE(wb.LabelWarning->isVisible());
+
+    const WeightBalanceSheetInput sheet = wb.SheetInput();
+    ASSERT_EQ(sheet.seats.size(), 2U);
+    EXPECT_EQ(sheet.seats[1].weightText, "170");
+    ASSERT_EQ(sheet.baggage.size(), 1U);
+    EXPECT_EQ(sheet.baggage[0].weightText, "1000");
+    EXPECT_EQ(sheet.fuel.weightText, "3000");
+    EXPECT_TRUE(sheet.warningVisible);
+
+    wb.MnuFileSaveOutput->trigger();
+    ASSERT_NE(shell_.reports().editor(), nullptr);
+    EXPECT_TRUE(shell_.reports().editor()->RichTextBox1->toPlainText().contains(
+        QStringLiteral("- WARNING! MAX. WEIGHT AND/OR CG LIMITS EXCEEDED! -")));
+    EXPECT_TRUE(wb.isEnabled());  // the editor leaves the form as it is
+    EXPECT_EQ(shell_.state().appState.MainMode, "WB");
+
+    wb.MnuFilePrint->trigger();
+    ASSERT_NE(shell_.reports().printWindow(), nullptr);
+    EXPECT_FALSE(wb.isEnabled());
+    QTest::mouseClick(shell_.reports().printWindow()->CommandCancel, Qt::LeftButton);
+    EXPECT_TRUE(wb.isEnabled());
 }
 
 }  // namespace
