@@ -42,7 +42,7 @@ class ProgramShell final : public FormHost {
     // The settings file "Rid82i.ini" of the program folder, from and into the shared state
     // and the controls of both performance forms. Saving says so when it fails.
     void LoadSettings();
-    bool SaveSettings();
+    bool SaveSettings() override;
 
     void SwitchToTakeoff() override;
     void SwitchToLanding() override;
@@ -54,6 +54,8 @@ class ProgramShell final : public FormHost {
     void SwitchToWeightBalance() override;
     void LeaveWeightBalance(bool toTakeoff, const std::optional<std::string>& weightRow15) override;
     void KeepSettings() override;
+    PerformanceForm& TakeoffForm() override;
+    PerformanceForm& LandingForm() override;
     bool ShowPrintWindow(QWidget& form) override;
     void ShowSaveOutput() override;
     ReportWindows& reports() { return *reports_; }

@@ -514,8 +514,10 @@ class ChartBuilder {
         const OrderRule* order = ref_.OrderFor(row);
         if (order == nullptr || order->direction == 0) return room;
         if (t < order->from.Resolve(row) || t > order->to.Resolve(row)) return room;
-        for (const int other : {slot - 1, slot + 1}) {
-            const BuiltCurve* c = other >= 1 && other <= ref_.slotCount ? Built(row, other) : nullptr;
+        // Every built slot of the row, or its neighbours alone where the order is stated pair by pair.
+        for (int other = 1; other <= ref_.slotCount; ++other) {
+            if (other == slot || (order->neighboursOnly && std::abs(other - slot) != 1)) continue;
+            const BuiltCurve* c = Built(row, other);
             if (c == nullptr || ref_.OrderExempt(row, std::min(slot, other), std::max(slot, other), t)) continue;
             // +1: this slot must give more than the other
             const double sign = order->direction * (slot < other ? 1.0 : -1.0);
