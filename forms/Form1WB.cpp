@@ -15,6 +15,7 @@
 
 #include "engine/Numbers.h"
 #include "forms/CgEnvelopeView.h"
+#include "forms/FontFamilies.h"
 #include "forms/FormHost.h"
 #include "forms/FormWBconfig.h"
 #include "forms/WbBoxKeys.h"
@@ -62,11 +63,8 @@ void ForeColour(QWidget* widget, long fore) {
     widget->setPalette(palette);
 }
 
-void SetFont(QWidget* widget, const QString& family, int pointSize, bool bold) {
-    QFont font(family);
-    font.setPointSize(pointSize);
-    font.setBold(bold);
-    widget->setFont(font);
+void SetFont(QWidget* widget, const char* family, int pointSize, bool bold) {
+    widget->setFont(FormFont(family, pointSize, bold));
 }
 
 // Typed characters each box keeps: digits, ":" and ";" everywhere, Backspace, and "-" or "."
@@ -507,11 +505,11 @@ void Form1WB::LayOut(const WbSizePreset& p) {
                                    TextTOW,  TextLndW,    TextZFW, TextFuel1,  TextFuel2, TextFuel3};
     for (int i = 1; i <= kMaxSeatStations; ++i) rowFonts.insert(rowFonts.end(), {LabelSeat1[i], TextSeat1[i]});
     for (int i = 1; i <= kMaxBaggageStations; ++i) rowFonts.insert(rowFonts.end(), {LabelBagg1[i], TextBagg1[i]});
-    for (QWidget* widget : rowFonts) SetFont(widget, QString::fromLatin1(p.fontName), p.fontSize, p.bold);
-    SetFont(LabelFuel1, QString::fromLatin1(p.fontName), p.fontSize, true);
-    SetFont(LabelFuel2, QString::fromLatin1(p.fontName), m ? p.fontSize - 2 : p.fontSize, false);
-    SetFont(LabelFuel3, QString::fromLatin1(p.fontName), m ? p.fontSize - 2 : p.fontSize, false);
-    SetFont(LabelWarning, QString::fromLatin1(p.fontName), p.fontSize + 4, true);
+    for (QWidget* widget : rowFonts) SetFont(widget, p.fontName, p.fontSize, p.bold);
+    SetFont(LabelFuel1, p.fontName, p.fontSize, true);
+    SetFont(LabelFuel2, p.fontName, m ? p.fontSize - 2 : p.fontSize, false);
+    SetFont(LabelFuel3, p.fontName, m ? p.fontSize - 2 : p.fontSize, false);
+    SetFont(LabelWarning, p.fontName, p.fontSize + 4, true);
 }
 
 void Form1WB::DrawEnvelop1() {

@@ -10,6 +10,7 @@
 #include <filesystem>
 
 #include "engine/Numbers.h"
+#include "forms/FontFamilies.h"
 #include "forms/Form1WB.h"
 #include "forms/FormHost.h"
 #include "forms/WbBoxKeys.h"
@@ -37,12 +38,7 @@ void Colour(QWidget* widget, long back, long fore) {
     widget->setPalette(palette);
 }
 
-QFont Font(double pointSize, bool bold) {
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPointSizeF(pointSize);
-    font.setBold(bold);
-    return font;
-}
+QFont Font(double pointSize, bool bold) { return FormFont("MS Sans Serif", pointSize, bold); }
 
 bool IsDigitOrPoint(char16_t c) { return (c >= '0' && c <= '9') || c == '.' || c == u'\b'; }
 bool IsArmCharacter(char16_t c) { return IsDigitOrPoint(c) || c == '-'; }
