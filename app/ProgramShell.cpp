@@ -141,6 +141,7 @@ SettingsRecord ProgramShell::CollectSettings() {
     s.seatStations = state_.wbLoading.MaxSeatStations;
     s.baggageStations = state_.wbLoading.MaxBaggageStations;
     s.lastAirportId = app.LastAirportId;
+    s.databaseUpdateHost = app.DatabaseUpdateHost;
     return s;
 }
 
@@ -181,6 +182,7 @@ void ProgramShell::ApplySettings(const SettingsRecord& s) {
     state_.wbLoading.MaxSeatStations = s.seatStations;
     state_.wbLoading.MaxBaggageStations = s.baggageStations;
     app.LastAirportId = s.lastAirportId;
+    app.DatabaseUpdateHost = s.databaseUpdateHost;
 }
 
 void ProgramShell::SwitchToTakeoff() { SwitchForms(*form1L_, *form1T_, "Takeoff"); }
