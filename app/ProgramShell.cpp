@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QStandardPaths>
 #include <system_error>
@@ -13,6 +14,7 @@
 #include "app/ShellWindows.h"
 #include "forms/Form1L.h"
 #include "forms/Form1T.h"
+#include "forms/Form1WB.h"
 #include "forms/PanelMapping.h"
 #include "forms/WindowUnits.h"
 #include "reports/ui/ReportWindows.h"
@@ -56,12 +58,17 @@ void ProgramShell::Main(const std::filesystem::path& programFolder, const std::f
          {static_cast<PerformanceForm*>(form1T_.get()), static_cast<PerformanceForm*>(form1L_.get())}) {
         form->messageSink = [this](const QString& text) { ShowMessage(text); };
     }
+    wbExtra_ = WeightBalanceLoadingExtra{};
+    form1WB_ = std::make_unique<Form1WB>(state_, wbExtra_, this);
+    form1WB_->messageSink = [this](const QString& text) { ShowMessage(text); };
+    reports_->weightBalanceSheet = [this] { return form1WB_->SheetInput(); };
     splash_ = std::make_unique<FormSplash>(state_, [this] { ShowMainForm(); });
     about_ = std::make_unique<FormSplash2>(state_);
     // A main form closed while the About window showed left the program running; closing
     // the About window then ends it, through the exit routine so the settings are kept.
     about_->onClosed = [this] {
-        if (!form1T_->isVisible() && !form1L_->isVisible() && !splash_->isVisible() && !licence_->isVisible()) {
+        if (!form1T_->isVisible() && !form1L_->isVisible() && !form1WB_->isVisible() && !splash_->isVisible() &&
+            !licence_->isVisible()) {
             ExitProgram();
         }
     };
@@ -69,6 +76,9 @@ void ProgramShell::Main(const std::filesystem::path& programFolder, const std::f
     help_ = std::make_unique<FormHelp1>(state_);
 
     LoadSettings();
+    // Until the station file says otherwise, every seat and baggage row is in use.
+    wbExtra_.SeatStations = state_.wbLoading.MaxSeatStations;
+    wbExtra_.BaggageStations = state_.wbLoading.MaxBaggageStations;
     if (app.ShowAgreementAtStart) {
         licence_->ShowAgreement([this] { splash_->Start(); });
     } else {
@@ -78,10 +88,13 @@ void ProgramShell::Main(const std::filesystem::path& programFolder, const std::f
 
 void ProgramShell::ShowMainForm() {
     AppState& app = state_.appState;
-    // The weight-and-balance form is not part of this program yet: its mode opens takeoff.
+    if (app.MainMode != "Takeoff" && app.MainMode != "Landing") {
+        form1WB_->FormLoad();
+        form1WB_->show();
+        return;
+    }
     PerformanceForm& form =
         app.MainMode == "Landing" ? static_cast<PerformanceForm&>(*form1L_) : static_cast<PerformanceForm&>(*form1T_);
-    if (app.MainMode != "Landing") app.MainMode = "Takeoff";
     form.SameAsFormLoad();
     form.show();
     mainForm_ = &form;
@@ -128,6 +141,7 @@ SettingsRecord ProgramShell::CollectSettings() {
     s.seatStations = state_.wbLoading.MaxSeatStations;
     s.baggageStations = state_.wbLoading.MaxBaggageStations;
     s.lastAirportId = app.LastAirportId;
+    s.databaseUpdateHost = app.DatabaseUpdateHost;
     return s;
 }
 
@@ -168,6 +182,7 @@ void ProgramShell::ApplySettings(const SettingsRecord& s) {
     state_.wbLoading.MaxSeatStations = s.seatStations;
     state_.wbLoading.MaxBaggageStations = s.baggageStations;
     app.LastAirportId = s.lastAirportId;
+    app.DatabaseUpdateHost = s.databaseUpdateHost;
 }
 
 void ProgramShell::SwitchToTakeoff() { SwitchForms(*form1L_, *form1T_, "Takeoff"); }
@@ -234,12 +249,45 @@ void ProgramShell::ExitProgram() {
     exiting_ = true;
     if (mainForm_ != nullptr) KeepFormPosition(*mainForm_);
     SaveSettings();
-    for (QWidget* window : std::initializer_list<QWidget*>{form1T_.get(), form1L_.get(), splash_.get(), about_.get(),
-                                                           licence_.get(), help_.get()}) {
+    for (QWidget* window : std::initializer_list<QWidget*>{form1T_.get(), form1L_.get(), form1WB_.get(), splash_.get(),
+                                                           about_.get(), licence_.get(), help_.get()}) {
         if (window != nullptr) window->hide();
     }
     QCoreApplication::exit(0);
 }
+
+// The performance form in use hides, the weight-and-balance form opens where it stood.
+void ProgramShell::SwitchToWeightBalance() {
+    PerformanceForm& from =
+        form1L_->isVisible() ? static_cast<PerformanceForm&>(*form1L_) : static_cast<PerformanceForm&>(*form1T_);
+    KeepFormPosition(from);
+    const SettingsRecord current = CollectSettings();
+    const bool saved = WriteSettings(current);
+    form1WB_->FormLoad();
+    form1WB_->show();
+    mainForm_ = nullptr;  // the weight-and-balance form keeps its own position
+    from.Unload();
+    ApplySettings(saved ? LoadSettingsFile(state_.appState.ProgramFolder, SettingsRecord{}) : current);
+    state_.appState.MainMode = "WB";
+}
+
+// The position is already kept and the station file written; the weight of the last Go,
+// when there is one, goes into row 15 of the active panel after the settings are read back.
+void ProgramShell::LeaveWeightBalance(bool toTakeoff, const std::optional<std::string>& weightRow15) {
+    const SettingsRecord current = CollectSettings();
+    const bool saved = WriteSettings(current);
+    PerformanceForm& to = toTakeoff ? static_cast<PerformanceForm&>(*form1T_) : static_cast<PerformanceForm&>(*form1L_);
+    to.show();
+    to.SameAsFormLoad();
+    mainForm_ = &to;
+    form1WB_->hide();
+    ApplySettings(saved ? LoadSettingsFile(state_.appState.ProgramFolder, SettingsRecord{}) : current);
+    const int p = state_.appState.ActivePanel;
+    if (weightRow15 && p >= 1 && p <= kPanelCount) to.Panel(p).Text[15]->setText(QString::fromStdString(*weightRow15));
+    state_.appState.MainMode = toTakeoff ? "Takeoff" : "Landing";
+}
+
+void ProgramShell::KeepSettings() { SaveSettings(); }
 
 void ProgramShell::ShowHelp() { help_->ShowFirstTopic(); }
 
@@ -259,7 +307,8 @@ void ProgramShell::ShowSaveOutput() { reports_->ShowSaveOutput(); }
 
 bool ProgramShell::IsLastWindow(const QWidget* form) const {
     if (exiting_) return false;
-    for (const QWidget* other : std::initializer_list<const QWidget*>{form1T_.get(), form1L_.get(), about_.get()}) {
+    for (const QWidget* other :
+         std::initializer_list<const QWidget*>{form1T_.get(), form1L_.get(), form1WB_.get(), about_.get()}) {
         if (other != form && other != nullptr && other->isVisible()) return false;
     }
     return true;

@@ -12,10 +12,12 @@
 #include "engine/ProgramState.h"
 #include "files/SettingsFile.h"
 #include "forms/FormHost.h"
+#include "wb/WeightBalanceRecords.h"
 
 namespace rv5 {
 
 class Form1L;
+class Form1WB;
 class Form1T;
 class FormHelp1;
 class FormLicence2;
@@ -49,6 +51,9 @@ class ProgramShell final : public FormHost {
     void ShowLicence() override;
     void ShowAbout() override;
     bool IsLastWindow(const QWidget* form) const override;
+    void SwitchToWeightBalance() override;
+    void LeaveWeightBalance(bool toTakeoff, const std::optional<std::string>& weightRow15) override;
+    void KeepSettings() override;
     PerformanceForm& TakeoffForm() override;
     PerformanceForm& LandingForm() override;
     bool ShowPrintWindow(QWidget& form) override;
@@ -61,6 +66,8 @@ class ProgramShell final : public FormHost {
     ProgramState& state() { return state_; }
     Form1T& form1T() { return *form1T_; }
     Form1L& form1L() { return *form1L_; }
+    Form1WB& form1WB() { return *form1WB_; }
+    WeightBalanceLoadingExtra& wbExtra() { return wbExtra_; }
     FormSplash& splash() { return *splash_; }
     FormLicence2& licence() { return *licence_; }
     FormSplash2& about() { return *about_; }
@@ -83,6 +90,8 @@ class ProgramShell final : public FormHost {
     ProgramState state_;
     std::unique_ptr<Form1T> form1T_;
     std::unique_ptr<Form1L> form1L_;
+    WeightBalanceLoadingExtra wbExtra_;  // beside state_: the loading's members it does not hold yet
+    std::unique_ptr<Form1WB> form1WB_;
     std::unique_ptr<FormSplash> splash_;
     std::unique_ptr<FormSplash2> about_;
     std::unique_ptr<FormLicence2> licence_;

@@ -80,6 +80,7 @@ void VisitSettingsLines(Record& s, Lines& line) {
     for (int p = 1; p <= kPanelCount; ++p) line.text(s.takeoff[p].airportText);  // 164 to 166
     for (int p = 1; p <= kPanelCount; ++p) line.text(s.landing[p].airportText);  // 167 to 169
     line.text(s.lastAirportId);                                                  // 170
+    line.text(s.databaseUpdateHost);                                             // 171
 }
 
 // A line holds one value; a line break inside a text would split it, so it becomes a blank.
@@ -114,7 +115,7 @@ class LineWriter {
     }
 };
 
-// The largest part of a file that is read: the 170 lines of a real settings file are a few
+// The largest part of a file that is read: the 171 lines of a real settings file are a few
 // kilobytes, so what lies beyond this is junk after the file, never part of it.
 constexpr std::size_t kLargestSettingsRead = 1024 * 1024;
 // Lines kept for reading: enough for lines added by hand before a marker, not for junk.

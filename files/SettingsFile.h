@@ -5,7 +5,7 @@
 // copies the forms' controls into a SettingsRecord and back; this file only reads and writes.
 //
 // One value per line, strings in double quotes, numbers bare, Booleans as #TRUE# or #FALSE#,
-// lines ended by CR LF. The order is fixed (170 lines); README.md in this folder has the
+// lines ended by CR LF. The order is fixed (171 lines); README.md in this folder has the
 // table of every line. A file that is missing, short or damaged is read as far as it goes:
 // each line that holds a value of the expected kind (and range) is taken, every other value
 // keeps the default the caller passes in, so the next save writes a whole file again. The
@@ -21,7 +21,7 @@
 namespace rv5 {
 
 inline constexpr const char* kSettingsFileName = "Rid82i.ini";
-inline constexpr int kSettingsLineCount = 170;
+inline constexpr int kSettingsLineCount = 171;
 inline constexpr int kStoredRowCount = 15;  // input rows 1 to 15 of each panel
 
 struct TakeoffPanelSettings {
@@ -70,9 +70,10 @@ struct SettingsRecord {
     int seatStations = 24;
     int baggageStations = 10;
     std::string lastAirportId;
+    std::string databaseUpdateHost;  // the airport database's update server; empty: none set
 };
 
-// The file's text, 170 lines each ended by CR LF.
+// The file's text, 171 lines each ended by CR LF.
 std::string WriteSettingsText(const SettingsRecord& settings);
 
 // Reads what it can of `text` over `defaults` (see the file comment). Line ends CR LF, LF or

@@ -4,6 +4,9 @@
 // the exit routine and the shell's windows. The shell implements it; a form never reaches
 // the other form or the settings file directly.
 
+#include <optional>
+#include <string>
+
 class QWidget;
 
 namespace rv5 {
@@ -34,6 +37,15 @@ class FormHost {
     }
     // The save-and-print editor for AppState.MainMode.
     virtual void ShowSaveOutput() {}
+
+    // The weight-and-balance form and its station window. The defaults do nothing, for hosts
+    // that have no such form.
+    virtual void SwitchToWeightBalance() {}
+    // Leaving the weight-and-balance form for takeoff or landing; the text, when there is
+    // one, goes into weight row 15 of the target's active panel.
+    virtual void LeaveWeightBalance(bool /*toTakeoff*/, const std::optional<std::string>& /*weightRow15*/) {}
+    // Writes the settings file (the station window saves the station counts there too).
+    virtual void KeepSettings() {}
 
   protected:
     ~FormHost() = default;

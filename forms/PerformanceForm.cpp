@@ -82,6 +82,8 @@ void PerformanceForm::CreateMenus() {
 
     mnuSwitch = menuBar()->addAction(takeoff ? QStringLiteral("&Landing") : QStringLiteral("&Takeoff"));
     mnuSwitch->setObjectName(takeoff ? QStringLiteral("mnuLanding") : QStringLiteral("mnuTakeoff"));
+    mnuWB = menuBar()->addAction(QStringLiteral("&Weight && Bal."));
+    mnuWB->setObjectName(QStringLiteral("mnuWB"));
 
     mnuOptions = menuBar()->addMenu(QStringLiteral("&Options"));
     mnuOptions->setObjectName(takeoff ? QStringLiteral("mnuOptions") : QStringLiteral("MnuOptions"));
@@ -140,6 +142,7 @@ void PerformanceForm::CreateMenus() {
                 host_->SwitchToTakeoff();
             }
         });
+        connect(mnuWB, &QAction::triggered, this, [this] { host_->SwitchToWeightBalance(); });
         connect(mnuHelpUsing, &QAction::triggered, this, [this] { host_->ShowHelp(); });
         connect(mnuHelpLicense, &QAction::triggered, this, [this] { host_->ShowLicence(); });
         connect(mnuHelpAbout, &QAction::triggered, this, [this] { host_->ShowAbout(); });

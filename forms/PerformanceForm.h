@@ -82,6 +82,7 @@ class PerformanceForm : public QMainWindow {
     QAction* MnuFileSaveOutput = nullptr;  // "Save Output / Print"
     QAction* mnuSwitch = nullptr;     // mnuLanding on the takeoff form, mnuTakeoff on the landing form
     QAction* MnuUnusedRwy = nullptr;  // takeoff form only
+    QAction* mnuWB = nullptr;         // to the weight-and-balance form
     QMenu* mnuOptions = nullptr;      // "MnuOptions" on the landing form
     QAction* mnuOptionsFormSize = nullptr;
     QMenu* mnuOptionsColors = nullptr;

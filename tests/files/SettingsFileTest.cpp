@@ -69,6 +69,7 @@ SettingsRecord EveryValueChanged() {
     s.seatStations = 7;
     s.baggageStations = 3;
     s.lastAirportId = "LDZA";
+    s.databaseUpdateHost = "updates.example.org";
     return s;
 }
 
@@ -106,6 +107,7 @@ TEST_F(SettingsFileTest, RoundTripRestoresEveryValue) {
     EXPECT_EQ(read.takeoff[2].airportText, "KAAA Takeoff \"2\"");
     EXPECT_EQ(read.panelForeColor[1], 0x80000000L + 18);
     EXPECT_EQ(read.mainFormLeft, -120);
+    EXPECT_EQ(read.databaseUpdateHost, "updates.example.org");
     EXPECT_TRUE(read.takeoff[2].contaminationOptions[1]);
     EXPECT_FALSE(read.takeoff[2].contaminationOptions[2]);
     // Nothing but the settings file is left in the folder (no temporary file).
@@ -146,7 +148,8 @@ TEST_F(SettingsFileTest, LinesStandAtTheirFixedNumbers) {
         {163, "3", "baggage stations"},
         {164, "\"KAAA Takeoff \"1\"\"", "first airport box"},
         {169, "\"KBBB Landing 3\"", "last airport box"},
-        {170, "\"LDZA\"", "last airport identifier last"},
+        {170, "\"LDZA\"", "last airport identifier"},
+        {171, "\"updates.example.org\"", "the update server's host last"},
     };
     for (const auto& row : expected) {
         EXPECT_EQ(lines[static_cast<std::size_t>(row.line - 1)], row.text) << row.covers;
