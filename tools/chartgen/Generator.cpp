@@ -119,6 +119,17 @@ class ChartBuilder {
                 return false;
             }
         }
+        if (ref_.bandNeighbour) {
+            for (const std::string& name : ref_.bandNeighbour->tables) {
+                const charts::ChartTable* table = FindChartTable(name);
+                if (table == nullptr || table->slotSet != ref_.slotSet) {
+                    errors.push_back(ref_.path + ": band-against: the program holds no table " + name +
+                                     " of this chart's weight slots (generate that chart first)");
+                    return false;
+                }
+                bandTables_.push_back(table);
+            }
+        }
         FindProportionRow();
         CountKnowledge();
         // 1. Curves written out whole.
@@ -222,6 +233,32 @@ class ChartBuilder {
                 }
                 if (moved.empty()) break;
                 movedBefore = std::move(moved);
+            }
+        }
+        // 6. A curve on the wrong side of the family's built band is built again, held to its
+        // side, against the rest of its chart as built.
+        if (ref_.BandSide() != 0) {
+            bandActive_ = true;
+            for (int pass = 0; pass < kOrderRepairPasses; ++pass) {
+                bool rebuilt = false;
+                for (double row : ref_.rows) {
+                    if (ref_.rowCopies.count(row)) continue;
+                    for (int slot = 1; slot <= ref_.slotCount; ++slot) {
+                        const BuiltCurve* curve = Built(row, slot);
+                        if (curve == nullptr || FullyGiven(row, slot) || ref_.SameAs(row, slot) != 0) continue;
+                        const CurveLayout layout = LayoutCurve(ref_, row, slot, HotEnd(row));
+                        const std::vector<KnownPoint> points = KnownPointsOf(ref_, row, slot, layout, HotEnd(row));
+                        if (BandBreaches(row, slot, *curve, points).empty()) continue;
+                        curves_.erase({row, slot});
+                        if (!BuildCurve(row, slot, errors)) return false;
+                        rebuilt = true;
+                    }
+                }
+                if (!rebuilt) break;
+                CopyRepeatedSlots();
+                for (const auto& [copy, source] : ref_.rowCopies) {
+                    for (int s = 1; s <= ref_.slotCount; ++s) curves_[{copy, s}] = curves_.at({source, s});
+                }
             }
         }
         return true;
@@ -446,6 +483,68 @@ class ChartBuilder {
         };
     }
 
+    // The same row and slot of the family's built band at T, when this chart is held against one
+    // that holds the row.
+    std::optional<double> BandValue(double row, int slot, double t) const {
+        for (const charts::ChartTable* table : bandTables_) {
+            const charts::ChartRow* held = charts::FindRow(*table, row);
+            if (held == nullptr) continue;
+            const charts::SlotCurve& curve = table->curves[held->firstCurve + static_cast<std::size_t>(slot) - 1];
+            return charts::EvaluatePiece(charts::SelectPiece(*table, curve, t), t);
+        }
+        return std::nullopt;
+    }
+
+    // How far inside its side of the built band a curve is drawn: far less than the order
+    // nudge, since neighbouring bands may run within a few feet of each other where the weight
+    // order asks for a margin between slots.
+    double BandNudge() const { return OrderNudge() / 20; }
+
+    // A value moved to its side of the built band (by a little more than nothing), and whether
+    // it had to move.
+    std::function<std::pair<double, bool>(double, double)> BandKeeper(double row, int slot) const {
+        const int side = bandActive_ ? ref_.BandSide() : 0;
+        if (side == 0 || !BandValue(row, slot, 0)) return [](double, double value) { return std::pair{value, false}; };
+        const double nudge = BandNudge();
+        return [this, row, slot, side, nudge](double t, double value) {
+            const double band = *BandValue(row, slot, t);
+            if (side * (value - band) >= nudge || ref_.BandExempt(row, slot, t)) return std::pair{value, false};
+            return std::pair{band + side * nudge, true};
+        };
+    }
+
+    // Where a fitted curve lies on the wrong side of the family's built band (no stated
+    // exception there), the value it should have: the band's, moved a little to the right side.
+    // One point per stretch, at the worst temperature, over every temperature the row is read.
+    std::vector<KnownPoint> BandBreaches(double row, int slot, const BuiltCurve& curve,
+                                         const std::vector<KnownPoint>& fixed) const {
+        std::vector<KnownPoint> found;
+        const int side = bandActive_ ? ref_.BandSide() : 0;
+        if (side == 0 || !BandValue(row, slot, 0)) return found;
+        const double wanted = 2 * BandNudge();
+        const double to = HotEnd(row);
+        std::optional<KnownPoint> worst;
+        double worstShort = 0;
+        for (int n = 0;; ++n) {
+            const double t = std::min(-35 + 0.5 * n, to);
+            const double band = *BandValue(row, slot, t);
+            const double lead = side * (EvaluateCurve(curve, t) - band);
+            const bool breach = lead < 0 && !ref_.BandExempt(row, slot, t) &&
+                                std::none_of(fixed.begin(), fixed.end(), [t](const KnownPoint& k) { return k.t == t; });
+            if (breach && wanted - lead > worstShort) {
+                worstShort = wanted - lead;
+                worst = KnownPoint{t, band + side * wanted};
+            }
+            if ((!breach || t >= to) && worst) {
+                found.push_back(*worst);
+                worst.reset();
+                worstShort = 0;
+            }
+            if (t >= to) break;
+        }
+        return found;
+    }
+
     const BuiltCurve* Built(double row, int slot) const {
         const auto it = curves_.find({row, slot});
         return it == curves_.end() ? nullptr : &it->second;
@@ -606,8 +705,15 @@ class ChartBuilder {
             // the built neighbours.
             const Shape carried = ThroughKnownPoints(prior, all, isa);
             const auto keepOrder = OrderKeeper(row, slot);
-            const Shape target = [carried, keepOrder](double t) { return keepOrder(t, carried(t)).first; };
-            const auto heldAt = [carried, keepOrder](double t) { return keepOrder(t, carried(t)).second; };
+            // The target also keeps to its side of the family's built band.
+            const auto keepBand = BandKeeper(row, slot);
+            const Shape target = [carried, keepOrder, keepBand](double t) {
+                return keepBand(t, keepOrder(t, carried(t)).first).first;
+            };
+            const auto heldAt = [carried, keepOrder, keepBand](double t) {
+                const auto [value, held] = keepOrder(t, carried(t));
+                return held || keepBand(t, value).second;
+            };
             // A chart stated pair by pair also holds its ranges inside the fit: its values stand
             // close to their bounds (a lightest slot on the lowest value of the row).
             BuiltCurve curve =
@@ -619,6 +725,8 @@ class ChartBuilder {
             std::vector<KnownPoint> breaches = OrderBreaches(row, slot, curve, points);
             const std::vector<KnownPoint> rowBreaches = RowOrderBreaches(row, slot, curve, points);
             breaches.insert(breaches.end(), rowBreaches.begin(), rowBreaches.end());
+            const std::vector<KnownPoint> bandBreaches = BandBreaches(row, slot, curve, points);
+            breaches.insert(breaches.end(), bandBreaches.begin(), bandBreaches.end());
             const std::vector<KnownPoint> outside = RangeBreaches(row, curve, layout, points, target);
             breaches.insert(breaches.end(), outside.begin(), outside.end());
             if (ref_.curvesFall) {
@@ -880,6 +988,8 @@ class ChartBuilder {
 
     const Reference& ref_;
     const charts::ChartTable* shapeTable_ = nullptr;  // shape-from
+    std::vector<const charts::ChartTable*> bandTables_;  // band-against
+    bool bandActive_ = false;                             // curves are held to their side of the band
     std::map<std::pair<double, int>, BuiltCurve> curves_;
     std::map<std::pair<double, int>, int> known_;
     std::map<int, double> proportion_;

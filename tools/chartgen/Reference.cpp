@@ -310,8 +310,19 @@ bool Reference::OrderExempt(double rowFt, int heavierSlot, int lighterSlot, doub
 }
 
 bool Reference::SamePolynomialAt(double rowFt, int slot, double atC) const {
-    return std::any_of(samePolynomials.begin(), samePolynomials.end(), [&](const SamePolynomial& s) {
-        return s.rowFt == rowFt && s.slot == slot && s.atC == atC;
+    return std::any_of(samePolynomials.begin(), samePolynomials.end(),
+                       [&](const SamePolynomial& s) { return s.rowFt == rowFt && s.slot == slot && s.atC == atC; });
+}
+
+int Reference::BandSide() const {
+    if (!bandNeighbour || family.direction == 0 || bandNeighbour->headwindKt == family.headwindKt) return 0;
+    return family.direction * (family.headwindKt > bandNeighbour->headwindKt ? 1 : -1);
+}
+
+bool Reference::BandExempt(double rowFt, int slot, double temperatureC) const {
+    return std::any_of(bandExceptions.begin(), bandExceptions.end(), [&](const BandException& e) {
+        return Contains(e.rows, rowFt) && std::find(e.slots.begin(), e.slots.end(), slot) != e.slots.end() &&
+               temperatureC >= e.fromC && temperatureC <= e.toC;
     });
 }
 
@@ -477,7 +488,8 @@ class Parser {
                 if (!Number(tail.substr(slash + 1), step, "a step") || step <= 0) return false;
                 tail = tail.substr(0, slash);
             }
-            if (!Number(std::string_view(text).substr(0, dots), from, "a row") || !Number(tail, to, "a row")) return false;
+            if (!Number(std::string_view(text).substr(0, dots), from, "a row") || !Number(tail, to, "a row"))
+                return false;
             const std::size_t before = rows.size();
             for (double r : ref_.rows) {
                 if (r >= from && r <= to && (step == 0 || std::fmod(r - from, step) == 0)) rows.push_back(r);
@@ -579,649 +591,775 @@ class Parser {
         return true;
     }
 
-    bool Directive(std::string_view content) {
-        // Selectors such as "3-6,8" are one word; lists of numbers split at commas too.
-        const auto words = Words(content, false);
-        const std::string& key = words[0];
-        const std::string_view rest = Trim(content.substr(key.size()));
+    // One line of a reference file as its keyword's parser sees it: the words (selectors such
+    // as "3-6,8" stay one word, the keyword first) and the text after the keyword.
+    struct Line {
+        std::vector<std::string> words;
+        std::string_view rest;
+    };
 
-        if (key == "chart") {
-            if (words.size() != 2) return Fail("usage: chart NAME");
-            ref_.chartName = words[1];
-            return true;
+    // The format's keywords: each with what follows it and the member that reads it.
+    struct Keyword {
+        std::string_view name;
+        std::string_view usage;
+        bool (Parser::*parse)(const Line&);
+    };
+    static const Keyword kKeywords[];
+
+    bool Directive(std::string_view content);
+
+    // The usage of the keyword being read, as the message of a line that does not follow it.
+    bool Usage() { return Fail("usage: " + std::string(keyword_->name) + " " + std::string(keyword_->usage)); }
+
+    // "same" and "row-order" each have two forms, told apart by their words.
+    bool ParseSame(const Line& line) {
+        const bool slots = line.words.size() == 5 && line.words[3] == "as";
+        return slots ? ParseSameSlots(line) : ParseSamePolynomial(line);
+    }
+    bool ParseRowOrderLine(const Line& line) {
+        const bool rebuild = line.words.size() == 2 && line.words[1] == "rebuild";
+        return rebuild ? ParseRowOrderRebuild(line) : ParseRowOrder(line);
+    }
+
+    bool ParseChart(const Line& line) {
+        const std::vector<std::string>& words = line.words;
+        if (words.size() != 2) return Usage();
+        ref_.chartName = words[1];
+        return true;
+    }
+
+    bool ParseQuantity(const Line& line) {
+        const std::string_view rest = line.rest;
+        if (rest.empty()) return Usage();
+        if (rest.find_first_of("\"\\") != std::string_view::npos) return Fail("quantity text holds no '\"' or '\\'");
+        ref_.quantity = std::string(rest);
+        return true;
+    }
+
+    bool ParseSlots(const Line& line) {
+        const std::vector<std::string>& words = line.words;
+        if (words.size() != 2) return Usage();
+        const auto set = charts::WeightSlotSetFromName(words[1]);
+        if (!set) return Fail("unknown slot set '" + words[1] + "'");
+        ref_.slotSet = *set;
+        ref_.slotSetName = words[1];
+        ref_.slotCount = static_cast<int>(charts::SlotWeights(*set).size());
+        return true;
+    }
+
+    bool ParseRows(const Line& line) {
+        const std::string_view rest = line.rest;
+        std::vector<double> rows;
+        for (const std::string& w : Words(rest)) {
+            if (!Range(w, 1000, rows, "a row")) return false;
         }
-        if (key == "quantity") {
-            if (rest.empty()) return Fail("usage: quantity TEXT, e.g. 'quantity takeoff field length, ft'");
-            if (rest.find_first_of("\"\\") != std::string_view::npos)
-                return Fail("quantity text holds no '\"' or '\\'");
-            ref_.quantity = std::string(rest);
-            return true;
+        for (std::size_t i = 1; i < rows.size(); ++i) {
+            if (!(rows[i] > rows[i - 1])) return Fail("rows must ascend with no two alike");
         }
-        if (key == "slots") {
-            if (words.size() != 2) return Fail("usage: slots SETNAME (Takeoff12, Takeoff10, Takeoff8, ...)");
-            const auto set = charts::WeightSlotSetFromName(words[1]);
-            if (!set) return Fail("unknown slot set '" + words[1] + "'");
-            ref_.slotSet = *set;
-            ref_.slotSetName = words[1];
-            ref_.slotCount = static_cast<int>(charts::SlotWeights(*set).size());
-            return true;
+        if (rows.empty()) return Usage();
+        ref_.rows = rows;
+        return true;
+    }
+
+    bool ParseTable(const Line& line) {
+        const std::vector<std::string>& words = line.words;
+        // table NAME rows A..B dir PATH
+        if (words.size() != 6 || words[2] != "rows" || words[4] != "dir") {
+            return Usage();
         }
-        if (key == "rows") {
-            std::vector<double> rows;
-            for (const std::string& w : Words(rest)) {
-                if (!Range(w, 1000, rows, "a row")) return false;
-            }
-            for (std::size_t i = 1; i < rows.size(); ++i) {
-                if (!(rows[i] > rows[i - 1])) return Fail("rows must ascend with no two alike");
-            }
-            if (rows.empty()) return Fail("usage: rows LIST, e.g. 'rows 0..14000/1000'");
-            ref_.rows = rows;
-            return true;
+        const auto dots = words[3].find("..");
+        OutputTable t;
+        t.name = words[1];
+        if (dots == std::string::npos || !Number(std::string_view(words[3]).substr(0, dots), t.firstRowFt, "a row") ||
+            !Number(std::string_view(words[3]).substr(dots + 2), t.lastRowFt, "a row")) {
+            return Fail("table rows must be written A..B");
         }
-        if (key == "table") {
-            // table NAME rows A..B dir PATH
-            if (words.size() != 6 || words[2] != "rows" || words[4] != "dir") {
-                return Fail("usage: table NAME rows A..B dir PATH (PATH below charts/)");
-            }
-            const auto dots = words[3].find("..");
-            OutputTable t;
-            t.name = words[1];
-            if (dots == std::string::npos ||
-                !Number(std::string_view(words[3]).substr(0, dots), t.firstRowFt, "a row") ||
-                !Number(std::string_view(words[3]).substr(dots + 2), t.lastRowFt, "a row")) {
-                return Fail("table rows must be written A..B");
-            }
-            t.directory = words[5];
-            // The name becomes a C++ name and a file name, the folder a place below charts/.
-            const bool identifier = !t.name.empty() && !std::isdigit(static_cast<unsigned char>(t.name[0])) &&
-                                    std::all_of(t.name.begin(), t.name.end(), [](char ch) {
-                                        return std::isalnum(static_cast<unsigned char>(ch)) || ch == '_';
-                                    });
-            if (!identifier) return Fail("table name '" + t.name + "' must be letters, digits and '_'");
-            if (t.directory.front() == '/' || ("/" + t.directory + "/").find("/../") != std::string::npos ||
-                t.directory.find('\\') != std::string::npos) {
-                return Fail("table folder '" + t.directory + "' must lie below charts/");
-            }
-            if (ref_.TableNamed(t.name)) return Fail("table " + t.name + " is named twice");
-            ref_.tables.push_back(t);
-            return true;
+        t.directory = words[5];
+        // The name becomes a C++ name and a file name, the folder a place below charts/.
+        const bool identifier = !t.name.empty() && !std::isdigit(static_cast<unsigned char>(t.name[0])) &&
+                                std::all_of(t.name.begin(), t.name.end(), [](char ch) {
+                                    return std::isalnum(static_cast<unsigned char>(ch)) || ch == '_';
+                                });
+        if (!identifier) return Fail("table name '" + t.name + "' must be letters, digits and '_'");
+        if (t.directory.front() == '/' || ("/" + t.directory + "/").find("/../") != std::string::npos ||
+            t.directory.find('\\') != std::string::npos) {
+            return Fail("table folder '" + t.directory + "' must lie below charts/");
         }
-        if (key == "proportions") {
-            // proportions ROW: a row written out whole sets the proportions of the slots.
-            if (!NeedRowsAndSlots()) return false;
-            double row = 0;
-            if (words.size() != 2 || !Row(words[1], row)) {
-                return Fail(error_.empty() ? "usage: proportions ROW (a row written out whole)" : error_);
-            }
-            ref_.proportionRowFt = row;
-            proportionLine_ = line_;
-            return true;
+        if (ref_.TableNamed(t.name)) return Fail("table " + t.name + " is named twice");
+        ref_.tables.push_back(t);
+        return true;
+    }
+
+    bool ParseProportions(const Line& line) {
+        const std::vector<std::string>& words = line.words;
+        // proportions ROW: a row written out whole sets the proportions of the slots.
+        if (!NeedRowsAndSlots()) return false;
+        double row = 0;
+        if (words.size() != 2 || !Row(words[1], row)) {
+            return error_.empty() ? Usage() : false;
         }
-        if (key == "continuity") {
-            // continuity [ROWS] TOLERANCE
-            if (words.size() != 2 && words.size() != 3) return Fail("usage: continuity [ROWS] TOLERANCE");
-            std::vector<double> rows;
-            if (words.size() == 3) {
-                if (!NeedRowsAndSlots() || !RowSelector(words[1], rows)) return false;
-            } else {
-                if (ref_.rows.empty()) return Fail("'rows' must come before this line");
-                rows = ref_.rows;
-            }
-            double tolerance = 0;
-            if (!Number(words.back(), tolerance, "a tolerance")) return false;
-            ref_.continuityRules.emplace_back(rows, tolerance);
-            return true;
+        ref_.proportionRowFt = row;
+        proportionLine_ = line_;
+        return true;
+    }
+
+    bool ParseContinuity(const Line& line) {
+        const std::vector<std::string>& words = line.words;
+        // continuity [ROWS] TOLERANCE
+        if (words.size() != 2 && words.size() != 3) return Usage();
+        std::vector<double> rows;
+        if (words.size() == 3) {
+            if (!NeedRowsAndSlots() || !RowSelector(words[1], rows)) return false;
+        } else {
+            if (ref_.rows.empty()) return Fail("'rows' must come before this line");
+            rows = ref_.rows;
         }
-        if (key == "order") {
-            // order ROWS heavier-greater|heavier-less|none [MARGIN] [from T] [to T] [within TOL] [neighbours]
-            if (!NeedRowsAndSlots()) return false;
-            OrderRule rule;
-            if (words.size() < 3 || !RowSelector(words[1], rule.rows)) {
-                return Fail(error_.empty() ? "usage: order ROWS heavier-greater|heavier-less MARGIN [from T] [to T]"
-                                           : error_);
-            }
-            if (words[2] == "none") {
-                ref_.orderRules.push_back(rule);
-                return true;
-            }
-            if (words.size() < 4 || (words[2] != "heavier-greater" && words[2] != "heavier-less")) {
-                return Fail(
-                    "usage: order ROWS heavier-greater|heavier-less MARGIN [from T] [to T] [within TOL] [neighbours], or order "
-                    "ROWS none");
-            }
-            rule.direction = words[2] == "heavier-greater" ? 1 : -1;
-            if (!Number(words[3], rule.margin, "a margin")) return false;
-            std::size_t end = words.size();
-            if (words.back() == "neighbours") {
-                rule.neighboursOnly = true;
-                --end;
-            }
-            for (std::size_t i = 4; i < end; i += 2) {
-                if (words[i] == "within") {
-                    if (i + 1 >= end) return Fail("expected a tolerance after 'within'");
-                    if (!Number(words[i + 1], rule.tolerance, "a tolerance")) return false;
-                    if (rule.tolerance < 0) return Fail("an order tolerance cannot be negative");
-                    continue;
-                }
-                bool below = false;
-                Temperature t;
-                if (i + 1 >= end || !TemperatureToken(words[i + 1], t, below)) {
-                    return Fail(error_.empty() ? "expected a temperature after '" + words[i] + "'" : error_);
-                }
-                if (words[i] == "from")
-                    rule.from = t;
-                else if (words[i] == "to")
-                    rule.to = t;
-                else
-                    return Fail("expected 'from' or 'to'");
-            }
+        double tolerance = 0;
+        if (!Number(words.back(), tolerance, "a tolerance")) return false;
+        ref_.continuityRules.emplace_back(rows, tolerance);
+        return true;
+    }
+
+    bool ParseOrder(const Line& line) {
+        const std::vector<std::string>& words = line.words;
+        // order ROWS heavier-greater|heavier-less|none [MARGIN] [from T] [to T] [within TOL] [neighbours]
+        if (!NeedRowsAndSlots()) return false;
+        OrderRule rule;
+        if (words.size() < 3 || !RowSelector(words[1], rule.rows)) {
+            return error_.empty() ? Usage() : false;
+        }
+        if (words[2] == "none") {
             ref_.orderRules.push_back(rule);
             return true;
         }
-        if (key == "unordered") {
-            // unordered ROWS HEAVIER LIGHTER from T [to T]
-            if (!NeedRowsAndSlots()) return false;
-            if (words.size() != 6 && words.size() != 8)
-                return Fail("usage: unordered ROWS HEAVIER LIGHTER from T [to T]");
-            OrderException e;
-            e.line = line_;
-            if (!RowSelector(words[1], e.rows) || !Slot(words[2], e.heavierSlot) || !Slot(words[3], e.lighterSlot)) {
-                return false;
-            }
-            if (e.heavierSlot >= e.lighterSlot) return Fail("the heavier slot has the lower number");
-            if (words[4] != "from" || !Number(words[5], e.fromC, "a temperature")) return Fail("expected 'from T'");
-            if (words.size() == 8 && (words[6] != "to" || !Number(words[7], e.toC, "a temperature"))) {
-                return Fail("expected 'to T'");
-            }
-            ref_.orderExceptions.push_back(e);
-            return true;
+        if (words.size() < 4 || (words[2] != "heavier-greater" && words[2] != "heavier-less")) {
+            return Usage();
         }
-        if (key == "same" && words.size() == 5 && words[3] == "as") {
-            // same ROWS SLOTS as SLOT: these slots hold the source slot's piece list
-            if (!NeedRowsAndSlots()) return false;
-            SameRule rule;
-            rule.line = line_;
-            if (!RowSelector(words[1], rule.rows) || !SlotSelector(words[2], rule.slots) || !Slot(words[4], rule.sourceSlot)) {
-                return false;
-            }
-            if (std::find(rule.slots.begin(), rule.slots.end(), rule.sourceSlot) != rule.slots.end()) {
-                return Fail("a slot cannot repeat itself");
-            }
-            ref_.sameRules.push_back(rule);
-            return true;
+        rule.direction = words[2] == "heavier-greater" ? 1 : -1;
+        if (!Number(words[3], rule.margin, "a margin")) return false;
+        std::size_t end = words.size();
+        if (words.back() == "neighbours") {
+            rule.neighboursOnly = true;
+            --end;
         }
-        if (key == "pieces") {
-            // pieces TABLE N: the number of pieces the data give for a table (a check on the breakpoints)
-            double n = 0;
-            if (words.size() != 3 || !Number(words[2], n, "a number of pieces") || n < 1 || n != std::floor(n)) {
-                return Fail(error_.empty() ? "usage: pieces TABLE N" : error_);
+        for (std::size_t i = 4; i < end; i += 2) {
+            if (words[i] == "within") {
+                if (i + 1 >= end) return Fail("expected a tolerance after 'within'");
+                if (!Number(words[i + 1], rule.tolerance, "a tolerance")) return false;
+                if (rule.tolerance < 0) return Fail("an order tolerance cannot be negative");
+                continue;
             }
-            ref_.pieceCounts[words[1]] = static_cast<int>(n);
-            return true;
+            bool below = false;
+            Temperature t;
+            if (i + 1 >= end || !TemperatureToken(words[i + 1], t, below)) {
+                return Fail(error_.empty() ? "expected a temperature after '" + words[i] + "'" : error_);
+            }
+            if (words[i] == "from")
+                rule.from = t;
+            else if (words[i] == "to")
+                rule.to = t;
+            else
+                return Fail("expected 'from' or 'to'");
         }
-        if (key == "range") {
-            // range ROWS MIN MAX [from T] [to T|last]
-            if (!NeedRowsAndSlots()) return false;
-            RangeRule rule;
-            rule.line = line_;
-            if (words.size() < 4 || !RowSelector(words[1], rule.rows) ||
-                !Number(words[2], rule.minValue, "the lowest value") ||
-                !Number(words[3], rule.maxValue, "the highest value")) {
-                return Fail(error_.empty() ? "usage: range ROWS MIN MAX [from T] [to T|last]" : error_);
+        ref_.orderRules.push_back(rule);
+        return true;
+    }
+
+    bool ParseFamily(const Line& line) {
+        const std::vector<std::string>& words = line.words;
+        if (words.size() != 5 || words[2] != "headwind" || (words[4] != "less" && words[4] != "greater")) {
+            return Usage();
+        }
+        ref_.family.name = words[1];
+        ref_.family.line = line_;
+        ref_.family.direction = words[4] == "less" ? -1 : 1;
+        return Number(words[3], ref_.family.headwindKt, "a headwind in kt (a tailwind negative)");
+    }
+
+    bool ParseBandAgainst(const Line& line) {
+        const std::vector<std::string>& words = line.words;
+        if (words.size() < 3) return Usage();
+        BandNeighbour n;
+        n.line = line_;
+        if (!Number(words[1], n.headwindKt, "the headwind of the band in kt")) return false;
+        std::size_t first = 2;
+        if (words[2] == "shape") {
+            n.shape = true;
+            ++first;
+        }
+        n.tables.assign(words.begin() + static_cast<std::ptrdiff_t>(first), words.end());
+        if (n.tables.empty()) return Usage();
+        if (ref_.family.name.empty()) return Fail("'family' must come before 'band-against'");
+        ref_.bandNeighbour = n;
+        return true;
+    }
+
+    bool ParseBandUnordered(const Line& line) {
+        const std::vector<std::string>& words = line.words;
+        if (!NeedRowsAndSlots()) return false;
+        if ((words.size() != 5 && words.size() != 7) || words[3] != "from") return Usage();
+        BandException e;
+        e.line = line_;
+        if (!RowSelector(words[1], e.rows) || !SlotSelector(words[2], e.slots) ||
+            !Number(words[4], e.fromC, "a temperature")) {
+            return false;
+        }
+        if (words.size() == 7 && (words[5] != "to" || !Number(words[6], e.toC, "a temperature"))) return Usage();
+        ref_.bandExceptions.push_back(e);
+        return true;
+    }
+
+    bool ParseUnordered(const Line& line) {
+        const std::vector<std::string>& words = line.words;
+        // unordered ROWS HEAVIER LIGHTER from T [to T]
+        if (!NeedRowsAndSlots()) return false;
+        if (words.size() != 6 && words.size() != 8) return Usage();
+        OrderException e;
+        e.line = line_;
+        if (!RowSelector(words[1], e.rows) || !Slot(words[2], e.heavierSlot) || !Slot(words[3], e.lighterSlot)) {
+            return false;
+        }
+        if (e.heavierSlot >= e.lighterSlot) return Fail("the heavier slot has the lower number");
+        if (words[4] != "from" || !Number(words[5], e.fromC, "a temperature")) return Fail("expected 'from T'");
+        if (words.size() == 8 && (words[6] != "to" || !Number(words[7], e.toC, "a temperature"))) {
+            return Fail("expected 'to T'");
+        }
+        ref_.orderExceptions.push_back(e);
+        return true;
+    }
+
+    bool ParseSameSlots(const Line& line) {
+        const std::vector<std::string>& words = line.words;
+        // same ROWS SLOTS as SLOT: these slots hold the source slot's piece list
+        if (!NeedRowsAndSlots()) return false;
+        SameRule rule;
+        rule.line = line_;
+        if (!RowSelector(words[1], rule.rows) || !SlotSelector(words[2], rule.slots) ||
+            !Slot(words[4], rule.sourceSlot)) {
+            return false;
+        }
+        if (std::find(rule.slots.begin(), rule.slots.end(), rule.sourceSlot) != rule.slots.end()) {
+            return Fail("a slot cannot repeat itself");
+        }
+        ref_.sameRules.push_back(rule);
+        return true;
+    }
+
+    bool ParsePieceCount(const Line& line) {
+        const std::vector<std::string>& words = line.words;
+        // pieces TABLE N: the number of pieces the data give for a table (a check on the breakpoints)
+        double n = 0;
+        if (words.size() != 3 || !Number(words[2], n, "a number of pieces") || n < 1 || n != std::floor(n)) {
+            return error_.empty() ? Usage() : false;
+        }
+        ref_.pieceCounts[words[1]] = static_cast<int>(n);
+        return true;
+    }
+
+    bool ParseRange(const Line& line) {
+        const std::vector<std::string>& words = line.words;
+        // range ROWS MIN MAX [from T] [to T|last]
+        if (!NeedRowsAndSlots()) return false;
+        RangeRule rule;
+        rule.line = line_;
+        if (words.size() < 4 || !RowSelector(words[1], rule.rows) ||
+            !Number(words[2], rule.minValue, "the lowest value") ||
+            !Number(words[3], rule.maxValue, "the highest value")) {
+            return error_.empty() ? Usage() : false;
+        }
+        rule.tolerance = std::max(HalfUnit(DecimalsOf(words[2])), HalfUnit(DecimalsOf(words[3])));
+        for (std::size_t i = 4; i < words.size(); i += 2) {
+            if (i + 1 >= words.size()) return Fail("expected a temperature after '" + words[i] + "'");
+            if (words[i] == "to" && words[i + 1] == "last") {
+                rule.toLast = true;
+                continue;
             }
-            rule.tolerance = std::max(HalfUnit(DecimalsOf(words[2])), HalfUnit(DecimalsOf(words[3])));
-            for (std::size_t i = 4; i < words.size(); i += 2) {
-                if (i + 1 >= words.size()) return Fail("expected a temperature after '" + words[i] + "'");
-                if (words[i] == "to" && words[i + 1] == "last") {
-                    rule.toLast = true;
-                    continue;
-                }
-                bool below = false;
-                Temperature t;
-                if (!TemperatureToken(words[i + 1], t, below)) return false;
-                if (words[i] == "from")
-                    rule.from = t;
-                else if (words[i] == "to")
-                    rule.to = t;
+            bool below = false;
+            Temperature t;
+            if (!TemperatureToken(words[i + 1], t, below)) return false;
+            if (words[i] == "from")
+                rule.from = t;
+            else if (words[i] == "to")
+                rule.to = t;
+            else
+                return Fail("expected 'from' or 'to'");
+        }
+        ref_.ranges.push_back(rule);
+        return true;
+    }
+
+    bool ParseCrossing(const Line& line) {
+        const std::vector<std::string>& words = line.words;
+        // crossing ROW HEAVIER LIGHTER at T [from T2]: the curves meet at T; the pair may be
+        // out of order from T2 (default T - 1) upward.
+        if (!NeedRowsAndSlots()) return false;
+        if ((words.size() != 6 && words.size() != 8) || words[4] != "at") {
+            return Usage();
+        }
+        StatedCrossing c;
+        c.line = line_;
+        if (!Row(words[1], c.rowFt) || !Slot(words[2], c.heavierSlot) || !Slot(words[3], c.lighterSlot) ||
+            !Number(words[5], c.atC, "a temperature")) {
+            return false;
+        }
+        if (c.heavierSlot >= c.lighterSlot) return Fail("the heavier slot has the lower number");
+        OrderException e;
+        e.line = line_;
+        e.rows = {c.rowFt};
+        e.heavierSlot = c.heavierSlot;
+        e.lighterSlot = c.lighterSlot;
+        e.fromC = c.atC - 1;
+        if (words.size() == 8 && (words[6] != "from" || !Number(words[7], e.fromC, "a temperature"))) {
+            return Fail("expected 'from T'");
+        }
+        ref_.crossings.push_back(c);
+        ref_.orderExceptions.push_back(e);
+        return true;
+    }
+
+    bool ParseGrid(const Line& line) {
+        const std::vector<std::string>& words = line.words;
+        if (words.size() != 3 || !Number(words[1], gridStart_, "a grid start") ||
+            !Number(words[2], gridStep_, "a grid step") || gridStep_ <= 0) {
+            return Usage();
+        }
+        haveGrid_ = true;
+        return true;
+    }
+
+    bool ParseBreakpoints(const Line& line) {
+        const std::string_view rest = line.rest;
+        const std::string& key = line.words[0];
+        if (!NeedRowsAndSlots()) return false;
+        std::string_view head, tail;
+        if (!Colon(rest, head, tail)) return false;
+        const auto sel = Words(head, false);
+        if (sel.size() != 2) return Usage();
+        std::vector<double> rows;
+        std::vector<int> slots;
+        std::vector<double> list;
+        if (!RowSelector(sel[0], rows) || !SlotSelector(sel[1], slots) || !BreakpointList(tail, list)) return false;
+        for (double r : rows) {
+            for (int s : slots) {
+                auto& bps = ref_.breakpoints[{r, s}];
+                if (key == "breakpoints")
+                    bps = list;
                 else
-                    return Fail("expected 'from' or 'to'");
+                    bps.insert(bps.end(), list.begin(), list.end());
             }
-            ref_.ranges.push_back(rule);
-            return true;
         }
-        if (key == "crossing") {
-            // crossing ROW HEAVIER LIGHTER at T [from T2]: the curves meet at T; the pair may be
-            // out of order from T2 (default T - 1) upward.
-            if (!NeedRowsAndSlots()) return false;
-            if ((words.size() != 6 && words.size() != 8) || words[4] != "at") {
-                return Fail("usage: crossing ROW HEAVIER LIGHTER at T [from T]");
-            }
-            StatedCrossing c;
-            c.line = line_;
-            if (!Row(words[1], c.rowFt) || !Slot(words[2], c.heavierSlot) || !Slot(words[3], c.lighterSlot) ||
-                !Number(words[5], c.atC, "a temperature")) {
-                return false;
-            }
-            if (c.heavierSlot >= c.lighterSlot) return Fail("the heavier slot has the lower number");
-            OrderException e;
-            e.line = line_;
-            e.rows = {c.rowFt};
-            e.heavierSlot = c.heavierSlot;
-            e.lighterSlot = c.lighterSlot;
-            e.fromC = c.atC - 1;
-            if (words.size() == 8 && (words[6] != "from" || !Number(words[7], e.fromC, "a temperature"))) {
-                return Fail("expected 'from T'");
-            }
-            ref_.crossings.push_back(c);
-            ref_.orderExceptions.push_back(e);
-            return true;
+        return true;
+    }
+
+    bool ParseLastGrid(const Line& line) {
+        const std::string_view rest = line.rest;
+        // lastgrid ROW: CELL | CELL | ... with CELL = "G", "G; f1, f2" or "none"
+        if (!NeedRowsAndSlots()) return false;
+        if (!haveGrid_) return Fail("'grid START STEP' must come before 'lastgrid'");
+        std::string_view head, tail;
+        if (!Colon(rest, head, tail)) return false;
+        double row = 0;
+        if (!Row(head, row)) return false;
+        const auto cells = Split(tail, '|');
+        if (static_cast<int>(cells.size()) != ref_.slotCount) {
+            return Fail("lastgrid needs one cell per slot (" + std::to_string(ref_.slotCount) + "), found " +
+                        std::to_string(cells.size()));
         }
-        if (key == "grid") {
-            if (words.size() != 3 || !Number(words[1], gridStart_, "a grid start") ||
-                !Number(words[2], gridStep_, "a grid step") || gridStep_ <= 0) {
-                return Fail("usage: grid START STEP, e.g. 'grid -30 10'");
-            }
-            haveGrid_ = true;
-            return true;
-        }
-        if (key == "breakpoints" || key == "breakpoints+") {
-            if (!NeedRowsAndSlots()) return false;
-            std::string_view head, tail;
-            if (!Colon(rest, head, tail)) return false;
-            const auto sel = Words(head, false);
-            if (sel.size() != 2) return Fail("usage: " + key + " ROWS SLOTS: LIST");
-            std::vector<double> rows;
-            std::vector<int> slots;
-            std::vector<double> list;
-            if (!RowSelector(sel[0], rows) || !SlotSelector(sel[1], slots) || !BreakpointList(tail, list)) return false;
-            for (double r : rows) {
-                for (int s : slots) {
-                    auto& bps = ref_.breakpoints[{r, s}];
-                    if (key == "breakpoints")
-                        bps = list;
-                    else
-                        bps.insert(bps.end(), list.begin(), list.end());
+        for (int s = 1; s <= ref_.slotCount; ++s) {
+            std::string_view cell = cells[s - 1];
+            std::vector<double> bps;
+            if (cell != "none") {
+                const auto semi = cell.find(';');
+                double last = 0;
+                if (!Number(Trim(cell.substr(0, semi)), last, "the last grid point")) return false;
+                for (int k = 0;; ++k) {
+                    const double v = gridStart_ + k * gridStep_;
+                    if (v > last + 1e-9) break;
+                    bps.push_back(v);
                 }
-            }
-            return true;
-        }
-        if (key == "lastgrid") {
-            // lastgrid ROW: CELL | CELL | ... with CELL = "G", "G; f1, f2" or "none"
-            if (!NeedRowsAndSlots()) return false;
-            if (!haveGrid_) return Fail("'grid START STEP' must come before 'lastgrid'");
-            std::string_view head, tail;
-            if (!Colon(rest, head, tail)) return false;
-            double row = 0;
-            if (!Row(head, row)) return false;
-            const auto cells = Split(tail, '|');
-            if (static_cast<int>(cells.size()) != ref_.slotCount) {
-                return Fail("lastgrid needs one cell per slot (" + std::to_string(ref_.slotCount) + "), found " +
-                            std::to_string(cells.size()));
-            }
-            for (int s = 1; s <= ref_.slotCount; ++s) {
-                std::string_view cell = cells[s - 1];
-                std::vector<double> bps;
-                if (cell != "none") {
-                    const auto semi = cell.find(';');
-                    double last = 0;
-                    if (!Number(Trim(cell.substr(0, semi)), last, "the last grid point")) return false;
-                    for (int k = 0;; ++k) {
-                        const double v = gridStart_ + k * gridStep_;
-                        if (v > last + 1e-9) break;
+                if (semi != std::string_view::npos) {
+                    for (const std::string& w : Words(cell.substr(semi + 1))) {
+                        double v = 0;
+                        if (!Number(w, v, "a further breakpoint")) return false;
                         bps.push_back(v);
                     }
-                    if (semi != std::string_view::npos) {
-                        for (const std::string& w : Words(cell.substr(semi + 1))) {
-                            double v = 0;
-                            if (!Number(w, v, "a further breakpoint")) return false;
-                            bps.push_back(v);
-                        }
-                    }
                 }
-                ref_.breakpoints[{row, s}] = bps;
             }
-            return true;
+            ref_.breakpoints[{row, s}] = bps;
         }
-        if (key == "degree") {
-            // degree ROWS SLOTS PIECES D
-            if (!NeedRowsAndSlots()) return false;
-            if (words.size() != 5) return Fail("usage: degree ROWS SLOTS all|first|last|inner|A..B D");
-            DegreeRule rule;
-            rule.line = line_;
-            if (!RowSelector(words[1], rule.rows) || !SlotSelector(words[2], rule.slots)) return false;
-            const std::string& p = words[3];
-            if (p == "all")
-                rule.pieces.kind = PieceSelector::Kind::All;
-            else if (p == "first")
-                rule.pieces.kind = PieceSelector::Kind::First;
-            else if (p == "last")
-                rule.pieces.kind = PieceSelector::Kind::Last;
-            else if (p == "inner")
-                rule.pieces.kind = PieceSelector::Kind::Inner;
-            else {
-                const auto dots = p.find("..");
-                if (dots == std::string::npos ||
-                    !Number(std::string_view(p).substr(0, dots), rule.pieces.fromC, "a temperature") ||
-                    !Number(std::string_view(p).substr(dots + 2), rule.pieces.toC, "a temperature")) {
-                    return Fail("pieces are all, first, last, inner or A..B (pieces starting at A up to below B)");
+        return true;
+    }
+
+    bool ParseDegree(const Line& line) {
+        const std::vector<std::string>& words = line.words;
+        // degree ROWS SLOTS PIECES D
+        if (!NeedRowsAndSlots()) return false;
+        if (words.size() != 5) return Usage();
+        DegreeRule rule;
+        rule.line = line_;
+        if (!RowSelector(words[1], rule.rows) || !SlotSelector(words[2], rule.slots)) return false;
+        const std::string& p = words[3];
+        if (p == "all")
+            rule.pieces.kind = PieceSelector::Kind::All;
+        else if (p == "first")
+            rule.pieces.kind = PieceSelector::Kind::First;
+        else if (p == "last")
+            rule.pieces.kind = PieceSelector::Kind::Last;
+        else if (p == "inner")
+            rule.pieces.kind = PieceSelector::Kind::Inner;
+        else {
+            const auto dots = p.find("..");
+            if (dots == std::string::npos ||
+                !Number(std::string_view(p).substr(0, dots), rule.pieces.fromC, "a temperature") ||
+                !Number(std::string_view(p).substr(dots + 2), rule.pieces.toC, "a temperature")) {
+                return Fail("pieces are all, first, last, inner or A..B (pieces starting at A up to below B)");
+            }
+            rule.pieces.kind = PieceSelector::Kind::StartingIn;
+        }
+        double d = 0;
+        if (!Number(words[4], d, "a degree") || d < 0 || d > 4 || d != std::floor(d)) {
+            return Fail("degree must be 0 to 4");
+        }
+        rule.degree = static_cast<int>(d);
+        ref_.degreeRules.push_back(rule);
+        return true;
+    }
+
+    bool ParseSlope(const Line& line) {
+        const std::vector<std::string>& words = line.words;
+        const std::string& key = line.words[0];
+        if (!NeedRowsAndSlots()) return false;
+        if (words.size() != 5) return Usage();
+        SlopeRule rule;
+        rule.line = line_;
+        rule.last = key == "last-slope";
+        if (!RowSelector(words[1], rule.rows) || !SlotSelector(words[2], rule.slots) ||
+            !Number(words[3], rule.minSlope, "a slope") || !Number(words[4], rule.maxSlope, "a slope")) {
+            return false;
+        }
+        ref_.slopeRules.push_back(rule);
+        return true;
+    }
+
+    bool ParsePiece(const Line& line) {
+        const std::string_view rest = line.rest;
+        // piece ROW SLOT below B: POLY | from B: POLY | all: POLY
+        if (!NeedRowsAndSlots()) return false;
+        std::string_view head, tail;
+        if (!Colon(rest, head, tail)) return false;
+        const auto h = Words(head, false);
+        double row = 0;
+        int slot = 0;
+        if (h.size() < 3 || !Row(h[0], row) || !Slot(h[1], slot)) {
+            return error_.empty() ? Usage() : false;
+        }
+        double start = kMinusInfinity;
+        if (h[2] == "from" && h.size() == 4) {
+            if (!Number(h[3], start, "a breakpoint")) return false;
+        } else if (!((h[2] == "below" && h.size() == 4) || (h[2] == "all" && h.size() == 3))) {
+            return Usage();
+        }
+        if (h[2] == "below") {
+            double b = 0;
+            if (!Number(h[3], b, "a breakpoint")) return false;
+            belowStarts_[{row, slot}] = b;
+        }
+        return AddPiece(row, slot, start, tail);
+    }
+
+    bool ParseCurve(const Line& line) {
+        const std::string_view rest = line.rest;
+        // curve ROWS SLOTS: SEGMENT; SEGMENT; ...  (a later curve line for a curve replaces it)
+        if (!NeedRowsAndSlots()) return false;
+        std::string_view head, tail;
+        if (!Colon(rest, head, tail)) return false;
+        const auto h = Words(head, false);
+        std::vector<double> rows;
+        std::vector<int> slots;
+        if (h.size() != 2 || !RowSelector(h[0], rows) || !SlotSelector(h[1], slots)) {
+            return error_.empty() ? Usage() : false;
+        }
+        std::vector<std::pair<double, std::string_view>> segments;  // start (-infinity first), polynomial
+        double firstBreakpoint = kMinusInfinity;                    // B of "below B"
+        for (std::string_view seg : Split(tail, ';')) {
+            if (seg.empty()) continue;
+            std::string_view poly;
+            std::string_view where;
+            if (seg.starts_with("below ") || seg.starts_with("from ") || seg.starts_with("all:")) {
+                const auto colon = seg.find(':');
+                if (colon == std::string_view::npos) return Fail("segment '" + std::string(seg) + "' lacks ':'");
+                where = Trim(seg.substr(0, colon));
+                poly = Trim(seg.substr(colon + 1));
+            } else {
+                auto at = seg.rfind(" below ");
+                if (at == std::string_view::npos) at = seg.rfind(" from ");
+                if (at == std::string_view::npos) {
+                    return Fail("segment '" + std::string(seg) + "' says neither 'below B' nor 'from B'");
                 }
-                rule.pieces.kind = PieceSelector::Kind::StartingIn;
+                poly = Trim(seg.substr(0, at));
+                where = Trim(seg.substr(at));
             }
-            double d = 0;
-            if (!Number(words[4], d, "a degree") || d < 0 || d > 4 || d != std::floor(d)) {
-                return Fail("degree must be 0 to 4");
-            }
-            rule.degree = static_cast<int>(d);
-            ref_.degreeRules.push_back(rule);
-            return true;
-        }
-        if (key == "first-slope" || key == "last-slope") {
-            if (!NeedRowsAndSlots()) return false;
-            if (words.size() != 5) return Fail("usage: " + key + " ROWS SLOTS MIN MAX");
-            SlopeRule rule;
-            rule.line = line_;
-            rule.last = key == "last-slope";
-            if (!RowSelector(words[1], rule.rows) || !SlotSelector(words[2], rule.slots) ||
-                !Number(words[3], rule.minSlope, "a slope") || !Number(words[4], rule.maxSlope, "a slope")) {
-                return false;
-            }
-            ref_.slopeRules.push_back(rule);
-            return true;
-        }
-        if (key == "piece") {
-            // piece ROW SLOT below B: POLY | from B: POLY | all: POLY
-            if (!NeedRowsAndSlots()) return false;
-            std::string_view head, tail;
-            if (!Colon(rest, head, tail)) return false;
-            const auto h = Words(head, false);
-            double row = 0;
-            int slot = 0;
-            if (h.size() < 3 || !Row(h[0], row) || !Slot(h[1], slot)) {
-                return Fail(error_.empty() ? "usage: piece ROW SLOT below B|from B|all: POLYNOMIAL" : error_);
-            }
+            const auto w = Words(where);
             double start = kMinusInfinity;
-            if (h[2] == "from" && h.size() == 4) {
-                if (!Number(h[3], start, "a breakpoint")) return false;
-            } else if (!((h[2] == "below" && h.size() == 4) || (h[2] == "all" && h.size() == 3))) {
-                return Fail("usage: piece ROW SLOT below B|from B|all: POLYNOMIAL");
+            if (w.size() == 2 && w[0] == "from") {
+                if (!Number(w[1], start, "a breakpoint")) return false;
+            } else if (w.size() == 2 && w[0] == "below") {
+                if (!Number(w[1], firstBreakpoint, "a breakpoint")) return false;
+            } else if (!(w.size() == 1 && w[0] == "all")) {
+                return Fail("segment '" + std::string(seg) + "': expected 'below B', 'from B' or 'all'");
             }
-            if (h[2] == "below") {
-                double b = 0;
-                if (!Number(h[3], b, "a breakpoint")) return false;
-                belowStarts_[{row, slot}] = b;
+            if ((start == kMinusInfinity) != segments.empty()) {
+                return Fail("a curve starts with one 'below' (or 'all') piece followed by 'from' pieces");
             }
-            return AddPiece(row, slot, start, tail);
+            segments.emplace_back(start, poly);
         }
-        if (key == "curve") {
-            // curve ROWS SLOTS: SEGMENT; SEGMENT; ...  (a later curve line for a curve replaces it)
-            if (!NeedRowsAndSlots()) return false;
-            std::string_view head, tail;
-            if (!Colon(rest, head, tail)) return false;
-            const auto h = Words(head, false);
-            std::vector<double> rows;
-            std::vector<int> slots;
-            if (h.size() != 2 || !RowSelector(h[0], rows) || !SlotSelector(h[1], slots)) {
-                return Fail(error_.empty() ? "usage: curve ROWS SLOTS: below B: POLY; from B: POLY; ..." : error_);
-            }
-            std::vector<std::pair<double, std::string_view>> segments;  // start (-infinity first), polynomial
-            double firstBreakpoint = kMinusInfinity;                    // B of "below B"
-            for (std::string_view seg : Split(tail, ';')) {
-                if (seg.empty()) continue;
-                std::string_view poly;
-                std::string_view where;
-                if (seg.starts_with("below ") || seg.starts_with("from ") || seg.starts_with("all:")) {
-                    const auto colon = seg.find(':');
-                    if (colon == std::string_view::npos) return Fail("segment '" + std::string(seg) + "' lacks ':'");
-                    where = Trim(seg.substr(0, colon));
-                    poly = Trim(seg.substr(colon + 1));
-                } else {
-                    auto at = seg.rfind(" below ");
-                    if (at == std::string_view::npos) at = seg.rfind(" from ");
-                    if (at == std::string_view::npos) {
-                        return Fail("segment '" + std::string(seg) + "' says neither 'below B' nor 'from B'");
-                    }
-                    poly = Trim(seg.substr(0, at));
-                    where = Trim(seg.substr(at));
+        if (segments.empty()) return Fail("the curve has no pieces");
+        if (firstBreakpoint != kMinusInfinity && (segments.size() < 2 || segments[1].first != firstBreakpoint)) {
+            return Fail("'below " + FormatNumber(firstBreakpoint) + "' must be followed by 'from " +
+                        FormatNumber(firstBreakpoint) + "'");
+        }
+        std::vector<double> bps;
+        for (std::size_t i = 1; i < segments.size(); ++i) bps.push_back(segments[i].first);
+        for (double row : rows) {
+            for (int slot : slots) {
+                if (ref_.givenPieces.count({row, slot}) && !givenCurves_.count({row, slot})) {
+                    return Fail("row " + FormatNumber(row) + " slot " + std::to_string(slot) +
+                                ": pieces of this curve are already given by 'piece' lines");
                 }
-                const auto w = Words(where);
-                double start = kMinusInfinity;
-                if (w.size() == 2 && w[0] == "from") {
-                    if (!Number(w[1], start, "a breakpoint")) return false;
-                } else if (w.size() == 2 && w[0] == "below") {
-                    if (!Number(w[1], firstBreakpoint, "a breakpoint")) return false;
-                } else if (!(w.size() == 1 && w[0] == "all")) {
-                    return Fail("segment '" + std::string(seg) + "': expected 'below B', 'from B' or 'all'");
+                ref_.givenPieces.erase({row, slot});
+                for (const auto& [startC, poly] : segments) {
+                    if (!AddPiece(row, slot, startC, poly)) return false;
                 }
-                if ((start == kMinusInfinity) != segments.empty()) {
-                    return Fail("a curve starts with one 'below' (or 'all') piece followed by 'from' pieces");
-                }
-                segments.emplace_back(start, poly);
+                givenCurves_[{row, slot}] = bps;
             }
-            if (segments.empty()) return Fail("the curve has no pieces");
-            if (firstBreakpoint != kMinusInfinity && (segments.size() < 2 || segments[1].first != firstBreakpoint)) {
-                return Fail("'below " + FormatNumber(firstBreakpoint) + "' must be followed by 'from " +
-                            FormatNumber(firstBreakpoint) + "'");
+        }
+        return true;
+    }
+
+    bool ParseSamePolynomial(const Line& line) {
+        const std::vector<std::string>& words = line.words;
+        // same ROWS SLOTS B: the same polynomial on both sides of breakpoint B
+        if (!NeedRowsAndSlots()) return false;
+        double at = 0;
+        std::vector<double> rows;
+        std::vector<int> slots;
+        if (words.size() != 4) return Usage();
+        if (!RowSelector(words[1], rows) || !SlotSelector(words[2], slots) || !Number(words[3], at, "a breakpoint")) {
+            return false;
+        }
+        for (double r : rows) {
+            for (int s : slots) ref_.samePolynomials.push_back({r, s, at, line_});
+        }
+        return true;
+    }
+
+    bool ParseShapes(const Line& line) {
+        const std::vector<std::string>& words = line.words;
+        // shapes reversing: the chart's curves change direction as a rule
+        // shapes falling: the fitted curves never rise with the temperature
+        if (words.size() == 2 && words[1] == "falling") {
+            ref_.curvesFall = true;
+            return true;
+        }
+        if (words.size() != 2 || words[1] != "reversing") return Usage();
+        ref_.keepReversals = true;
+        return true;
+    }
+
+    bool ParsePinnedLast(const Line& line) {
+        const std::vector<std::string>& words = line.words;
+        // pinned-last anchored: a pinned last piece starts where the shape is
+        if (words.size() != 2 || words[1] != "anchored") return Usage();
+        ref_.anchorPinnedLast = true;
+        return true;
+    }
+
+    bool ParseShapeFrom(const Line& line) {
+        const std::vector<std::string>& words = line.words;
+        // shape-from TABLE: borrow the shapes of another chart's generated table
+        if (words.size() != 2) return Usage();
+        ref_.shapeTable = words[1];
+        return true;
+    }
+
+    bool ParseWeightProportional(const Line& line) {
+        const std::vector<std::string>& words = line.words;
+        // weight-proportional no: the values do not scale with the slot weights
+        if (words.size() != 2 || words[1] != "no") return Usage();
+        ref_.notProportional = true;
+        return true;
+    }
+
+    bool ParseRowOrderRebuild(const Line&) {
+        // row-order rebuild: curves out of the order by altitude are built again
+        ref_.rebuildForRowOrder = true;
+        return true;
+    }
+
+    bool ParseWeightValues(const Line& line) {
+        const std::vector<std::string>& words = line.words;
+        // weight-values fitted: values at a working weight off the slot weights are fitted
+        if (words.size() != 2 || words[1] != "fitted") return Usage();
+        ref_.fitWeightValues = true;
+        return true;
+    }
+
+    bool ParseSameRow(const Line& line) {
+        const std::vector<std::string>& words = line.words;
+        // same-row ROW FROM: every curve of ROW is that of row FROM
+        if (!NeedRowsAndSlots()) return false;
+        double row = 0, from = 0;
+        if (words.size() != 3) return Usage();
+        if (!Row(words[1], row) || !Row(words[2], from)) return false;
+        if (row == from) return Fail("a row cannot repeat itself");
+        ref_.rowCopies[row] = from;
+        return true;
+    }
+
+    bool ParseStep(const Line& line) {
+        const std::vector<std::string>& words = line.words;
+        if (!NeedRowsAndSlots()) return false;
+        if (words.size() != 5) return Usage();
+        StatedStep step;
+        step.line = line_;
+        if (!Row(words[1], step.rowFt) || !Slot(words[2], step.slot) || !Number(words[3], step.atC, "a breakpoint") ||
+            !Number(words[4], step.size, "a step size")) {
+            return false;
+        }
+        step.tolerance = HalfUnit(DecimalsOf(words[4]));
+        ref_.steps.push_back(step);
+        return true;
+    }
+
+    bool ParseRowOrder(const Line& line) {
+        const std::vector<std::string>& words = line.words;
+        // row-order ROWS higher-greater|higher-less MARGIN [from T] [to T]: each slot of the
+        // next row gives at least MARGIN more (or less) than the same slot of each of these
+        // rows, over the temperatures from T to T of the lower row.
+        if (!NeedRowsAndSlots()) return false;
+        RowOrderRule rule;
+        rule.line = line_;
+        if (words.size() >= 3) rule.direction = words[2] == "higher-less" ? -1 : 1;
+        if (words.size() < 4 || !RowSelector(words[1], rule.rows) ||
+            (words[2] != "higher-greater" && words[2] != "higher-less") || !Number(words[3], rule.margin, "a margin")) {
+            return error_.empty() ? Usage() : false;
+        }
+        for (std::size_t i = 4; i < words.size(); i += 2) {
+            bool below = false;
+            Temperature t;
+            if (i + 1 >= words.size() || !TemperatureToken(words[i + 1], t, below)) {
+                return Fail(error_.empty() ? "expected a temperature after '" + words[i] + "'" : error_);
             }
-            std::vector<double> bps;
-            for (std::size_t i = 1; i < segments.size(); ++i) bps.push_back(segments[i].first);
-            for (double row : rows) {
-                for (int slot : slots) {
-                    if (ref_.givenPieces.count({row, slot}) && !givenCurves_.count({row, slot})) {
-                        return Fail("row " + FormatNumber(row) + " slot " + std::to_string(slot) +
-                                    ": pieces of this curve are already given by 'piece' lines");
-                    }
-                    ref_.givenPieces.erase({row, slot});
-                    for (const auto& [startC, poly] : segments) {
-                        if (!AddPiece(row, slot, startC, poly)) return false;
-                    }
-                    givenCurves_[{row, slot}] = bps;
-                }
-            }
-            return true;
+            if (words[i] == "from")
+                rule.from = t;
+            else if (words[i] == "to")
+                rule.to = t;
+            else
+                return Fail("expected 'from' or 'to'");
         }
-        if (key == "same") {
-            // same ROWS SLOTS B: the same polynomial on both sides of breakpoint B
-            if (!NeedRowsAndSlots()) return false;
-            double at = 0;
-            std::vector<double> rows;
-            std::vector<int> slots;
-            if (words.size() != 4) return Fail("usage: same ROWS SLOTS B, or same ROWS SLOTS as SLOT");
-            if (!RowSelector(words[1], rows) || !SlotSelector(words[2], slots) || !Number(words[3], at, "a breakpoint")) {
-                return false;
-            }
-            for (double r : rows) {
-                for (int s : slots) ref_.samePolynomials.push_back({r, s, at, line_});
-            }
-            return true;
+        ref_.rowOrderRules.push_back(rule);
+        return true;
+    }
+
+    bool ParseFall(const Line& line) {
+        const std::vector<std::string>& words = line.words;
+        // fall ROW SLOT FROM TO SIZE: the curve falls by SIZE from FROM to TO (TO may end
+        // in '-' for just below a breakpoint).
+        if (!NeedRowsAndSlots()) return false;
+        if (words.size() != 6) return Usage();
+        StatedFall fall;
+        fall.line = line_;
+        bool fromBelow = false;
+        Temperature from, to;
+        if (!Row(words[1], fall.rowFt) || !Slot(words[2], fall.slot) || !TemperatureToken(words[3], from, fromBelow) ||
+            !TemperatureToken(words[4], to, fall.toJustBelow) || !Number(words[5], fall.size, "the size of the fall")) {
+            return false;
         }
-        if (key == "shapes") {
-            // shapes reversing: the chart's curves change direction as a rule
-            // shapes falling: the fitted curves never rise with the temperature
-            if (words.size() == 2 && words[1] == "falling") {
-                ref_.curvesFall = true;
-                return true;
-            }
-            if (words.size() != 2 || words[1] != "reversing") return Fail("usage: shapes reversing|falling");
-            ref_.keepReversals = true;
-            return true;
+        if (fromBelow || from.kind != Temperature::Kind::Number || to.kind != Temperature::Kind::Number) {
+            return Fail("a fall runs between two temperatures written as numbers, FROM without '-'");
         }
-        if (key == "pinned-last") {
-            // pinned-last anchored: a pinned last piece starts where the shape is
-            if (words.size() != 2 || words[1] != "anchored") return Fail("usage: pinned-last anchored");
-            ref_.anchorPinnedLast = true;
-            return true;
+        fall.fromC = from.valueC;
+        fall.toC = to.valueC;
+        if (!(fall.toC > fall.fromC)) return Fail("a fall runs from a lower to a higher temperature");
+        fall.tolerance = HalfUnit(DecimalsOf(words[5]));
+        ref_.falls.push_back(fall);
+        return true;
+    }
+
+    bool ParseValue(const Line& line) {
+        const std::vector<std::string>& words = line.words;
+        // value ROW SLOT|wWEIGHT T VALUE
+        if (!NeedRowsAndSlots()) return false;
+        if (words.size() != 5) return Usage();
+        ReferenceValue v;
+        v.line = line_;
+        if (!Row(words[1], v.rowFt) || !SlotOrWeight(words[2], v) ||
+            !TemperatureToken(words[3], v.temperature, v.justBelow) || !ValueToken(words[4], v)) {
+            return false;
         }
-        if (key == "shape-from") {
-            // shape-from TABLE: borrow the shapes of another chart's generated table
-            if (words.size() != 2) return Fail("usage: shape-from TABLE");
-            ref_.shapeTable = words[1];
-            return true;
-        }
-        if (key == "weight-proportional") {
-            // weight-proportional no: the values do not scale with the slot weights
-            if (words.size() != 2 || words[1] != "no") return Fail("usage: weight-proportional no");
-            ref_.notProportional = true;
-            return true;
-        }
-        if (key == "row-order" && words.size() == 2 && words[1] == "rebuild") {
-            // row-order rebuild: curves out of the order by altitude are built again
-            ref_.rebuildForRowOrder = true;
-            return true;
-        }
-        if (key == "weight-values") {
-            // weight-values fitted: values at a working weight off the slot weights are fitted
-            if (words.size() != 2 || words[1] != "fitted") return Fail("usage: weight-values fitted");
-            ref_.fitWeightValues = true;
-            return true;
-        }
-        if (key == "same-row") {
-            // same-row ROW FROM: every curve of ROW is that of row FROM
-            if (!NeedRowsAndSlots()) return false;
-            double row = 0, from = 0;
-            if (words.size() != 3) return Fail("usage: same-row ROW FROM");
-            if (!Row(words[1], row) || !Row(words[2], from)) return false;
-            if (row == from) return Fail("a row cannot repeat itself");
-            ref_.rowCopies[row] = from;
-            return true;
-        }
-        if (key == "step") {
-            if (!NeedRowsAndSlots()) return false;
-            if (words.size() != 5) return Fail("usage: step ROW SLOT AT SIZE");
-            StatedStep step;
-            step.line = line_;
-            if (!Row(words[1], step.rowFt) || !Slot(words[2], step.slot) ||
-                !Number(words[3], step.atC, "a breakpoint") || !Number(words[4], step.size, "a step size")) {
-                return false;
-            }
-            step.tolerance = HalfUnit(DecimalsOf(words[4]));
-            ref_.steps.push_back(step);
-            return true;
-        }
-        if (key == "row-order") {
-            // row-order ROWS higher-greater|higher-less MARGIN [from T] [to T]: each slot of the
-            // next row gives at least MARGIN more (or less) than the same slot of each of these
-            // rows, over the temperatures from T to T of the lower row.
-            if (!NeedRowsAndSlots()) return false;
-            RowOrderRule rule;
-            rule.line = line_;
-            if (words.size() >= 3) rule.direction = words[2] == "higher-less" ? -1 : 1;
-            if (words.size() < 4 || !RowSelector(words[1], rule.rows) ||
-                (words[2] != "higher-greater" && words[2] != "higher-less") || !Number(words[3], rule.margin, "a margin")) {
-                return Fail(error_.empty()
-                                ? "usage: row-order ROWS higher-greater|higher-less MARGIN [from T] [to T]"
-                                : error_);
-            }
-            for (std::size_t i = 4; i < words.size(); i += 2) {
-                bool below = false;
+        ref_.values.push_back(v);
+        return true;
+    }
+
+    bool ParseValues(const Line& line) {
+        const std::vector<std::string>& words = line.words;
+        if (!NeedRowsAndSlots()) return false;
+        Block b;
+        b.line = line_;
+        for (std::size_t i = 1; i < words.size(); ++i) {
+            const auto eq = words[i].find('=');
+            if (eq == std::string::npos) return Fail("values header words are row=R, T=T and cols=COLUMN,...");
+            const std::string k = words[i].substr(0, eq);
+            const std::string val = words[i].substr(eq + 1);
+            if (k == "row") {
+                double r = 0;
+                if (!Row(val, r)) return false;
+                b.row = r;
+            } else if (k == "T") {
                 Temperature t;
-                if (i + 1 >= words.size() || !TemperatureToken(words[i + 1], t, below)) {
-                    return Fail(error_.empty() ? "expected a temperature after '" + words[i] + "'" : error_);
-                }
-                if (words[i] == "from") rule.from = t;
-                else if (words[i] == "to") rule.to = t;
-                else return Fail("expected 'from' or 'to'");
-            }
-            ref_.rowOrderRules.push_back(rule);
-            return true;
-        }
-        if (key == "fall") {
-            // fall ROW SLOT FROM TO SIZE: the curve falls by SIZE from FROM to TO (TO may end
-            // in '-' for just below a breakpoint).
-            if (!NeedRowsAndSlots()) return false;
-            if (words.size() != 6) return Fail("usage: fall ROW SLOT FROM TO SIZE");
-            StatedFall fall;
-            fall.line = line_;
-            bool fromBelow = false;
-            Temperature from, to;
-            if (!Row(words[1], fall.rowFt) || !Slot(words[2], fall.slot) ||
-                !TemperatureToken(words[3], from, fromBelow) || !TemperatureToken(words[4], to, fall.toJustBelow) ||
-                !Number(words[5], fall.size, "the size of the fall")) {
-                return false;
-            }
-            if (fromBelow || from.kind != Temperature::Kind::Number || to.kind != Temperature::Kind::Number) {
-                return Fail("a fall runs between two temperatures written as numbers, FROM without '-'");
-            }
-            fall.fromC = from.valueC;
-            fall.toC = to.valueC;
-            if (!(fall.toC > fall.fromC)) return Fail("a fall runs from a lower to a higher temperature");
-            fall.tolerance = HalfUnit(DecimalsOf(words[5]));
-            ref_.falls.push_back(fall);
-            return true;
-        }
-        if (key == "value") {
-            // value ROW SLOT|wWEIGHT T VALUE
-            if (!NeedRowsAndSlots()) return false;
-            if (words.size() != 5)
-                return Fail("usage: value ROW SLOT|wWEIGHT T VALUE (T may end in '-' for just below)");
-            ReferenceValue v;
-            v.line = line_;
-            if (!Row(words[1], v.rowFt) || !SlotOrWeight(words[2], v) ||
-                !TemperatureToken(words[3], v.temperature, v.justBelow) || !ValueToken(words[4], v)) {
-                return false;
-            }
-            ref_.values.push_back(v);
-            return true;
-        }
-        if (key == "values") {
-            if (!NeedRowsAndSlots()) return false;
-            Block b;
-            b.line = line_;
-            for (std::size_t i = 1; i < words.size(); ++i) {
-                const auto eq = words[i].find('=');
-                if (eq == std::string::npos) return Fail("values header words are row=R, T=T and cols=COLUMN,...");
-                const std::string k = words[i].substr(0, eq);
-                const std::string val = words[i].substr(eq + 1);
-                if (k == "row") {
-                    double r = 0;
-                    if (!Row(val, r)) return false;
-                    b.row = r;
-                } else if (k == "T") {
-                    Temperature t;
-                    if (!TemperatureToken(val, t, b.justBelow)) return false;
-                    b.temperature = t;
-                } else if (k == "cols") {
-                    // cols= takes the rest of the words (commas split them).
-                    std::string all = val;
-                    for (std::size_t j = i + 1; j < words.size(); ++j) all += " " + words[j];
-                    const std::vector<std::string> columnTexts = Words(all);
-                    i = words.size();
-                    for (const std::string& column : columnTexts) {
-                        if (column.empty()) continue;
-                        Column c;
-                        if (column == "_") {
-                            c.skip = true;
-                        } else if (column.find('@') == std::string::npos && column.front() != 'w' &&
-                                   (column.find('-') != std::string::npos || column.find("..") != std::string::npos)) {
-                            std::vector<int> range;  // "1-12": one column per slot
-                            if (!SlotSelector(column, range)) return false;
-                            for (int slot : range) {
-                                c.slot = slot;
-                                b.columns.push_back(c);
-                            }
-                            continue;
-                        } else {
-                            const auto atSign = column.find('@');
-                            ReferenceValue probe;
-                            if (!SlotOrWeight(column.substr(0, atSign), probe)) return false;
-                            c.slot = probe.slot;
-                            c.weightLb = probe.weightLb;
-                            if (atSign != std::string::npos) {
-                                Temperature t;
-                                if (!TemperatureToken(column.substr(atSign + 1), t, c.justBelow)) return false;
-                                c.temperature = t;
-                            }
+                if (!TemperatureToken(val, t, b.justBelow)) return false;
+                b.temperature = t;
+            } else if (k == "cols") {
+                // cols= takes the rest of the words (commas split them).
+                std::string all = val;
+                for (std::size_t j = i + 1; j < words.size(); ++j) all += " " + words[j];
+                const std::vector<std::string> columnTexts = Words(all);
+                i = words.size();
+                for (const std::string& column : columnTexts) {
+                    if (column.empty()) continue;
+                    Column c;
+                    if (column == "_") {
+                        c.skip = true;
+                    } else if (column.find('@') == std::string::npos && column.front() != 'w' &&
+                               (column.find('-') != std::string::npos || column.find("..") != std::string::npos)) {
+                        std::vector<int> range;  // "1-12": one column per slot
+                        if (!SlotSelector(column, range)) return false;
+                        for (int slot : range) {
+                            c.slot = slot;
+                            b.columns.push_back(c);
                         }
-                        b.columns.push_back(c);
+                        continue;
+                    } else {
+                        const auto atSign = column.find('@');
+                        ReferenceValue probe;
+                        if (!SlotOrWeight(column.substr(0, atSign), probe)) return false;
+                        c.slot = probe.slot;
+                        c.weightLb = probe.weightLb;
+                        if (atSign != std::string::npos) {
+                            Temperature t;
+                            if (!TemperatureToken(column.substr(atSign + 1), t, c.justBelow)) return false;
+                            c.temperature = t;
+                        }
                     }
-                } else {
-                    return Fail("values header words are row=R, T=T and cols=COLUMN,...");
+                    b.columns.push_back(c);
                 }
+            } else {
+                return Fail("values header words are row=R, T=T and cols=COLUMN,...");
             }
-            if (b.columns.empty()) return Fail("values block needs cols=COLUMN,... (slot, slot@T, wWEIGHT or _)");
-            block_ = b;
-            return true;
         }
-        return Fail("unknown directive '" + key + "'");
+        if (b.columns.empty()) return Fail("values block needs cols=COLUMN,... (slot, slot@T, wWEIGHT or _)");
+        block_ = b;
+        return true;
     }
 
     bool SlotOrWeight(std::string_view token, ReferenceValue& v) {
@@ -1302,7 +1440,8 @@ class Parser {
         // A repeated row takes its source row's breakpoints and stated features; anything
         // written for it alone would contradict the repetition.
         for (const auto& [row, from] : ref_.rowCopies) {
-            if (ref_.rowCopies.count(from)) return Fail("row " + FormatNumber(row) + " repeats a row that repeats another");
+            if (ref_.rowCopies.count(from))
+                return Fail("row " + FormatNumber(row) + " repeats a row that repeats another");
             for (int s = 1; s <= ref_.slotCount; ++s) {
                 if (ref_.givenPieces.count({row, s})) {
                     return Fail("row " + FormatNumber(row) + " repeats row " + FormatNumber(from) +
@@ -1324,7 +1463,8 @@ class Parser {
                 if (source == 0) continue;
                 const std::string where = "row " + FormatNumber(row) + " slot " + std::to_string(s);
                 if (ref_.SameAs(row, source) != 0) return Fail(where + ": repeats a slot that repeats another");
-                if (ref_.givenPieces.count({row, s})) return Fail(where + ": repeats slot " + std::to_string(source) + " but has pieces of its own");
+                if (ref_.givenPieces.count({row, s}))
+                    return Fail(where + ": repeats slot " + std::to_string(source) + " but has pieces of its own");
                 const auto it = ref_.breakpoints.find({row, source});
                 if (it == ref_.breakpoints.end()) continue;
                 const auto own = ref_.breakpoints.find({row, s});
@@ -1416,11 +1556,70 @@ class Parser {
     std::string error_;
     std::optional<Block> block_;
     int proportionLine_ = 0;
+    const Keyword* keyword_ = nullptr;  // of the line being read
     double gridStart_ = 0, gridStep_ = 0;
     bool haveGrid_ = false;
     std::map<std::pair<double, int>, std::vector<double>> givenCurves_;
     std::map<std::pair<double, int>, double> belowStarts_;
 };
+
+const Parser::Keyword Parser::kKeywords[] = {
+    // What the chart is and which tables it makes.
+    {"chart", "NAME", &Parser::ParseChart},
+    {"quantity", "TEXT, e.g. 'quantity takeoff field length, ft'", &Parser::ParseQuantity},
+    {"slots", "SETNAME (Takeoff12, Takeoff10, Takeoff8, ...)", &Parser::ParseSlots},
+    {"rows", "LIST, e.g. 'rows 0..14000/1000'", &Parser::ParseRows},
+    {"table", "NAME rows A..B dir PATH (PATH below charts/)", &Parser::ParseTable},
+    // Breakpoints, degrees and pieces.
+    {"breakpoints", "ROWS SLOTS: LIST", &Parser::ParseBreakpoints},
+    {"breakpoints+", "ROWS SLOTS: LIST", &Parser::ParseBreakpoints},
+    {"grid", "START STEP, e.g. 'grid -30 10'", &Parser::ParseGrid},
+    {"lastgrid", "ROW: CELL | CELL | ... (CELL: G, 'G; f1, f2' or none)", &Parser::ParseLastGrid},
+    {"degree", "ROWS SLOTS all|first|last|inner|A..B D", &Parser::ParseDegree},
+    {"piece", "ROW SLOT below B|from B|all: POLYNOMIAL", &Parser::ParsePiece},
+    {"curve", "ROWS SLOTS: below B: POLY; from B: POLY; ...", &Parser::ParseCurve},
+    {"same", "ROWS SLOTS B, or same ROWS SLOTS as SLOT", &Parser::ParseSame},
+    {"same-row", "ROW FROM", &Parser::ParseSameRow},
+    // Reference values.
+    {"value", "ROW SLOT|wWEIGHT T VALUE (T may end in '-' for just below)", &Parser::ParseValue},
+    {"values", "[row=R] [T=T] cols=COLUMN,... then one line per row and 'end'", &Parser::ParseValues},
+    // Stated features.
+    {"continuity", "[ROWS] TOLERANCE", &Parser::ParseContinuity},
+    {"step", "ROW SLOT AT SIZE", &Parser::ParseStep},
+    {"fall", "ROW SLOT FROM TO SIZE", &Parser::ParseFall},
+    {"first-slope", "ROWS SLOTS MIN MAX", &Parser::ParseSlope},
+    {"last-slope", "ROWS SLOTS MIN MAX", &Parser::ParseSlope},
+    {"order", "ROWS heavier-greater|heavier-less MARGIN [from T] [to T] [within TOL] [neighbours], or order ROWS none",
+     &Parser::ParseOrder},
+    {"unordered", "ROWS HEAVIER LIGHTER from T [to T]", &Parser::ParseUnordered},
+    {"crossing", "ROW HEAVIER LIGHTER at T [from T]", &Parser::ParseCrossing},
+    {"row-order", "ROWS higher-greater|higher-less MARGIN [from T] [to T], or row-order rebuild",
+     &Parser::ParseRowOrderLine},
+    {"family", "NAME headwind KT less|greater (more headwind gives less or more; a tailwind negative)",
+     &Parser::ParseFamily},
+    {"band-against", "KT [shape] TABLE... (the built band of the family at KT headwind, its tables)",
+     &Parser::ParseBandAgainst},
+    {"band-unordered", "ROWS SLOTS from T [to T]", &Parser::ParseBandUnordered},
+    {"range", "ROWS MIN MAX [from T] [to T|last]", &Parser::ParseRange},
+    {"pieces", "TABLE N", &Parser::ParsePieceCount},
+    // Shaping: how the generator fills what the data leave open.
+    {"proportions", "ROW (a row written out whole)", &Parser::ParseProportions},
+    {"shapes", "reversing|falling", &Parser::ParseShapes},
+    {"pinned-last", "anchored", &Parser::ParsePinnedLast},
+    {"shape-from", "TABLE", &Parser::ParseShapeFrom},
+    {"weight-proportional", "no", &Parser::ParseWeightProportional},
+    {"weight-values", "fitted", &Parser::ParseWeightValues},
+};
+
+bool Parser::Directive(std::string_view content) {
+    Line line{Words(content, false), {}};
+    line.rest = Trim(content.substr(line.words[0].size()));
+    const auto keyword = std::find_if(std::begin(kKeywords), std::end(kKeywords),
+                                      [&](const Keyword& k) { return k.name == line.words[0]; });
+    if (keyword == std::end(kKeywords)) return Fail("unknown directive '" + line.words[0] + "'");
+    keyword_ = &*keyword;
+    return (this->*keyword->parse)(line);
+}
 
 }  // namespace
 

@@ -177,6 +177,33 @@ struct SamePolynomial {
     int line = 0;
 };
 
+// The family a chart belongs to: the wind bands of one quantity and configuration, each at
+// its headwind component (a tailwind negative).
+struct FamilyMembership {
+    std::string name;  // empty: the chart belongs to no family
+    double headwindKt = 0;
+    int direction = 0;  // -1: more headwind gives less (distances); +1: more (gradients)
+    int line = 0;
+};
+
+// A stated exception to the order of the bands: against the band of its family with the next
+// lower headwind, these rows and slots may be out of order over [from, to].
+struct BandException {
+    std::vector<double> rows;
+    std::vector<int> slots;
+    double fromC = -1e9, toC = 1e9;
+    int line = 0;
+};
+
+// The built band of its family a chart is held against: its headwind and its tables (the
+// halves of one chart). The chart keeps the family's order against it wherever the data let it.
+struct BandNeighbour {
+    double headwindKt = 0;
+    std::vector<std::string> tables;
+    bool shape = false;  // open curves also take their shape from it
+    int line = 0;
+};
+
 // One output table: the rows it holds and where its generated file goes (below charts/).
 struct OutputTable {
     std::string name;
@@ -236,6 +263,11 @@ struct Reference {
     std::string shapeTable;
     std::vector<RangeRule> ranges;
     std::vector<SameRule> sameRules;
+    FamilyMembership family;
+    std::vector<BandException> bandExceptions;
+    std::optional<BandNeighbour> bandNeighbour;
+    // +1: this chart gives at least what its band neighbour gives; -1: at most; 0: none.
+    int BandSide() const;
     std::map<std::string, int> pieceCounts;  // by table name: how many pieces the data say it holds
     std::vector<std::pair<std::vector<double>, double>> continuityRules;  // later rules override
     // A row written out whole whose slots show how the slots of every row share the spread
@@ -262,6 +294,8 @@ struct Reference {
     int SameAs(double rowFt, int slot) const;
     const OutputTable* TableNamed(std::string_view name) const;
     bool SamePolynomialAt(double rowFt, int slot, double atC) const;
+    // Whether a stated exception frees this row and slot from the order of the bands at T.
+    bool BandExempt(double rowFt, int slot, double temperatureC) const;
 };
 
 struct ParseResult {

@@ -1,8 +1,12 @@
 // chartgen: builds chart tables from chart reference files.
 //
 //   chartgen --root DIR FILE.ref...   writes DIR/charts/<dir>/<Name>.chart.cpp for every table
-//                                     of every file (FILE relative to DIR, as the header names it)
+//                                     of every file (FILE relative to DIR, as the header names it),
+//                                     each with the largest change against the table of that name
+//                                     the program held when chartgen was built
 //   chartgen --names FILE.ref...      prints the names of the tables the files define
+//   chartgen --families FILE.ref...   prints, per family, the points out of the order of the wind
+//                                     bands, the rows and the slots in the tables it was built with
 //   chartgen --inspect DIR FILE.ref...  like --root, but writes the tables even when a check fails
 //                                     (to look at them; such tables are never to be checked in)
 //
@@ -15,9 +19,12 @@
 #include <string>
 #include <vector>
 
+#include "charts/ChartRegistry.h"
 #include "tools/chartgen/ChartWriter.h"
+#include "tools/chartgen/Families.h"
 #include "tools/chartgen/Generator.h"
 #include "tools/chartgen/Reference.h"
+#include "tools/chartgen/TableChange.h"
 
 namespace {
 
@@ -35,6 +42,29 @@ int main(int argc, char** argv) {
     using namespace rv5::chartgen;
     std::vector<std::string> args(argv + 1, argv + argc);
     if (args.size() < 2) return Usage();
+    if (args[0] == "--families") {
+        // The order within and between the charts of each family, as the program holds them.
+        std::vector<Reference> references;
+        for (std::size_t i = 1; i < args.size(); ++i) {
+            const auto parsed = ReadReferenceFile(args[i], args[i]);
+            if (!parsed.reference) {
+                std::cerr << parsed.error << "\n";
+                return 1;
+            }
+            references.push_back(*parsed.reference);
+        }
+        std::vector<FamilyMember> members;
+        for (const Reference& ref : references) {
+            FamilyMember m{&ref, {}};
+            for (const OutputTable& t : ref.tables) {
+                if (const auto* table = rv5::FindChartTable(t.name)) m.tables.push_back(table);
+            }
+            members.push_back(m);
+        }
+        const auto breaches = CheckFamilies(members);
+        for (const std::string& line : SummariseBreaches(breaches)) std::cout << line << "\n";
+        return breaches.empty() ? 0 : 1;
+    }
     if (args[0] == "--names") {
         for (std::size_t i = 1; i < args.size(); ++i) {
             const auto parsed = ReadReferenceFile(args[i], args[i]);
@@ -75,7 +105,10 @@ int main(int argc, char** argv) {
                 std::cerr << file.string() << ": cannot write\n";
                 return 1;
             }
-            std::cout << "wrote " << fs::relative(file, root).generic_string() << "\n";
+            // The program's table of that name is the one checked in when chartgen was built.
+            const rv5::charts::ChartTable* before = rv5::FindChartTable(table.name);
+            std::cout << "wrote " << fs::relative(file, root).generic_string() << ": "
+                      << (before ? DescribeChange(CompareTables(*before, table.View())) : "a new table") << "\n";
         }
     }
     return status;

@@ -1,0 +1,157 @@
+// The order between the wind bands of a family and, within each band, by altitude and weight,
+// over every temperature a row admits: what breaks it is named with table, row, slot and
+// temperature, and a stated exception frees just its rows, slots and temperatures.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "charts/ChartTable.h"
+#include "tools/chartgen/Families.h"
+#include "tools/chartgen/Reference.h"
+
+namespace rv5::chartgen {
+namespace {
+
+using charts::ChartRow;
+using charts::CurvePiece;
+using charts::kFirstPieceStart;
+using charts::SlotCurve;
+
+// A distance chart of two rows over the 8-slot set, one line per curve: more with altitude,
+// more with weight, less with headwind (10 ft a knot) on every slot.
+struct Band {
+    std::string name;
+    double headwindKt;
+    std::vector<CurvePiece> pieces;
+    std::vector<SlotCurve> curves;
+    std::vector<ChartRow> rows;
+
+    Band(std::string tableName, double windKt) : name(std::move(tableName)), headwindKt(windKt) {
+        for (double rowFt : {0.0, 1000.0}) {
+            rows.push_back({rowFt, static_cast<std::uint32_t>(curves.size())});
+            for (int slot = 1; slot <= 8; ++slot) {
+                curves.push_back({static_cast<std::uint32_t>(pieces.size()), 1});
+                pieces.push_back({kFirstPieceStart, {3000 + 0.5 * rowFt - 50.0 * slot - 10 * windKt, 20, 0, 0, 0}});
+            }
+        }
+    }
+    CurvePiece& Curve(double rowFt, int slot) { return pieces[(rowFt == 0 ? 0 : 8) + slot - 1]; }
+    charts::ChartTable View() const {
+        return {name, "test distance, ft", charts::WeightSlotSet::Takeoff8, rows, curves, pieces};
+    }
+};
+
+Reference ReferenceOf(const Band& band, const std::string& direction, const std::string& extra) {
+    const std::string text = "chart " + band.name + "\nquantity test distance, ft\nslots Takeoff8\nrows 0 1000\n" +
+                             "table " + band.name + " rows 0..1000 dir test\nbreakpoints all all: none\n" +
+                             "order all heavier-greater 0 from -35 to hot\n" + "family Test headwind " +
+                             std::to_string(static_cast<int>(band.headwindKt)) + " " + direction + "\n" + extra;
+    auto parsed = ParseReference(text, band.name + ".ref");
+    EXPECT_TRUE(parsed.reference.has_value()) << parsed.error;
+    return parsed.reference ? *parsed.reference : Reference{};
+}
+
+TEST(FamilyOrder, NamesWhatBreaksTheOrderAndWhere) {
+    struct Case {
+        const char* what;
+        double rowFt;
+        int slot;
+        double slope;           // the calm band's curve gets this slope instead of 20 ft a degree
+        std::string exception;  // a line for the headwind band's file
+        std::string table;
+        double temperatureC;  // the first out of order; NAN for none
+    };
+    const double none = std::nan("");
+    const Case cases[] = {
+        {"the bands in order", 0, 3, 20, "", "", none},
+        {"calm needing less than 10 kt headwind above 33.3 C (its line 3 ft a degree flatter)", 1000, 5, 17, "",
+         "Head10 row 1000 slot 5 at 34 C", 34},
+        {"the same, stated out of order in the headwind band's file", 1000, 5, 17, "band-unordered 1000 5 from 33\n",
+         "", none},
+        {"an exception stated for another slot frees nothing else", 1000, 5, 17, "band-unordered 1000 4 from 33\n",
+         "Head10 row 1000 slot 5 at 34 C", 34},
+        {"an exception ending below the breach frees nothing", 1000, 5, 17, "band-unordered 1000 5 from 20 to 30\n",
+         "Head10 row 1000 slot 5 at 34 C", 34},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Band calm("Calm", 0), head("Head10", 10);
+        // Calm lies 100 ft above the headwind band; a flatter calm line falls below it where
+        // (20 - slope) * T passes 100.
+        calm.Curve(c.rowFt, c.slot).c[1] = c.slope;
+        const Reference calmRef = ReferenceOf(calm, "less", "");
+        const Reference headRef = ReferenceOf(head, "less", c.exception);
+        const charts::ChartTable calmTable = calm.View(), headTable = head.View();
+        const auto breaches = CheckFamilies({{&calmRef, {&calmTable}}, {&headRef, {&headTable}}});
+        std::vector<FamilyBreach> bands;
+        for (const FamilyBreach& b : breaches) {
+            if (b.kind == FamilyBreach::Kind::Band) bands.push_back(b);
+        }
+        if (std::isnan(c.temperatureC)) {
+            EXPECT_TRUE(bands.empty()) << bands.front().Text();
+            continue;
+        }
+        ASSERT_FALSE(bands.empty());
+        EXPECT_EQ(bands.front().temperatureC, c.temperatureC);
+        EXPECT_EQ(bands.front().rowFt, c.rowFt);
+        EXPECT_EQ(bands.front().slot, c.slot);
+        EXPECT_NE(bands.front().Text().find(c.table), std::string::npos) << bands.front().Text();
+    }
+}
+
+TEST(FamilyOrder, ChecksAltitudeAndWeightUpToBeyondTheHotLimit) {
+    struct Case {
+        const char* what;
+        double rowFt;
+        int slot;
+        double c0Change;
+        FamilyBreach::Kind kind;
+        double temperatureC;  // the first grid point out of order
+        double hottestC;      // the last: as far as both rows of the pair admit
+    };
+    const Case cases[] = {
+        {"a row needing less than the row below it", 1000, 2, -600, FamilyBreach::Kind::Altitude, -35, 55},
+        {"a heavier slot needing less than a lighter one", 0, 4, -60, FamilyBreach::Kind::Weight, -35, 57.44},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Band calm("Calm", 0);
+        calm.Curve(c.rowFt, c.slot).c[0] += c.c0Change;
+        const Reference ref = ReferenceOf(calm, "less", "");
+        const charts::ChartTable table = calm.View();
+        const auto breaches = CheckFamilies({{&ref, {&table}}});
+        ASSERT_FALSE(breaches.empty());
+        EXPECT_EQ(breaches.front().kind, c.kind);
+        EXPECT_EQ(breaches.front().slot, c.slot);
+        EXPECT_EQ(breaches.front().temperatureC, c.temperatureC);
+        // Every admitted temperature is checked: row 0 up to 2.14 C beyond its 55.3 C hot limit,
+        // a pair of rows as far as the upper row admits (55.3 C for row 1000).
+        double hottest = -100;
+        for (const FamilyBreach& b : breaches) {
+            if (b.kind == c.kind) hottest = std::max(hottest, b.temperatureC);
+        }
+        EXPECT_NEAR(hottest, c.hottestC, 1e-9);
+    }
+}
+
+TEST(FamilyOrder, AGradientFamilyRisesWithHeadwind) {
+    Band tail("Tail10", -10), calm("Calm", 0);
+    // Gradients: more headwind gives more, so a calm band below the tailwind band is out of order.
+    const Reference tailRef = ReferenceOf(tail, "greater", "");
+    const Reference calmRef = ReferenceOf(calm, "greater", "");
+    const charts::ChartTable tailTable = tail.View(), calmTable = calm.View();
+    std::vector<FamilyBreach> bands;
+    for (const FamilyBreach& b : CheckFamilies({{&tailRef, {&tailTable}}, {&calmRef, {&calmTable}}})) {
+        if (b.kind == FamilyBreach::Kind::Band) bands.push_back(b);
+    }
+    ASSERT_FALSE(bands.empty());
+    EXPECT_EQ(bands.front().table, "Calm");
+    EXPECT_EQ(bands.front().otherTable, "Tail10");
+}
+
+}  // namespace
+}  // namespace rv5::chartgen

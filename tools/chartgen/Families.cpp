@@ -1,0 +1,160 @@
+#include "tools/chartgen/Families.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <sstream>
+
+namespace rv5::chartgen {
+namespace {
+
+std::string Num(double v) {
+    std::ostringstream out;
+    out.precision(8);
+    out << v;
+    return out.str();
+}
+
+const charts::ChartTable* Holding(const FamilyMember& m, double rowFt) {
+    for (const charts::ChartTable* t : m.tables) {
+        if (charts::FindRow(*t, rowFt) != nullptr) return t;
+    }
+    return nullptr;
+}
+
+// The hottest temperature at which a row is read: its hot limit, or the row 1000 ft below's
+// when an altitude interpolation reads this row as its upper one there (at most 55 C).
+double HotEnd(double rowFt) { return std::max(HotLimit(rowFt), HotLimitOfRowBelow(rowFt)); }
+
+// The temperatures a row admits on the check's grid: every whole degree from -35 C, and the
+// end itself.
+std::vector<double> Temperatures(double rowFt) {
+    const double end = HotEnd(rowFt);
+    std::vector<double> grid;
+    for (double t = -35; t < end; t += 1) grid.push_back(t);
+    grid.push_back(end);
+    return grid;
+}
+
+std::vector<double> Slots(const charts::ChartTable& table, double rowFt, double t) {
+    std::vector<double> values(charts::SlotWeights(table.slotSet).size());
+    charts::FillChartSlots(table, rowFt, t, values);
+    return values;
+}
+
+// Values in order when `greater` gives at least `lesser`, less an allowance.
+bool InOrder(double greater, double lesser, double allowance) { return greater >= lesser - allowance - 1e-9; }
+
+void CheckWithin(const FamilyMember& m, std::vector<FamilyBreach>& out) {
+    const Reference& ref = *m.reference;
+    const int rising = -ref.family.direction;  // +1: distances grow with altitude and weight
+    for (std::size_t r = 0; r < ref.rows.size(); ++r) {
+        const double row = ref.rows[r];
+        const charts::ChartTable* table = Holding(m, row);
+        if (table == nullptr) continue;
+        const OrderRule* order = ref.OrderFor(row);
+        const bool weightOrdered = order != nullptr && order->direction != 0;
+        const auto upper = ref.NextRow(row);
+        const charts::ChartTable* upperTable = upper ? Holding(m, *upper) : nullptr;
+        const RowOrderRule* rowOrder = ref.RowOrderFor(row);
+        // A stated negative margin lets the next row go that far the other way.
+        const double altitudeAllowance = rowOrder && rowOrder->margin < 0 ? -rowOrder->margin : 0;
+        for (double t : Temperatures(row)) {
+            const std::vector<double> here = Slots(*table, row, t);
+            for (std::size_t k = 0; weightOrdered && k + 1 < here.size(); ++k) {
+                const int heavier = static_cast<int>(k) + 1;
+                if (ref.OrderExempt(row, heavier, heavier + 1, t)) continue;
+                if (InOrder(rising * here[k], rising * here[k + 1], 0)) continue;
+                out.push_back({FamilyBreach::Kind::Weight, ref.family.name, std::string(table->name),
+                               std::string(table->name), row, row, heavier, heavier + 1, t, here[k], here[k + 1]});
+            }
+            if (upperTable == nullptr || t > HotEnd(*upper)) continue;
+            const std::vector<double> above = Slots(*upperTable, *upper, t);
+            for (std::size_t k = 0; k < here.size(); ++k) {
+                if (InOrder(rising * above[k], rising * here[k], altitudeAllowance)) continue;
+                const int slot = static_cast<int>(k) + 1;
+                out.push_back({FamilyBreach::Kind::Altitude, ref.family.name, std::string(upperTable->name),
+                               std::string(table->name), *upper, row, slot, slot, t, above[k], here[k]});
+            }
+        }
+    }
+}
+
+void CheckBands(const FamilyMember& more, const FamilyMember& less, std::vector<FamilyBreach>& out) {
+    const Reference& ref = *more.reference;
+    const int direction = ref.family.direction;
+    for (double row : ref.rows) {
+        const charts::ChartTable* table = Holding(more, row);
+        const charts::ChartTable* other = Holding(less, row);
+        if (table == nullptr || other == nullptr || table->slotSet != other->slotSet) continue;
+        for (double t : Temperatures(row)) {
+            const std::vector<double> windier = Slots(*table, row, t);
+            const std::vector<double> calmer = Slots(*other, row, t);
+            for (std::size_t k = 0; k < windier.size(); ++k) {
+                const int slot = static_cast<int>(k) + 1;
+                if (InOrder(direction * windier[k], direction * calmer[k], 0) || ref.BandExempt(row, slot, t)) continue;
+                out.push_back({FamilyBreach::Kind::Band, ref.family.name, std::string(table->name),
+                               std::string(other->name), row, row, slot, slot, t, windier[k], calmer[k]});
+            }
+        }
+    }
+}
+
+const char* KindName(FamilyBreach::Kind kind) {
+    switch (kind) {
+        case FamilyBreach::Kind::Band:
+            return "wind bands";
+        case FamilyBreach::Kind::Altitude:
+            return "altitude";
+        case FamilyBreach::Kind::Weight:
+            return "weight";
+    }
+    return "";
+}
+
+}  // namespace
+
+double FamilyBreach::Amount() const { return std::abs(value - otherValue); }
+
+std::string FamilyBreach::Text() const {
+    std::ostringstream out;
+    out << table << " row " << Num(rowFt) << " slot " << slot << " at " << Num(temperatureC) << " C gives "
+        << Num(value) << ", " << otherTable << " row " << Num(otherRowFt) << " slot " << otherSlot << " gives "
+        << Num(otherValue) << ": out of the " << KindName(kind) << " order of family " << family << " by "
+        << Num(Amount());
+    return out.str();
+}
+
+std::vector<FamilyBreach> CheckFamilies(const std::vector<FamilyMember>& members) {
+    std::vector<FamilyBreach> breaches;
+    std::map<std::string, std::vector<const FamilyMember*>> families;
+    for (const FamilyMember& m : members) {
+        if (m.reference == nullptr || m.reference->family.name.empty()) continue;
+        families[m.reference->family.name].push_back(&m);
+        CheckWithin(m, breaches);
+    }
+    for (auto& [name, bands] : families) {
+        std::stable_sort(bands.begin(), bands.end(), [](const FamilyMember* a, const FamilyMember* b) {
+            return a->reference->family.headwindKt < b->reference->family.headwindKt;
+        });
+        for (std::size_t i = 1; i < bands.size(); ++i) CheckBands(*bands[i], *bands[i - 1], breaches);
+    }
+    return breaches;
+}
+
+std::vector<std::string> SummariseBreaches(const std::vector<FamilyBreach>& breaches) {
+    std::map<std::pair<std::string, std::string>, std::pair<int, const FamilyBreach*>> summary;
+    for (const FamilyBreach& b : breaches) {
+        auto& [count, largest] = summary[{b.family, std::string(KindName(b.kind)) + " " + b.table}];
+        ++count;
+        if (largest == nullptr || b.Amount() > largest->Amount()) largest = &b;
+    }
+    std::vector<std::string> lines;
+    for (const auto& [key, entry] : summary) {
+        lines.push_back(key.first + ", " + key.second + ": " + std::to_string(entry.first) + " points, largest " +
+                        entry.second->Text());
+    }
+    return lines;
+}
+
+}  // namespace rv5::chartgen
