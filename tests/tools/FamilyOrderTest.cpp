@@ -115,7 +115,7 @@ TEST(FamilyOrder, ChecksAltitudeAndWeightUpToBeyondTheHotLimit) {
     };
     const Case cases[] = {
         {"a row needing less than the row below it", 1000, 2, -600, FamilyBreach::Kind::Altitude, -35, 55},
-        {"a heavier slot needing less than a lighter one", 0, 4, -60, FamilyBreach::Kind::Weight, -35, 57.44},
+        {"a heavier slot needing less than a lighter one", 0, 4, -60, FamilyBreach::Kind::Weight, -35, 55.3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -128,8 +128,8 @@ TEST(FamilyOrder, ChecksAltitudeAndWeightUpToBeyondTheHotLimit) {
         EXPECT_EQ(breaches.front().kind, c.kind);
         EXPECT_EQ(breaches.front().slot, c.slot);
         EXPECT_EQ(breaches.front().temperatureC, c.temperatureC);
-        // Every admitted temperature is checked: row 0 up to 2.14 C beyond its 55.3 C hot limit,
-        // a pair of rows as far as the upper row admits (55.3 C for row 1000).
+        // Every admitted temperature is checked: row 0 up to its 55.3 C hot limit, a pair of rows
+        // as far as the upper row is read (row 1000 beyond its own hot limit, to 55 C).
         double hottest = -100;
         for (const FamilyBreach& b : breaches) {
             if (b.kind == c.kind) hottest = std::max(hottest, b.temperatureC);

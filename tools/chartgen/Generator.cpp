@@ -119,23 +119,26 @@ class ChartBuilder {
                 return false;
             }
         }
-        if (ref_.bandNeighbour) {
-            for (const std::string& name : ref_.bandNeighbour->tables) {
+        for (const BandNeighbour& band : ref_.bandNeighbours) {
+            Band held{ref_.BandSide(band), {}};
+            for (const std::string& name : band.tables) {
                 const charts::ChartTable* table = FindChartTable(name);
                 if (table == nullptr || table->slotSet != ref_.slotSet) {
                     errors.push_back(ref_.path + ": band-against: the program holds no table " + name +
                                      " of this chart's weight slots (generate that chart first)");
                     return false;
                 }
-                bandTables_.push_back(table);
+                held.tables.push_back(table);
             }
+            if (held.side != 0) bands_.push_back(held);
         }
         FindProportionRow();
         CountKnowledge();
         // 1. Curves written out whole.
         for (double row : ref_.rows) {
             for (int s = 1; s <= ref_.slotCount; ++s) {
-                if (!ref_.rowCopies.count(row) && ref_.SameAs(row, s) == 0 && FullyGiven(row, s)) curves_[{row, s}] = GivenCurve(row, s);
+                if (!ref_.rowCopies.count(row) && ref_.SameAs(row, s) == 0 && FullyGiven(row, s))
+                    curves_[{row, s}] = GivenCurve(row, s);
             }
         }
         // 2. Curves with known values or pieces, the slots with the most data first. In a chart
@@ -219,8 +222,9 @@ class ChartBuilder {
                             ref_.SameAs(row, slot) != 0) {
                             continue;
                         }
-                        const bool besideMoved = (r > 0 && movedBefore.count({ref_.rows[r - 1], slot})) ||
-                                                 (r + 1 < ref_.rows.size() && movedBefore.count({ref_.rows[r + 1], slot}));
+                        const bool besideMoved =
+                            (r > 0 && movedBefore.count({ref_.rows[r - 1], slot})) ||
+                            (r + 1 < ref_.rows.size() && movedBefore.count({ref_.rows[r + 1], slot}));
                         if (!besideMoved) {
                             const CurveLayout layout = LayoutCurve(ref_, row, slot, HotEnd(row));
                             const std::vector<KnownPoint> points = KnownPointsOf(ref_, row, slot, layout, HotEnd(row));
@@ -237,7 +241,7 @@ class ChartBuilder {
         }
         // 6. A curve on the wrong side of the family's built band is built again, held to its
         // side, against the rest of its chart as built.
-        if (ref_.BandSide() != 0) {
+        if (!bands_.empty()) {
             bandActive_ = true;
             for (int pass = 0; pass < kOrderRepairPasses; ++pass) {
                 bool rebuilt = false;
@@ -249,8 +253,10 @@ class ChartBuilder {
                         const CurveLayout layout = LayoutCurve(ref_, row, slot, HotEnd(row));
                         const std::vector<KnownPoint> points = KnownPointsOf(ref_, row, slot, layout, HotEnd(row));
                         if (BandBreaches(row, slot, *curve, points).empty()) continue;
+                        // Built again from its own shape, so that it moves only where it must.
+                        const BuiltCurve before = *curve;
                         curves_.erase({row, slot});
-                        if (!BuildCurve(row, slot, errors)) return false;
+                        if (!BuildCurve(row, slot, errors, &before)) return false;
                         rebuilt = true;
                     }
                 }
@@ -483,10 +489,10 @@ class ChartBuilder {
         };
     }
 
-    // The same row and slot of the family's built band at T, when this chart is held against one
-    // that holds the row.
-    std::optional<double> BandValue(double row, int slot, double t) const {
-        for (const charts::ChartTable* table : bandTables_) {
+    // The same row and slot of a built band of the family at T, when it holds the row.
+    static std::optional<double> BandValue(const std::vector<const charts::ChartTable*>& tables, double row, int slot,
+                                           double t) {
+        for (const charts::ChartTable* table : tables) {
             const charts::ChartRow* held = charts::FindRow(*table, row);
             if (held == nullptr) continue;
             const charts::SlotCurve& curve = table->curves[held->firstCurve + static_cast<std::size_t>(slot) - 1];
@@ -495,52 +501,90 @@ class ChartBuilder {
         return std::nullopt;
     }
 
-    // How far inside its side of the built band a curve is drawn: far less than the order
+    // How far inside its side of a built band a curve is drawn: far less than the order
     // nudge, since neighbouring bands may run within a few feet of each other where the weight
     // order asks for a margin between slots.
     double BandNudge() const { return OrderNudge() / 20; }
 
-    // A value moved to its side of the built band (by a little more than nothing), and whether
-    // it had to move.
+    // The values the weight order leaves this slot at T between the built slots next to it in
+    // its row: the order by weight wins over the order of the bands.
+    std::pair<double, double> WeightRoom(double row, int slot, double t) const {
+        constexpr double kOpen = std::numeric_limits<double>::infinity();
+        std::pair<double, double> room{-kOpen, kOpen};
+        const OrderRule* order = ref_.OrderFor(row);
+        if (order == nullptr || order->direction == 0) return room;
+        if (t < order->from.Resolve(row) || t > order->to.Resolve(row)) return room;
+        for (const int other : {slot - 1, slot + 1}) {
+            const BuiltCurve* c = other >= 1 && other <= ref_.slotCount ? Built(row, other) : nullptr;
+            if (c == nullptr || ref_.OrderExempt(row, std::min(slot, other), std::max(slot, other), t)) continue;
+            // +1: this slot must give more than the other
+            const double sign = order->direction * (slot < other ? 1.0 : -1.0);
+            const double bound = EvaluateCurve(*c, t) + sign * order->margin;
+            if (sign > 0)
+                room.first = std::max(room.first, bound);
+            else
+                room.second = std::min(room.second, bound);
+        }
+        return room;
+    }
+
+    // A value moved to its side of every built band it is held against (by a little more than
+    // nothing), and whether it had to move.
     std::function<std::pair<double, bool>(double, double)> BandKeeper(double row, int slot) const {
-        const int side = bandActive_ ? ref_.BandSide() : 0;
-        if (side == 0 || !BandValue(row, slot, 0)) return [](double, double value) { return std::pair{value, false}; };
+        if (!bandActive_) return [](double, double value) { return std::pair{value, false}; };
         const double nudge = BandNudge();
-        return [this, row, slot, side, nudge](double t, double value) {
-            const double band = *BandValue(row, slot, t);
-            if (side * (value - band) >= nudge || ref_.BandExempt(row, slot, t)) return std::pair{value, false};
-            return std::pair{band + side * nudge, true};
+        return [this, row, slot, nudge](double t, double value) {
+            bool held = false;
+            if (ref_.BandExempt(row, slot, t)) return std::pair{value, held};
+            for (const Band& band : bands_) {
+                const auto other = BandValue(band.tables, row, slot, t);
+                if (!other || band.side * (value - *other) >= nudge) continue;
+                value = *other + band.side * nudge;
+                held = true;
+            }
+            if (held) {
+                const auto [low, high] = WeightRoom(row, slot, t);
+                if (low <= high) value = std::clamp(value, low, high);
+            }
+            return std::pair{value, held};
         };
     }
 
-    // Where a fitted curve lies on the wrong side of the family's built band (no stated
+    // Where a fitted curve lies on the wrong side of a built band of its family (no stated
     // exception there), the value it should have: the band's, moved a little to the right side.
-    // One point per stretch, at the worst temperature, over every temperature the row is read.
+    // One point per band and stretch, at the worst temperature, over every temperature the row
+    // is read.
     std::vector<KnownPoint> BandBreaches(double row, int slot, const BuiltCurve& curve,
                                          const std::vector<KnownPoint>& fixed) const {
         std::vector<KnownPoint> found;
-        const int side = bandActive_ ? ref_.BandSide() : 0;
-        if (side == 0 || !BandValue(row, slot, 0)) return found;
+        if (!bandActive_) return found;
         const double wanted = 2 * BandNudge();
         const double to = HotEnd(row);
-        std::optional<KnownPoint> worst;
-        double worstShort = 0;
-        for (int n = 0;; ++n) {
-            const double t = std::min(-35 + 0.5 * n, to);
-            const double band = *BandValue(row, slot, t);
-            const double lead = side * (EvaluateCurve(curve, t) - band);
-            const bool breach = lead < 0 && !ref_.BandExempt(row, slot, t) &&
-                                std::none_of(fixed.begin(), fixed.end(), [t](const KnownPoint& k) { return k.t == t; });
-            if (breach && wanted - lead > worstShort) {
-                worstShort = wanted - lead;
-                worst = KnownPoint{t, band + side * wanted};
+        for (const Band& band : bands_) {
+            if (!BandValue(band.tables, row, slot, 0)) continue;
+            std::optional<KnownPoint> worst;
+            double worstShort = 0;
+            for (int n = 0;; ++n) {
+                const double t = std::min(-35 + 0.5 * n, to);
+                const double other = *BandValue(band.tables, row, slot, t);
+                const double lead = band.side * (EvaluateCurve(curve, t) - other);
+                const bool breach =
+                    lead < 0 && !ref_.BandExempt(row, slot, t) &&
+                    std::none_of(fixed.begin(), fixed.end(), [t](const KnownPoint& k) { return k.t == t; });
+                // Where the band's side lies beyond what the weight order leaves, as near as it allows.
+                const auto [low, high] = WeightRoom(row, slot, t);
+                const double aim = low <= high ? std::clamp(other + band.side * wanted, low, high) : other;
+                if (breach && wanted - lead > worstShort && std::abs(aim - EvaluateCurve(curve, t)) > 1e-9) {
+                    worstShort = wanted - lead;
+                    worst = KnownPoint{t, aim};
+                }
+                if ((!breach || t >= to) && worst) {
+                    found.push_back(*worst);
+                    worst.reset();
+                    worstShort = 0;
+                }
+                if (t >= to) break;
             }
-            if ((!breach || t >= to) && worst) {
-                found.push_back(*worst);
-                worst.reset();
-                worstShort = 0;
-            }
-            if (t >= to) break;
         }
         return found;
     }
@@ -673,9 +717,11 @@ class ChartBuilder {
         };
     }
 
-    bool BuildCurve(double row, int slot, std::vector<std::string>& errors) {
+    // startFrom: a curve built before, whose shape the new one takes instead of the usual prior.
+    bool BuildCurve(double row, int slot, std::vector<std::string>& errors, const BuiltCurve* startFrom = nullptr) {
         const std::string where = Where(row, slot);
-        const Shape prior = Prior(row, slot);
+        const Shape prior =
+            startFrom ? Shape([start = *startFrom](double t) { return EvaluateCurve(start, t); }) : Prior(row, slot);
         if (!prior) {
             errors.push_back(where +
                              ": nothing to shape this curve from; give a value or piece of this slot, "
@@ -810,9 +856,8 @@ class ChartBuilder {
                 const double t = std::min(from + 0.5 * n, to);
                 const double ov = EvaluateCurve(*p.other, t);
                 const double lead = sign * (EvaluateCurve(curve, t) - ov);
-                const bool breach = lead < rule->margin && std::none_of(fixed.begin(), fixed.end(), [t](const KnownPoint& k) {
-                                        return k.t == t;
-                                    });
+                const bool breach = lead < rule->margin && std::none_of(fixed.begin(), fixed.end(),
+                                                                        [t](const KnownPoint& k) { return k.t == t; });
                 if (breach && wanted - lead > worstShort) {
                     worstShort = wanted - lead;
                     worst = KnownPoint{t, ov + sign * wanted};
@@ -877,8 +922,8 @@ class ChartBuilder {
                                          const std::vector<KnownPoint>& fixed, double hot) const {
         std::vector<KnownPoint> found;
         const double tolerance = OrderNudge() / 10;
-        bool rising = false;         // inside a rise
-        KnownPoint start{0, 0};      // where the current rise began
+        bool rising = false;     // inside a rise
+        KnownPoint start{0, 0};  // where the current rise began
         double top = 0, topT = 0;
         for (double t = -35; t <= hot + 1e-9; t += 0.5) {
             const double v = EvaluateCurve(curve, t);
@@ -988,8 +1033,13 @@ class ChartBuilder {
 
     const Reference& ref_;
     const charts::ChartTable* shapeTable_ = nullptr;  // shape-from
-    std::vector<const charts::ChartTable*> bandTables_;  // band-against
-    bool bandActive_ = false;                             // curves are held to their side of the band
+    // band-against: the built bands of the family, each with the side this chart keeps to.
+    struct Band {
+        int side;
+        std::vector<const charts::ChartTable*> tables;
+    };
+    std::vector<Band> bands_;
+    bool bandActive_ = false;  // curves are held to their side of the band
     std::map<std::pair<double, int>, BuiltCurve> curves_;
     std::map<std::pair<double, int>, int> known_;
     std::map<int, double> proportion_;

@@ -314,9 +314,9 @@ bool Reference::SamePolynomialAt(double rowFt, int slot, double atC) const {
                        [&](const SamePolynomial& s) { return s.rowFt == rowFt && s.slot == slot && s.atC == atC; });
 }
 
-int Reference::BandSide() const {
-    if (!bandNeighbour || family.direction == 0 || bandNeighbour->headwindKt == family.headwindKt) return 0;
-    return family.direction * (family.headwindKt > bandNeighbour->headwindKt ? 1 : -1);
+int Reference::BandSide(const BandNeighbour& band) const {
+    if (family.direction == 0 || band.headwindKt == family.headwindKt) return 0;
+    return family.direction * (family.headwindKt > band.headwindKt ? 1 : -1);
 }
 
 bool Reference::BandExempt(double rowFt, int slot, double temperatureC) const {
@@ -790,7 +790,7 @@ class Parser {
         n.tables.assign(words.begin() + static_cast<std::ptrdiff_t>(first), words.end());
         if (n.tables.empty()) return Usage();
         if (ref_.family.name.empty()) return Fail("'family' must come before 'band-against'");
-        ref_.bandNeighbour = n;
+        ref_.bandNeighbours.push_back(n);
         return true;
     }
 

@@ -195,8 +195,9 @@ struct BandException {
     int line = 0;
 };
 
-// The built band of its family a chart is held against: its headwind and its tables (the
-// halves of one chart). The chart keeps the family's order against it wherever the data let it.
+// A built band of its family a chart is held against (the next band on either side): its
+// headwind and its tables (the halves of one chart). The chart keeps the family's order against
+// it wherever the data let it.
 struct BandNeighbour {
     double headwindKt = 0;
     std::vector<std::string> tables;
@@ -265,9 +266,9 @@ struct Reference {
     std::vector<SameRule> sameRules;
     FamilyMembership family;
     std::vector<BandException> bandExceptions;
-    std::optional<BandNeighbour> bandNeighbour;
-    // +1: this chart gives at least what its band neighbour gives; -1: at most; 0: none.
-    int BandSide() const;
+    std::vector<BandNeighbour> bandNeighbours;
+    // +1: this chart gives at least what that band gives; -1: at most; 0: no order between them.
+    int BandSide(const BandNeighbour& band) const;
     std::map<std::string, int> pieceCounts;  // by table name: how many pieces the data say it holds
     std::vector<std::pair<std::vector<double>, double>> continuityRules;  // later rules override
     // A row written out whole whose slots show how the slots of every row share the spread

@@ -13,6 +13,7 @@
 // Exits with 1 and a message naming file, line, table, row, slot and piece when a file
 // cannot be read or a table cannot meet its data.
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -63,6 +64,9 @@ int main(int argc, char** argv) {
         }
         const auto breaches = CheckFamilies(members);
         for (const std::string& line : SummariseBreaches(breaches)) std::cout << line << "\n";
+        if (std::getenv("RV5_FAMILIES_ALL") != nullptr) {
+            for (const FamilyBreach& b : breaches) std::cout << "  " << b.Text() << "\n";
+        }
         return breaches.empty() ? 0 : 1;
     }
     if (args[0] == "--names") {
