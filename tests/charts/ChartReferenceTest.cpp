@@ -132,6 +132,36 @@ TEST(ChartReference, RowsKeepTheirStatedOrder) {
     }
 }
 
+// The wind bands of a family are told apart by their headwinds, and a band is held against
+// the tables of a member of its own family at the headwind it names.
+TEST(ChartReference, FamiliesNameTheirBandsConsistently) {
+    std::map<std::string, std::map<double, const LoadedReference*>> families;
+    for (const LoadedReference& r : References()) {
+        const FamilyMembership& family = r.reference.family;
+        if (family.name.empty()) continue;
+        SCOPED_TRACE(r.relativePath);
+        const auto [at, added] = families[family.name].emplace(family.headwindKt, &r);
+        EXPECT_TRUE(added) << "a second band at " << family.headwindKt << " kt in family " << family.name << " (also "
+                           << at->second->relativePath << ")";
+    }
+    for (const LoadedReference& r : References()) {
+        SCOPED_TRACE(r.relativePath);
+        for (const BandNeighbour& band : r.reference.bandNeighbours) {
+            const auto& members = families[r.reference.family.name];
+            const auto member = members.find(band.headwindKt);
+            ASSERT_NE(member, members.end()) << "no band of family " << r.reference.family.name << " at "
+                                             << band.headwindKt << " kt (reference line " << band.line << ")";
+            const Reference& other = member->second->reference;
+            EXPECT_EQ(other.family.direction, r.reference.family.direction) << "the bands disagree on the sense";
+            EXPECT_EQ(band.tables.size(), other.tables.size()) << "name every table of " << other.chartName;
+            for (const std::string& name : band.tables) {
+                EXPECT_NE(other.TableNamed(name), nullptr) << name << " is no table of " << other.chartName;
+                EXPECT_NE(FindChartTable(name), nullptr) << name << " is not among the program's tables";
+            }
+        }
+    }
+}
+
 // Where the halves of a chart overlap (the 7000-ft row of a Low and a High half), they hold
 // the row piece for piece.
 TEST(ChartReference, HalvesOfAChartHoldTheirCommonRowAlike) {

@@ -515,8 +515,10 @@ class ChartBuilder {
         const OrderRule* order = ref_.OrderFor(row);
         if (order == nullptr || order->direction == 0) return room;
         if (t < order->from.Resolve(row) || t > order->to.Resolve(row)) return room;
-        for (const int other : {slot - 1, slot + 1}) {
-            const BuiltCurve* c = other >= 1 && other <= ref_.slotCount ? Built(row, other) : nullptr;
+        // Every built slot of the row, or its neighbours alone where the order is stated pair by pair.
+        for (int other = 1; other <= ref_.slotCount; ++other) {
+            if (other == slot || (order->neighboursOnly && std::abs(other - slot) != 1)) continue;
+            const BuiltCurve* c = Built(row, other);
             if (c == nullptr || ref_.OrderExempt(row, std::min(slot, other), std::max(slot, other), t)) continue;
             // +1: this slot must give more than the other
             const double sign = order->direction * (slot < other ? 1.0 : -1.0);
@@ -527,6 +529,28 @@ class ChartBuilder {
                 room.second = std::min(room.second, bound);
         }
         return room;
+    }
+
+    // The values the stated ranges of the row leave at T: they also win over the band order.
+    std::pair<double, double> RangeRoom(double row, double t) const {
+        constexpr double kOpen = std::numeric_limits<double>::infinity();
+        std::pair<double, double> room{-kOpen, kOpen};
+        for (const RangeRule& range : ref_.ranges) {
+            if (std::find(range.rows.begin(), range.rows.end(), row) == range.rows.end()) continue;
+            if (t < range.from.Resolve(row) || (!range.toLast && t > range.to.Resolve(row))) continue;
+            room.first = std::max(room.first, range.minValue);
+            room.second = std::min(room.second, range.maxValue);
+        }
+        return room;
+    }
+
+    // Where the band's side lies: as near to it as the weight order and the stated ranges let.
+    double WithinRoom(double row, int slot, double t, double value) const {
+        const auto [low, high] = WeightRoom(row, slot, t);
+        if (low <= high) value = std::clamp(value, low, high);
+        const auto [least, most] = RangeRoom(row, t);
+        if (least <= most) value = std::clamp(value, least, most);
+        return value;
     }
 
     // A value moved to its side of every built band it is held against (by a little more than
@@ -543,10 +567,7 @@ class ChartBuilder {
                 value = *other + band.side * nudge;
                 held = true;
             }
-            if (held) {
-                const auto [low, high] = WeightRoom(row, slot, t);
-                if (low <= high) value = std::clamp(value, low, high);
-            }
+            if (held) value = WithinRoom(row, slot, t, value);
             return std::pair{value, held};
         };
     }
@@ -573,8 +594,7 @@ class ChartBuilder {
                     lead < 0 && !ref_.BandExempt(row, slot, t) &&
                     std::none_of(fixed.begin(), fixed.end(), [t](const KnownPoint& k) { return k.t == t; });
                 // Where the band's side lies beyond what the weight order leaves, as near as it allows.
-                const auto [low, high] = WeightRoom(row, slot, t);
-                const double aim = low <= high ? std::clamp(other + band.side * wanted, low, high) : other;
+                const double aim = WithinRoom(row, slot, t, other + band.side * wanted);
                 if (breach && wanted - lead > worstShort && std::abs(aim - EvaluateCurve(curve, t)) > 1e-9) {
                     worstShort = wanted - lead;
                     worst = KnownPoint{t, aim};
