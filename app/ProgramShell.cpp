@@ -14,10 +14,11 @@
 #include "forms/Form1T.h"
 #include "forms/PanelMapping.h"
 #include "forms/WindowUnits.h"
+#include "reports/ui/ReportWindows.h"
 
 namespace rv5 {
 
-ProgramShell::ProgramShell() = default;
+ProgramShell::ProgramShell() : reports_(std::make_unique<ReportWindows>(state_)) {}
 ProgramShell::~ProgramShell() = default;
 
 void ProgramShell::Main(const std::filesystem::path& programFolder, const std::filesystem::path& installedFiles) {
@@ -239,6 +240,13 @@ void ProgramShell::ShowAbout() {
     about_->show();
     about_->raise();
 }
+
+bool ProgramShell::ShowPrintWindow(QWidget& form) {
+    reports_->ShowPrintWindow(form);
+    return true;
+}
+
+void ProgramShell::ShowSaveOutput() { reports_->ShowSaveOutput(); }
 
 bool ProgramShell::IsLastWindow(const QWidget* form) const {
     if (exiting_) return false;

@@ -22,6 +22,7 @@ class FormLicence2;
 class FormSplash;
 class FormSplash2;
 class PerformanceForm;
+class ReportWindows;
 
 class ProgramShell final : public FormHost {
   public:
@@ -48,6 +49,9 @@ class ProgramShell final : public FormHost {
     void ShowLicence() override;
     void ShowAbout() override;
     bool IsLastWindow(const QWidget* form) const override;
+    bool ShowPrintWindow(QWidget& form) override;
+    void ShowSaveOutput() override;
+    ReportWindows& reports() { return *reports_; }
 
     // The splash's second tick: the main form the saved mode names.
     void ShowMainForm();
@@ -81,6 +85,7 @@ class ProgramShell final : public FormHost {
     std::unique_ptr<FormSplash2> about_;
     std::unique_ptr<FormLicence2> licence_;
     std::unique_ptr<FormHelp1> help_;
+    std::unique_ptr<ReportWindows> reports_;
     PerformanceForm* mainForm_ = nullptr;  // the main form shown last, whose position is kept
     bool exiting_ = false;
 };

@@ -4,6 +4,7 @@
 // and passes it by reference to every run, form and file routine; tests make a fresh one
 // per case. A member that a run does not write keeps the value of the last run that did.
 
+#include <optional>
 #include <string>
 
 #include "common/OneBased.h"
@@ -79,11 +80,46 @@ struct PanelOptions {
     PerPanel<double> LandingDepth;   // inches
 };
 
+// The site and weather rows a run read, as it stored them; a row that was not a number has
+// no value.
+struct ReportInputs {
+    std::optional<double> FieldElevation, RunwayHeading, RunwayLength, RunwaySlope, AltimeterSetting, OutsideAirTemp,
+        WindDirection, WindSpeed, SidGradient, SidAltitude, ObstacleHeight, ObstacleDistance;
+};
+
+// What a panel report needs of the last takeoff "Go" of one panel, kept at that Go so that
+// the report describes that run, whatever another panel or form has run since or the
+// controls show now.
+struct TakeoffReportCase {
+    bool Ran = false;
+    ReportInputs Inputs;
+    bool SidChecked = false, ObstacleChecked = false, Flaps15 = false, AntiIceOn = false;
+    int AntiskidIndex = -1, AttenuatorIndex = -1;  // -1 no selection
+    int RunwayCondition = -1;                      // 0 to 6
+    std::string DepthText;                         // as typed
+    int AccountUnusedRunway = 0;
+    std::string Verdict;
+};
+
+struct LandingReportCase {
+    bool Ran = false;
+    ReportInputs Inputs;
+    bool AntiIceOn = false;
+    int AntiskidIndex = -1;
+    int RunwayCondition = -1;
+    std::string DepthText;
+    std::string LandingConfigCode;
+    std::optional<double> HeadwindComponent;  // kt, none when the wind rows were not numbers
+    std::string Verdict;
+};
+
 struct PanelOutputs {
     PerPanel<std::string> TakeoffTextA;
     PerPanel<std::string> TakeoffTextB;
     PerPanel<std::string> LandingTextA;
     PerPanel<std::string> LandingTextB;
+    PerPanel<TakeoffReportCase> TakeoffReport;
+    PerPanel<LandingReportCase> LandingReport;
 };
 
 struct PerformanceOptions {

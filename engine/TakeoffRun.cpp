@@ -7,6 +7,7 @@
 #include "engine/Numbers.h"
 #include "engine/PanelColors.h"
 #include "engine/PanelEntry.h"
+#include "engine/PanelReportCase.h"
 #include "engine/TakeoffDriver.h"
 #include "engine/TakeoffOutput.h"
 
@@ -252,7 +253,11 @@ TakeoffPanelResult RunTakeoff(ProgramState& state, int panel, TakeoffPanelState&
     if (CheckObstacle(state, panel, input, messages)) {
         CheckConfigurationAndWeight(state, panel, input, entry.altitudeKnown, messages);
     }
-    if (!messages.empty()) return RefusedRun(state, panel, input, messages.text());
+    if (!messages.empty()) {
+        TakeoffPanelResult refused = RefusedRun(state, panel, input, messages.text());
+        KeepTakeoffReportCase(state, panel, input, refused.verdict);
+        return refused;
+    }
 
     PerformanceCase& c = state.performanceCase;
     c.RunwayLength = state.panelInputs.RunwayLength[panel];
@@ -261,7 +266,9 @@ TakeoffPanelResult RunTakeoff(ProgramState& state, int panel, TakeoffPanelState&
     c.OffChart = 0;
     state.takeoffResults.DryDataGoverns = 1.0;
     CalcTakeoff(state);
-    return ShowTakeoffResults(state, panel);
+    TakeoffPanelResult result = ShowTakeoffResults(state, panel);
+    KeepTakeoffReportCase(state, panel, input, result.verdict);
+    return result;
 }
 
 void StoreTakeoffOptions(PanelOptions& options, int p, const TakeoffPanelState& input) {

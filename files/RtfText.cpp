@@ -1,8 +1,10 @@
 #include "files/RtfText.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <cstdint>
+#include <map>
 
 namespace rv5 {
 
@@ -15,7 +17,9 @@ struct CharacterFormat {
     bool italic = false;
     bool underline = false;
     int halfPoints = 24;
-    bool skip = false;  // inside a destination whose text is not shown
+    std::string fontName;      // empty: the document's default font
+    bool skip = false;         // inside a destination whose text is not shown
+    bool inFontTable = false;  // its text names fonts
 };
 
 void AppendUtf8(std::string& out, std::uint32_t codePoint) {
@@ -121,6 +125,7 @@ class RtfReader {
         if (c == '*') {
             ++pos_;
             format_.skip = true;
+            format_.inFontTable = false;  // a font's alternative names and the like
             return;
         }
         if (c == '~') {
@@ -179,8 +184,20 @@ class RtfReader {
     void ControlWord(std::string_view word, bool hasParameter, long parameter, bool atGroupStart) {
         if (word != "u") FlushLoneSurrogate();
         const bool on = !hasParameter || parameter != 0;
-        if (atGroupStart && IsSkippedDestination(word)) {
+        if (atGroupStart && word == "fonttbl") {
             format_.skip = true;
+            format_.inFontTable = true;
+        } else if (atGroupStart && IsSkippedDestination(word)) {
+            format_.skip = true;
+            format_.inFontTable = false;
+        } else if (word == "f" && hasParameter) {
+            if (format_.inFontTable) {
+                fontNumber_ = parameter;
+                fontNameSoFar_.clear();
+            } else {
+                const auto font = fontTable_.find(parameter);
+                format_.fontName = font == fontTable_.end() ? std::string() : font->second;
+            }
         } else if (word == "par") {
             if (!format_.skip) paragraphs_.emplace_back();
         } else if (word == "line") {
@@ -199,8 +216,10 @@ class RtfReader {
             if (hasParameter && parameter > 0 && parameter <= 400) format_.halfPoints = static_cast<int>(parameter);
         } else if (word == "plain") {
             const bool skip = format_.skip;
+            const bool inFontTable = format_.inFontTable;
             format_ = CharacterFormat{};
             format_.skip = skip;
+            format_.inFontTable = inFontTable;
         } else if (word == "u" && hasParameter) {
             const long codeUnit = parameter < 0 ? parameter + 65536 : parameter;
             if (codeUnit > 0 && codeUnit < 0x110000) UnicodeWord(static_cast<std::uint32_t>(codeUnit));
@@ -211,11 +230,23 @@ class RtfReader {
 
     void AppendCodePoint(std::uint32_t codePoint) {
         FlushLoneSurrogate();
+        if (format_.inFontTable) {
+            // "{\f1 Courier New;}": the name runs up to its semicolon.
+            if (codePoint == ';') {
+                fontTable_[fontNumber_] = fontNameSoFar_;
+                fontNameSoFar_.clear();
+            } else {
+                AppendUtf8(fontNameSoFar_, codePoint);
+            }
+            return;
+        }
         if (format_.skip) return;
         RtfParagraph& paragraph = paragraphs_.back();
         if (paragraph.empty() || paragraph.back().bold != format_.bold || paragraph.back().italic != format_.italic ||
-            paragraph.back().underline != format_.underline || paragraph.back().halfPoints != format_.halfPoints) {
-            paragraph.push_back(RtfRun{"", format_.bold, format_.italic, format_.underline, format_.halfPoints});
+            paragraph.back().underline != format_.underline || paragraph.back().halfPoints != format_.halfPoints ||
+            paragraph.back().fontName != format_.fontName) {
+            paragraph.push_back(
+                RtfRun{"", format_.bold, format_.italic, format_.underline, format_.halfPoints, format_.fontName});
         }
         AppendUtf8(paragraph.back().text, codePoint);
     }
@@ -227,6 +258,9 @@ class RtfReader {
     bool groupStart_ = false;
     std::uint32_t highSurrogate_ = 0;  // the first half of a pair, waiting for the second
     std::vector<RtfParagraph> paragraphs_;
+    std::map<long, std::string> fontTable_;
+    long fontNumber_ = 0;
+    std::string fontNameSoFar_;
 };
 
 void AppendEscapedHtml(std::string& out, std::string_view text) {
@@ -335,8 +369,36 @@ void AppendRtfText(std::string& out, std::string_view text) {
 
 }  // namespace
 
+namespace {
+
+// A font name as the font table can hold it: no semicolon ends it early, no brace or
+// backslash opens anything.
+std::string FontTableName(std::string_view name) {
+    std::string kept;
+    for (const char c : name) {
+        if (c != ';' && c != '{' && c != '}' && c != '\\') kept += c;
+    }
+    return kept;
+}
+
+}  // namespace
+
 std::string WriteRtf(const std::vector<RtfParagraph>& paragraphs) {
-    std::string out = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Verdana;}}\\plain\\fs24\n";
+    // Font 0 is the default; every named font of a run gets its own number after it.
+    std::vector<std::string> fonts{"Verdana"};
+    for (const RtfParagraph& paragraph : paragraphs) {
+        for (const RtfRun& run : paragraph) {
+            const std::string name = FontTableName(run.fontName);
+            if (!name.empty() && std::find(fonts.begin(), fonts.end(), name) == fonts.end()) fonts.push_back(name);
+        }
+    }
+    std::string out = "{\\rtf1\\ansi\\deff0{\\fonttbl";
+    for (std::size_t f = 0; f < fonts.size(); ++f) {
+        out += "{\\f" + std::to_string(f) + ' ';
+        AppendRtfText(out, fonts[f]);
+        out += ";}";
+    }
+    out += "}\\plain\\fs24\n";
     bool first = true;
     for (const RtfParagraph& paragraph : paragraphs) {
         if (!first) out += "\\par\n";
@@ -346,6 +408,10 @@ std::string WriteRtf(const std::vector<RtfParagraph>& paragraphs) {
             if (run.bold) out += "\\b";
             if (run.italic) out += "\\i";
             if (run.underline) out += "\\ul";
+            const std::string name = FontTableName(run.fontName);
+            if (!name.empty()) {
+                out += "\\f" + std::to_string(std::find(fonts.begin(), fonts.end(), name) - fonts.begin());
+            }
             out += "\\fs" + std::to_string(run.halfPoints) + ' ';
             AppendRtfText(out, run.text);
             out += '}';

@@ -19,6 +19,14 @@ class FormHost {
     // Whether closing `form` ends the program: only when no other main form, options or
     // About window is showing.
     virtual bool IsLastWindow(const QWidget* form) const = 0;
+    // The print window serving `form`, which disables itself while it is open; false when
+    // this host has no print window. The form has set AppState.MainMode first.
+    virtual bool ShowPrintWindow(QWidget& form) {
+        static_cast<void>(form);
+        return false;
+    }
+    // The save-and-print editor for AppState.MainMode.
+    virtual void ShowSaveOutput() {}
 
   protected:
     ~FormHost() = default;

@@ -58,6 +58,13 @@ void PerformanceForm::CreateMenus() {
     mnuFileSave = fileMenu->addAction(QStringLiteral("&Save..."));
     mnuFileSave->setObjectName(QStringLiteral("mnuFileSave"));
     fileMenu->addSeparator();
+    mnuFilePrint = fileMenu->addAction(QStringLiteral("&Print"));
+    mnuFilePrint->setObjectName(QStringLiteral("mnuFilePrint"));
+    MnuFileSaveOutput = fileMenu->addAction(QStringLiteral("Save Output / Print"));
+    MnuFileSaveOutput->setObjectName(QStringLiteral("MnuFileSaveOutput"));
+    connect(mnuFilePrint, &QAction::triggered, this, &PerformanceForm::MnuFilePrintClick);
+    connect(MnuFileSaveOutput, &QAction::triggered, this, &PerformanceForm::MnuFileSaveOutputClick);
+    fileMenu->addSeparator();
     mnuFileExit = fileMenu->addAction(QStringLiteral("E&xit"));
     mnuFileExit->setObjectName(QStringLiteral("mnuFileExit"));
 
@@ -302,6 +309,16 @@ void PerformanceForm::resizeEvent(QResizeEvent* event) {
         panel->setGeometry(0, 0, central_->width(), central_->height());
         panel->FitOutputBoxes();
     }
+}
+
+void PerformanceForm::MnuFilePrintClick() {
+    state_.appState.MainMode = kind_ == PanelKind::Takeoff ? "Takeoff" : "Landing";
+    if (host_ != nullptr && host_->ShowPrintWindow(*this)) setEnabled(false);
+}
+
+void PerformanceForm::MnuFileSaveOutputClick() {
+    state_.appState.MainMode = kind_ == PanelKind::Takeoff ? "Takeoff" : "Landing";
+    if (host_ != nullptr) host_->ShowSaveOutput();
 }
 
 }  // namespace rv5

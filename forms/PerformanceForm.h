@@ -41,6 +41,10 @@ class PerformanceForm : public QMainWindow {
     void CommandNextClick();
     virtual void CommandGoClick(int panel) = 0;
     void CommandClearClick(int panel);
+    // "&Print": the print window for this form, which stays disabled while it is open.
+    void MnuFilePrintClick();
+    // "Save Output / Print": the editor, without blocking this form.
+    void MnuFileSaveOutputClick();
 
     // Runway input files of the active panel. Opening a file that is not a runway file
     // changes nothing and says so; both return whether the file was read or written.
@@ -53,6 +57,8 @@ class PerformanceForm : public QMainWindow {
     QAction* mnuFileOpen = nullptr;
     QAction* mnuFileSave = nullptr;
     QAction* mnuFileExit = nullptr;
+    QAction* mnuFilePrint = nullptr;       // "&Print"
+    QAction* MnuFileSaveOutput = nullptr;  // "Save Output / Print"
     QAction* mnuSwitch = nullptr;     // mnuLanding on the takeoff form, mnuTakeoff on the landing form
     QAction* MnuUnusedRwy = nullptr;  // takeoff form only
     QAction* mnuHelpUsing = nullptr;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/PanelColors.h"
+#include "engine/PanelReportCase.h"
 #include "engine/PanelEntry.h"
 #include "engine/landing/LandingDriver.h"
 #include "engine/landing/LandingOutput.h"
@@ -107,9 +108,11 @@ LandingPanelResult RunLanding(ProgramState& state, int n, LandingPanelState& inp
 
     if (!messages.empty()) {
         ShowRefusedRun(state, n, input, messages.text(), result);
+        KeepLandingReportCase(state, n, input, result.verdict);
         return result;
     }
     ComputeAndShow(state, n, input, result);
+    KeepLandingReportCase(state, n, input, result.verdict);
     return result;
 }
 

@@ -73,6 +73,11 @@ TEST(RtfTextTest, WrittenDocumentsReadBackUnchanged) {
         {{{RtfRun{"one", false, false, false, 24}}, {}, {RtfRun{"three", false, false, false, 24}}},
          "an empty paragraph between two"},
         {{{}}, "an empty document"},
+        {{{RtfRun{"report", false, false, false, 20, "Courier New"}, RtfRun{" note", true, false, false, 20, ""},
+           RtfRun{" more", false, false, false, 20, "Arial"}},
+          {RtfRun{"verdana", false, false, false, 24, "Verdana"}}},
+         "font faces, the default one and the table's first named explicitly"},
+        {{{RtfRun{"x", false, false, false, 24, "Caf\xc3\xa9 Sans"}}}, "a font name beyond ASCII"},
     };
     for (const auto& c : cases) {
         const std::string rtf = WriteRtf(c.paragraphs);
@@ -122,4 +127,26 @@ TEST(RtfTextTest, SurrogatePairsJoinAndLoneSurrogatesAreReplaced) {
 }
 
 }  // namespace
+TEST(RtfTextTest, ReadsFontFacesFromTheFontTable) {
+    const struct {
+        const char* rtf;
+        std::vector<std::string> fonts;  // of the runs of the first paragraph
+        const char* covers;
+    } cases[] = {
+        {R"({\rtf1\deff0{\fonttbl{\f0\fmodern Courier New;}{\f1\fswiss Arial;}}\f1 a\f0 b\plain c})",
+         {"Arial", "Courier New", ""},
+         "\\fN picks the table's name; \\plain returns to the default"},
+        {R"({\rtf1{\fonttbl{\f0 Times{\*\falt Roman} New;}}\f0 a})", {"Times New"}, "an alternative name is not part"},
+        {R"({\rtf1{\fonttbl{\f0 Arial;}}\f7 a})", {""}, "a font the table does not hold"},
+        {R"({\rtf1{\fonttbl\f0 Arial;\f1 Symbol;}\f1 a})", {"Symbol"}, "a table without a group per font"},
+    };
+    for (const auto& c : cases) {
+        const std::vector<RtfParagraph> paragraphs = ReadRtf(c.rtf);
+        ASSERT_FALSE(paragraphs.empty()) << c.covers;
+        std::vector<std::string> fonts;
+        for (const RtfRun& run : paragraphs[0]) fonts.push_back(run.fontName);
+        EXPECT_EQ(fonts, c.fonts) << c.covers;
+    }
+}
+
 }  // namespace rv5
