@@ -83,6 +83,9 @@ void ProgramShell::ShowMainForm() {
 
 void ProgramShell::LoadSettings() { ApplySettings(LoadSettingsFile(state_.appState.ProgramFolder, SettingsRecord{})); }
 
+PerformanceForm& ProgramShell::TakeoffForm() { return *form1T_; }
+PerformanceForm& ProgramShell::LandingForm() { return *form1L_; }
+
 bool ProgramShell::SaveSettings() { return WriteSettings(CollectSettings()); }
 
 bool ProgramShell::WriteSettings(const SettingsRecord& settings) {

@@ -40,7 +40,7 @@ class ProgramShell final : public FormHost {
     // The settings file "Rid82i.ini" of the program folder, from and into the shared state
     // and the controls of both performance forms. Saving says so when it fails.
     void LoadSettings();
-    bool SaveSettings();
+    bool SaveSettings() override;
 
     void SwitchToTakeoff() override;
     void SwitchToLanding() override;
@@ -49,6 +49,8 @@ class ProgramShell final : public FormHost {
     void ShowLicence() override;
     void ShowAbout() override;
     bool IsLastWindow(const QWidget* form) const override;
+    PerformanceForm& TakeoffForm() override;
+    PerformanceForm& LandingForm() override;
     bool ShowPrintWindow(QWidget& form) override;
     void ShowSaveOutput() override;
     ReportWindows& reports() { return *reports_; }

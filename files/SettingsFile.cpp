@@ -1,5 +1,6 @@
 #include "files/SettingsFile.h"
 
+#include <array>
 #include <cmath>
 #include <fstream>
 #include <system_error>
@@ -12,19 +13,24 @@ namespace rv5 {
 
 namespace {
 
+// The eight font schemes and the two orientations (1 landscape, 0 portrait): any other code
+// on its line is damage and keeps the default.
+constexpr std::array<int, 8> kKnownFontSchemes{0, 1, 2, 3, 10, 11, 12, 13};
+constexpr std::array<int, 2> kKnownOrientations{1, 0};
+
 // The one place where the order of the file is written down (README.md repeats it as a
 // table). The writer and the reader both walk this list, so they cannot drift apart.
 // The comments give the line numbers.
 template <class Record, class Lines>
 void VisitSettingsLines(Record& s, Lines& line) {
-    line.text(s.mainMode);                    // 1
-    line.flag(s.showAgreementAtStart);        // 2
-    line.number(s.mainFormTop, -1e7, 1e7);    // 3
-    line.number(s.mainFormLeft, -1e7, 1e7);   // 4
-    line.flag(s.nightView);                   // 5
-    line.whole(s.fontScheme, 0, 13);          // 6
-    line.whole(s.orientation, 0, 1);          // 7
-    for (int p = 1; p <= kPanelCount; ++p) {  // 8 to 13
+    line.text(s.mainMode);                         // 1
+    line.flag(s.showAgreementAtStart);             // 2
+    line.number(s.mainFormTop, -1e7, 1e7);         // 3
+    line.number(s.mainFormLeft, -1e7, 1e7);        // 4
+    line.flag(s.nightView);                        // 5
+    line.code(s.fontScheme, kKnownFontSchemes);    // 6
+    line.code(s.orientation, kKnownOrientations);  // 7
+    for (int p = 1; p <= kPanelCount; ++p) {       // 8 to 13
         line.colour(s.panelBackColor[p]);
         line.colour(s.panelForeColor[p]);
     }
@@ -90,6 +96,10 @@ class LineWriter {
     void flag(bool value) { put(value ? "#TRUE#" : "#FALSE#"); }
     void number(double value, double, double) { put(FormatGeneral(value)); }
     void whole(int value, int, int) { put(std::to_string(value)); }
+    template <std::size_t N>
+    void code(int value, const std::array<int, N>&) {
+        put(std::to_string(value));
+    }
     void colour(long value) { put(std::to_string(value)); }
     void marker(const char* name) { put(std::string("\"") + name + '"'); }
 
@@ -197,15 +207,29 @@ class LineReader {
             value = static_cast<int>(*read);
         }
     }
-    // A colour is a blue-green-red value, or a system colour with the top bit set, which
-    // a signed 32-bit writer stores as a negative number.
+    template <std::size_t N>
+    void code(int& value, const std::array<int, N>& known) {
+        int read = value;
+        whole(read, known.front() < 0 ? known.front() : -1000, 1000);
+        for (int k : known) {
+            if (read == k) value = read;
+        }
+    }
+    // A colour is a blue-green-red value (0 to &HFFFFFF), or a system colour (0 to 24) with
+    // the top bit set, which a signed 32-bit writer stores as a negative number. Anything
+    // else is no colour and keeps the default.
     void colour(long& value) {
         const std::string* line = next();
         if (line == nullptr) return;
         const std::optional<double> read = ReadWholeNumber(*line);
-        if (read && *read == std::floor(*read) && *read >= -2147483648.0 && *read <= 4294967295.0) {
-            value = static_cast<long>(*read);
-        }
+        if (!read || *read != std::floor(*read)) return;
+        constexpr double kSystemSigned = -2147483648.0;  // &H80000000 as a signed long
+        constexpr double kSystemUnsigned = 2147483648.0;
+        constexpr double kHighestSystemIndex = 24;
+        const bool plain = *read >= 0 && *read <= 0xFFFFFF;
+        const bool systemSigned = *read >= kSystemSigned && *read <= kSystemSigned + kHighestSystemIndex;
+        const bool systemUnsigned = *read >= kSystemUnsigned && *read <= kSystemUnsigned + kHighestSystemIndex;
+        if (plain || systemSigned || systemUnsigned) value = static_cast<long>(*read);
     }
     // A marker that is not on its line means lines were lost or added before it: reading
     // goes on after the marker wherever it stands, so one damaged line costs one section.

@@ -8,6 +8,8 @@ class QWidget;
 
 namespace rv5 {
 
+class PerformanceForm;
+
 class FormHost {
   public:
     virtual void SwitchToTakeoff() = 0;
@@ -19,6 +21,11 @@ class FormHost {
     // Whether closing `form` ends the program: only when no other main form, options or
     // About window is showing.
     virtual bool IsLastWindow(const QWidget* form) const = 0;
+    // Both performance forms, for what works on both (night view, the options window).
+    virtual PerformanceForm& TakeoffForm() = 0;
+    virtual PerformanceForm& LandingForm() = 0;
+    // Writes the settings file from the current state; false when it could not be written.
+    virtual bool SaveSettings() = 0;
     // The print window serving `form`, which disables itself while it is open; false when
     // this host has no print window. The form has set AppState.MainMode first.
     virtual bool ShowPrintWindow(QWidget& form) {

@@ -6,8 +6,10 @@
 #include <QComboBox>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -15,11 +17,16 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <cmath>
 #include <filesystem>
 
 #include "engine/Numbers.h"
 #include "files/RunwayFile.h"
+#include "forms/ControlColours.h"
+#include "forms/FontFamilies.h"
 #include "forms/FormHost.h"
+#include "forms/FormOptions.h"
+#include "forms/NightView.h"
 #include "forms/WindowUnits.h"
 
 namespace rv5 {
@@ -49,6 +56,8 @@ PerformanceForm::PerformanceForm(PanelKind kind, ProgramState& state, FormHost* 
     resize(TwipsToPixels(kOriginalFormWidth), TwipsToPixels(kOriginalFormHeight));
 }
 
+PerformanceForm::~PerformanceForm() = default;
+
 void PerformanceForm::CreateMenus() {
     const bool takeoff = kind_ == PanelKind::Takeoff;
     QMenu* fileMenu = menuBar()->addMenu(QStringLiteral("&File"));
@@ -71,9 +80,25 @@ void PerformanceForm::CreateMenus() {
     mnuSwitch = menuBar()->addAction(takeoff ? QStringLiteral("&Landing") : QStringLiteral("&Takeoff"));
     mnuSwitch->setObjectName(takeoff ? QStringLiteral("mnuLanding") : QStringLiteral("mnuTakeoff"));
 
+    mnuOptions = menuBar()->addMenu(QStringLiteral("&Options"));
+    mnuOptions->setObjectName(takeoff ? QStringLiteral("mnuOptions") : QStringLiteral("MnuOptions"));
+    // "Form Si&ze" and "&Fonts" are in the design but never shown.
+    mnuOptionsFormSize = mnuOptions->addAction(QStringLiteral("Form Si&ze"));
+    mnuOptionsFormSize->setObjectName(QStringLiteral("mnuOptionsFormSize"));
+    mnuOptionsFormSize->setVisible(false);
+    mnuOptionsColors = mnuOptions->addMenu(QStringLiteral("&Colors and Text"));
+    mnuOptionsColors->setObjectName(QStringLiteral("mnuOptionsColors"));
+    mnuOptionsSelectColor = mnuOptionsColors->addAction(QStringLiteral("&Select Size and Color"));
+    mnuOptionsSelectColor->setObjectName(QStringLiteral("mnuOptionsSelectColor"));
+    mnuOptionsResetColor = mnuOptionsColors->addAction(QStringLiteral("&Reset to Original Color"));
+    mnuOptionsResetColor->setObjectName(QStringLiteral("mnuOptionsResetColor"));
+    mnuOptionsFonts = mnuOptions->addMenu(QStringLiteral("&Fonts"));
+    mnuOptionsFonts->setObjectName(QStringLiteral("mnuOptionsFonts"));
+    mnuOptionsFonts->menuAction()->setVisible(false);
+    connect(mnuOptionsSelectColor, &QAction::triggered, this, &PerformanceForm::SelectColorClick);
+    connect(mnuOptionsResetColor, &QAction::triggered, this, &PerformanceForm::ResetColorClick);
     if (takeoff) {
-        QMenu* optionsMenu = menuBar()->addMenu(QStringLiteral("&Options"));
-        optionsMenu->setObjectName(QStringLiteral("mnuOptions"));
+        QMenu* optionsMenu = mnuOptions;
         MnuUnusedRwy = optionsMenu->addAction(QStringLiteral("Account for Unused Runway"));
         MnuUnusedRwy->setObjectName(QStringLiteral("MnuUnusedRwy"));
         MnuUnusedRwy->setCheckable(true);
@@ -176,8 +201,9 @@ void PerformanceForm::SameAsFormLoad() {
         panel.ShowDepthFor(panel.Combo->currentIndex());
         panel.LabelIdent->setText(QString::fromStdString(app.TailNumber + "  " + app.ModelName));
         panel.LabelNames();
-        ColourPanel(p);
+        if (state_.displayScheme.NightView != -1) ColourPanel(p);
     }
+    if (state_.displayScheme.NightView == -1) NightView();
     if (MnuUnusedRwy != nullptr) MnuUnusedRwy->setChecked(state_.performanceOptions.AccountUnusedRunway == 1);
     ShowActivePanel();
     DoSchemeFont();
@@ -189,10 +215,152 @@ void PerformanceForm::Unload() {
 }
 
 void PerformanceForm::DoSchemeFont() {
+    if (const std::optional<FontScheme> scheme = FindFontScheme(kind_, state_.displayScheme.FontScheme)) {
+        ApplyFontScheme(*scheme);
+    }
+}
+
+void PerformanceForm::ApplyFontScheme(const FontScheme& scheme) {
+    state_.displayScheme.FontScheme = scheme.code;
+    LayoutMetrics metrics = scheme.metrics;
+    const FontSpec font = scheme.panelFont;
+    MakeForms(scheme.preset);
+    const QFont outputFont = FormFont(scheme.outputFont.family, scheme.outputFont.size, scheme.outputFont.bold);
+    for (PerformancePanel* panel : panels_) {
+        panel->TextOutputA->setFont(outputFont);
+        panel->TextOutputB->setFont(outputFont);
+    }
+    if (scheme.layOutBeforeFonts) {
+        AdjustTOboxes(metrics);
+        AdjustTOfonts(font);
+    } else {
+        AdjustTOfonts(font);
+        AdjustTOboxes(metrics);
+    }
+}
+
+void PerformanceForm::MakeForms(SizePreset preset) {
     DisplayScheme& scheme = state_.displayScheme;
-    if (scheme.MinFormWidth <= 0) scheme.MinFormWidth = kOriginalFormWidth;
-    if (scheme.MinFormHeight <= 0) scheme.MinFormHeight = kOriginalFormHeight;
+    FormSize size{PixelsToTwips(width()), PixelsToTwips(height())};
+    const FormSize before = size;
+    if (!rv5::MakeForms(kind_, preset, scheme, isMaximized(), size)) return;
     setMinimumSize(TwipsToPixels(scheme.MinFormWidth), TwipsToPixels(scheme.MinFormHeight));
+    if (size.width != before.width || size.height != before.height) {
+        resize(TwipsToPixels(size.width), TwipsToPixels(size.height));
+    }
+    // The frames take the form's size at once, also while the form is hidden.
+    if (layout() != nullptr) layout()->activate();
+    for (PerformancePanel* panel : panels_) panel->setGeometry(0, 0, central_->width(), central_->height());
+}
+
+double PerformanceForm::FrameWidth() const { return PixelsToTwips(central_->width()); }
+double PerformanceForm::FrameHeight() const { return PixelsToTwips(central_->height()); }
+
+int PerformanceForm::RowCount() const {
+    return kind_ == PanelKind::Takeoff ? state_.appState.TakeoffRowCount : state_.appState.LandingRowCount;
+}
+
+void PerformanceForm::AdjustTOfonts(const FontSpec& font) {
+    for (const auto& [name, spec] : FontApplication(kind_, state_.displayScheme.FontScheme, font, RowCount())) {
+        for (PerformancePanel* panel : panels_) {
+            if (QWidget* control = panel->Control(name)) {
+                control->setFont(FormFont(spec.family, spec.size, spec.bold));
+                break;
+            }
+        }
+    }
+}
+
+void PerformanceForm::AdjustTOboxes(LayoutMetrics& metrics) {
+    const DisplayScheme& scheme = state_.displayScheme;
+    const int p = state_.appState.ActivePanel;
+    if (scheme.Orientation != kLandscape || p < 1 || p > kPanelCount) return;  // portrait: nothing moves
+    PerformancePanel& panel = *panels_[p];
+    const int rows = RowCount();
+    // The row boxes end with the size row 1 had, as a whole number (halves to even).
+    const double rowSize = std::nearbyint(panel.Text[1]->font().pointSizeF());
+    PanelLayout layout = panel.Layout();
+    LayOutLandscape(kind_, p, scheme.FontScheme, metrics, FrameWidth(), FrameHeight(), rows, layout);
+    panel.ApplyLayout(layout);
+    for (int row = 1; row <= rows; ++row) {
+        QFont font = panel.Text[row]->font();
+        font.setPointSizeF(rowSize);
+        panel.Text[row]->setFont(font);
+        panel.Label[row]->setFrameShape(QFrame::Box);
+        constexpr long kButtonText = kSystemColorFlag | 18;
+        if (scheme.NightView == -1) {
+            SetBackColor(panel.Text[row], kButtonText);
+            SetForeColor(panel.Text[row], kColorWhite);
+            SetBackColor(panel.Label[row], kButtonText);
+            SetForeColor(panel.Label[row], kColorWhite);
+        } else {
+            SetBackColor(panel.Label[row], kColorWhite);
+            SetForeColor(panel.Label[row], kButtonText);
+        }
+    }
+}
+
+PerformanceForm& PerformanceForm::TakeoffForm() { return host_ != nullptr ? host_->TakeoffForm() : *this; }
+
+PerformanceForm& PerformanceForm::LandingForm() { return host_ != nullptr ? host_->LandingForm() : *this; }
+
+void PerformanceForm::NightView() { DoCommandInvertBlack(TakeoffForm(), LandingForm(), state_.appState); }
+
+void PerformanceForm::ResetColorClick() {
+    DisplayScheme& scheme = state_.displayScheme;
+    if (scheme.NightView == -1) DoCommandCancelInvertBlack(TakeoffForm(), LandingForm(), state_.appState);
+    const int index = state_.appState.ActivePanelIndex;
+    if (index >= 0 && index < kPanelCount) {
+        const int n = index + 1;
+        scheme.PanelBackColor[n] = kColorPanelBack;
+        scheme.PanelForeColor[n] = kColorBlack;
+        PerformancePanel& panel = *panels_[n];
+        for (int row = 1; row <= RowCount(); ++row) {
+            for (QWidget* control : {static_cast<QWidget*>(panel.Label[row]), static_cast<QWidget*>(panel.Text[row])}) {
+                SetBackColor(control, kColorWhite);
+                SetForeColor(control, kColorBlack);
+            }
+        }
+        const std::vector<QWidget*> frames{&panel,
+                                           panel.FrameSID,
+                                           panel.FrameWX,
+                                           panel.FrameAirportInfo,
+                                           panel.FrameACconfig,
+                                           panel.FrameRWYcondition,
+                                           panel.FrameFlaps,
+                                           panel.FrameEAI,
+                                           panel.OptionEAI1,
+                                           panel.OptionEAI2,
+                                           panel.OptionFlaps1,
+                                           panel.OptionFlaps2};
+        for (QWidget* control : frames) SetBackColor(control, kColorPanelBack);
+        for (QWidget* control : frames) SetForeColor(control, kColorBlack);
+        std::vector<QWidget*> captions{panel.LabelASK};
+        if (panel.LabelAttn != nullptr) captions.push_back(panel.LabelAttn);
+        captions.push_back(panel.LabelInches);
+        for (QWidget* control : captions) SetBackColor(control, kColorPanelBack);
+        for (QWidget* control : captions) SetForeColor(control, kColorBlack);
+        for (QWidget* control : {static_cast<QWidget*>(panel.LabelWarning), static_cast<QWidget*>(panel.TextInfo),
+                                 static_cast<QWidget*>(panel.CheckWeight)}) {
+            SetBackColor(control, kColorPanelBack);
+            SetForeColor(control, kColorBlack);
+        }
+        for (QWidget* control : {static_cast<QWidget*>(panel.TextOutputA), static_cast<QWidget*>(panel.TextOutputB)}) {
+            SetBackColor(control, kColorWhite);
+            SetForeColor(control, kColorBlack);
+        }
+    }
+    scheme.NightView = 0;
+    if (host_ != nullptr) host_->SaveSettings();
+}
+
+void PerformanceForm::SelectColorClick() {
+    if (state_.displayScheme.NightView == -1) DoCommandInvert(TakeoffForm(), state_.appState);
+    // Each opening starts afresh from the window's load.
+    optionsWindow_ = std::make_unique<FormOptions>(state_, TakeoffForm(), LandingForm(),
+                                                   [this] { return host_ != nullptr && host_->SaveSettings(); });
+    optionsWindow_->show();
+    setEnabled(false);
 }
 
 void PerformanceForm::ShowActivePanel() {
@@ -207,22 +375,22 @@ void PerformanceForm::ShowActivePanel() {
                        .arg(QString::fromStdString(app.PanelTitleSuffix[app.ActivePanel])));
 }
 
+// The panel from the stored colours (day view).
 void PerformanceForm::ColourPanel(int p) {
     const DisplayScheme& scheme = state_.displayScheme;
+    panels_[p]->ApplyColours(scheme.PanelBackColor[p], scheme.PanelForeColor[p]);
+    ShowVerdictColour(p);
+}
+
+// On the takeoff form the verdict keeps its own colour, green only when not limited; the
+// landing form's verdict takes the panel's text colour.
+void PerformanceForm::ShowVerdictColour(int p) {
     PerformancePanel& panel = *panels_[p];
-    const bool night = scheme.NightView == -1;
-    if (night) {
-        panel.ApplyNightColours();
-    } else {
-        panel.ApplyColours(scheme.PanelBackColor[p], scheme.PanelForeColor[p]);
-    }
-    // On the takeoff form the verdict keeps its own colour, green only when not limited; the
-    // landing form's verdict takes the panel's text colour.
     const std::string verdict = panel.LabelWarning->text().toStdString();
     if (kind_ == PanelKind::Takeoff) {
         panel.ShowVerdict(verdict, verdict == "Weight Not Limited!" ? kColorGreen : kColorRed);
-    } else {
-        panel.ShowVerdict(verdict, night ? kColorWhite : scheme.PanelForeColor[p]);
+    } else if (state_.displayScheme.NightView != -1) {
+        panel.ShowVerdict(verdict, state_.displayScheme.PanelForeColor[p]);
     }
 }
 
@@ -231,8 +399,13 @@ void PerformanceForm::CommandPreviousClick() {
     if (app.ActivePanelIndex <= 0) return;  // already the first panel
     --app.ActivePanelIndex;
     ShowActivePanel();
-    ColourPanel(app.ActivePanel);
+    if (state_.displayScheme.NightView == -1) {
+        NightView();
+    } else {
+        ColourPanel(app.ActivePanel);
+    }
     DoSchemeFont();
+    if (kind_ == PanelKind::Takeoff) ShowVerdictColour(app.ActivePanel);
 }
 
 void PerformanceForm::CommandNextClick() {
@@ -240,8 +413,13 @@ void PerformanceForm::CommandNextClick() {
     if (app.ActivePanelIndex >= kPanelCount - 1) return;  // already the last panel
     ++app.ActivePanelIndex;
     ShowActivePanel();
-    ColourPanel(app.ActivePanel);
+    if (state_.displayScheme.NightView == -1) {
+        NightView();
+    } else {
+        ColourPanel(app.ActivePanel);
+    }
     DoSchemeFont();
+    if (kind_ == PanelKind::Takeoff) ShowVerdictColour(app.ActivePanel);
 }
 
 void PerformanceForm::CommandClearClick(int p) {

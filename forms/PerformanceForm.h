@@ -7,22 +7,27 @@
 
 #include <QMainWindow>
 #include <functional>
+#include <memory>
 
 #include "common/OneBased.h"
 #include "engine/ProgramState.h"
+#include "forms/FontSchemes.h"
 #include "forms/PerformancePanel.h"
 
 class QAction;
+class QMenu;
 
 namespace rv5 {
 
 class FormHost;
+class FormOptions;
 
 class PerformanceForm : public QMainWindow {
     Q_OBJECT
 
   public:
     PerformanceForm(PanelKind kind, ProgramState& state, FormHost* host);
+    ~PerformanceForm() override;
 
     PanelKind kind() const { return kind_; }
     PerformancePanel& Panel(int panel) { return *panels_[panel]; }
@@ -34,8 +39,24 @@ class PerformanceForm : public QMainWindow {
     // unloaded: shown again, it holds only what the settings give it, never results that
     // were computed for other inputs.
     void Unload();
-    // Applies the display scheme's size to the form (the font schemes come later).
+    // Applies the font scheme whose code the display scheme holds (none for any other code):
+    // size preset, output boxes' font, the panels' font and, in landscape, the layout of the
+    // active panel.
     void DoSchemeFont();
+    void ApplyFontScheme(const FontScheme& scheme);
+    void MakeForms(SizePreset preset);
+    void AdjustTOfonts(const FontSpec& font);
+    // Lays out the active panel in landscape; any other orientation lays out nothing.
+    void AdjustTOboxes(LayoutMetrics& metrics);
+    // The panel frames' size in twips (the form's client area).
+    double FrameWidth() const;
+    double FrameHeight() const;
+
+    // "&Reset to Original Color" and "&Select Size and Color".
+    void ResetColorClick();
+    void SelectColorClick();
+    // The options window the select command opened last (nullptr before).
+    FormOptions* optionsWindow() { return optionsWindow_.get(); }
 
     void CommandPreviousClick();
     void CommandNextClick();
@@ -61,6 +82,12 @@ class PerformanceForm : public QMainWindow {
     QAction* MnuFileSaveOutput = nullptr;  // "Save Output / Print"
     QAction* mnuSwitch = nullptr;     // mnuLanding on the takeoff form, mnuTakeoff on the landing form
     QAction* MnuUnusedRwy = nullptr;  // takeoff form only
+    QMenu* mnuOptions = nullptr;      // "MnuOptions" on the landing form
+    QAction* mnuOptionsFormSize = nullptr;
+    QMenu* mnuOptionsColors = nullptr;
+    QAction* mnuOptionsSelectColor = nullptr;
+    QAction* mnuOptionsResetColor = nullptr;
+    QMenu* mnuOptionsFonts = nullptr;
     QAction* mnuHelpUsing = nullptr;
     QAction* mnuHelpLicense = nullptr;
     QAction* mnuHelpAbout = nullptr;
@@ -79,10 +106,16 @@ class PerformanceForm : public QMainWindow {
     void ConnectPanel(int panel);
     void ShowActivePanel();
     void ColourPanel(int panel);
+    void ShowVerdictColour(int panel);
+    void NightView();
+    PerformanceForm& TakeoffForm();
+    PerformanceForm& LandingForm();
+    int RowCount() const;
 
     PanelKind kind_;
     QWidget* central_ = nullptr;
     OneBased<PerformancePanel*, kPanelCount> panels_{};
+    std::unique_ptr<FormOptions> optionsWindow_;
 };
 
 }  // namespace rv5

@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <array>
 
+#include "forms/ControlColours.h"
 #include "forms/WindowUnits.h"
 
 namespace rv5 {
@@ -38,6 +39,8 @@ constexpr std::array<const char*, 15> kRowCaptions{"Field Elevation (ft)",
 constexpr std::array<const char*, 7> kRunwayConditions{"Dry Runway", "Wet Runway",   "Water Covered", "Slush Covered",
                                                        "Snow",       "Compact Snow", "Wet Ice"};
 
+constexpr int kStoredRows = 15;  // rows 1 to 15; row 16 keeps its colours
+
 // Places a control in its container's client area, all in twips.
 void Place(QWidget* widget, double left, double top, double width, double height) {
     widget->setGeometry(TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width), TwipsToPixels(height));
@@ -47,13 +50,6 @@ void Place(QWidget* widget, double left, double top, double width, double height
 QString NameOn(int panel, const char* first, const char* second, const char* third) {
     return QString::fromLatin1(panel == 1 ? first : panel == 2 ? second : third);
 }
-
-// Row layout of the original scheme: caption height 300, box width 1100, caption width 2400,
-// rows 300 apart from 220.
-constexpr double kBoxHeight = 300;
-constexpr double kBoxWidth = 1100;
-constexpr double kCaptionWidth = 2400;
-constexpr double kRowPitch = 300;
 
 }  // namespace
 
@@ -65,7 +61,7 @@ PerformancePanel::PerformancePanel(PanelKind kind, int panelNumber, QWidget* par
     CreateControls();
     ShowDesignValues();
     LabelNames();
-    LayOutOriginal();
+    ApplyLayout(DesignLayout(kind, panelNumber));
     ApplyColours(kColorPanelBack, kColorBlack);
 }
 
@@ -205,85 +201,44 @@ void PerformancePanel::CreateControls() {
     }
 }
 
-// The original landscape layout, in twips (the later font schemes replace it).
-void PerformancePanel::LayOutOriginal() {
-    const bool takeoff = kind_ == PanelKind::Takeoff;
-
-    Place(CommandPrevious, 0, 0, 435, 315);
-    Place(CommandNext, 435, 0, 435, 315);
-    Place(LabelIdent, 1000, 40, 4000, 255);
-    Place(CommandClear, 7200, 0, 800, 315);
-
-    Place(FrameAirportInfo, 0, 355, 3600, 2050);
-    Place(FrameWX, 4150, 355, 3600, 1470);
-    Place(FrameSID, 3620, 1875, 4400, takeoff ? 1470 : 100);
-    for (int row = 1; row <= 14; ++row) {
-        const int inFrame = row <= 6 ? row - 1 : row <= 10 ? row - 7 : row - 11;
-        const double top = 220 + inFrame * kRowPitch;
-        const double captionWidth = row <= 10 ? kCaptionWidth : kCaptionWidth + 800;
-        const double gap = (row >= 7 && row <= 10) ? 20 : 0;
-        Place(Label[row], 50, top, captionWidth, kBoxHeight);
-        Place(Text[row], 50 + captionWidth + gap, top, kBoxWidth, kBoxHeight);
+void PerformancePanel::ApplyLayout(const PanelLayout& layout) {
+    layout_ = layout;
+    for (const auto& [name, box] : layout_.boxes) {
+        QWidget* control = Control(name);
+        if (control == nullptr) continue;
+        const double height = box.height;
+        // A list's height follows its font, as the toolkit's lists always have.
+        if (auto* list = qobject_cast<QComboBox*>(control)) {
+            Place(control, box.left, box.top, box.width, std::max(height, PixelsToTwips(list->sizeHint().height())));
+        } else {
+            Place(control, box.left, box.top, box.width, height);
+        }
     }
-    Place(CheckSID, 3025, 250, 200, 240);
-    Place(CheckObs, 3025, 850, 200, 240);
-
-    const double row15Top = takeoff ? 3445 : 2075;
-    Place(Label[15], 3670, row15Top, 0.6 * kCaptionWidth, kBoxHeight);
-    Place(Text[15], 3670 + 0.6 * kCaptionWidth + 20, row15Top, kBoxWidth, kBoxHeight);
-    Place(Label[16], 3670, row15Top + kBoxHeight, kCaptionWidth, kBoxHeight);
-    Place(Text[16], 3670 + kCaptionWidth + 20, row15Top + kBoxHeight, kBoxWidth, kBoxHeight);
-    Place(CheckWeight, 6280, row15Top, 700, 230);
-    Place(CommandGo, 7080, row15Top, 700, 315);
-
-    if (takeoff) {
-        Place(FrameACconfig, 0, 2455, 3520, 1670);
-        Place(FrameFlaps, 50, 240, 1910, 670);
-        Place(FrameEAI, 50, 910, 1910, 670);
-        Place(OptionFlaps1, 100, 120, 1710, 260);
-        Place(OptionFlaps2, 100, 370, 1660, 260);
-        Place(OptionEAI1, 100, 120, 1660, 260);
-        Place(OptionEAI2, 100, 370, 1660, 260);
-        Place(ComboASK, 1960, 590, 1500, 315);
-        Place(ComboAttn, 1960, 1260, 1500, 315);
-        Place(LabelASK, 2060, 305, 1500, 255);
-        Place(LabelAttn, 2060, 975, 1500, 255);
-        Place(FrameRWYcondition, 0, 4125, 3520, 615);
-        Place(LabelWarning, 3600, 4195, 4400, 545);
-        Place(TextInfo, 3600, 3838, 4400, 327);
-    } else {
-        Place(FrameACconfig, 0, 2455, 3520, 1141);
-        Place(FrameFlaps, 200, 250, 1910, 670);
-        Place(FrameEAI, 50, 300, 1860, 670);
-        Place(OptionFlaps1, 150, 120, 910, 260);
-        Place(OptionFlaps2, 150, 370, 910, 260);
-        Place(OptionEAI1, 50, 120, 1700, 260);
-        Place(OptionEAI2, 50, 370, 1700, 260);
-        Place(ComboASK, 1960, 600, 1500, 315);
-        Place(LabelASK, 2060, 315, 1500, 255);
-        Place(CommandVref, 4320, 2955, 1095, 315);
-        Place(CommandVref10, 5415, 2955, 1095, 315);
-        Place(FrameRWYcondition, 0, 3696, 3520, 615);
-        Place(LabelWarning, 3600, 3766, 4400, 545);
-        Place(TextInfo, 3600, 3409, 4400, 327);
+    for (const auto& [name, size] : layout_.fontSizes) {
+        QWidget* control = Control(name);
+        if (control == nullptr) continue;
+        QFont font = control->font();
+        font.setPointSizeF(size);
+        control->setFont(font);
     }
-    Place(Combo, 100, 240, 1900, 315);
-    Place(TextDepth, 2100, 240, 900, 315);
-    Place(LabelInches, 3100, 300, 350, 255);
-    Place(OptionCntam[1], 100, 240, 900, 255);
-    Place(OptionCntam[2], 1100, 240, 900, 255);
-    FitOutputBoxes();
+}
+
+QWidget* PerformancePanel::Control(const std::string& name) const {
+    const QString objectName = QString::fromStdString(name);
+    if (objectName == this->objectName()) return const_cast<PerformancePanel*>(this);
+    return findChild<QWidget*>(objectName);
 }
 
 void PerformancePanel::FitOutputBoxes() {
-    const double frameWidth = PixelsToTwips(width());
     const double frameHeight = PixelsToTwips(height());
     const bool takeoff = kind_ == PanelKind::Takeoff;
-    const double top = takeoff ? 4800 : 4431;
-    const double widthA = frameWidth / 1.7 - 70;
-    const double boxHeight = std::max(600.0, frameHeight - top - (takeoff ? 450 : 720));
-    Place(TextOutputA, 20, top, widthA, boxHeight);
-    Place(TextOutputB, 20 + widthA + 20, top, frameWidth - widthA - 160, boxHeight);
+    const PanelNames names(kind_, panelNumber_);
+    ControlBox& boxA = layout_[names.TextOutputA];
+    ControlBox& boxB = layout_[names.TextOutputB];
+    boxA.height = std::max(300.0, frameHeight - boxA.top - (takeoff ? 450 : 720));
+    boxB.height = boxA.height;
+    Place(TextOutputA, boxA.left, boxA.top, boxA.width, boxA.height);
+    Place(TextOutputB, boxB.left, boxB.top, boxB.width, boxB.height);
 }
 
 void PerformancePanel::ShowDesignValues() {
@@ -304,7 +259,6 @@ void PerformancePanel::ShowDesignValues() {
     TextInfo->setText(QStringLiteral("Airport Name, Location"));
     ShowOutputs("", kColorBlack, "");
     ShowVerdict("", kColorBlack);
-    LabelWarning->setPalette(QPalette());
     QFont verdictFont = font();
     verdictFont.setBold(true);
     LabelWarning->setFont(verdictFont);
@@ -379,42 +333,36 @@ void PerformancePanel::ShowObstacleRows(bool shown) {
 }
 
 void PerformancePanel::ApplyColours(long backColour, long foreColour) {
-    SetColours(this, QPalette::Window, backColour, QPalette::WindowText, foreColour);
-    // The row captions keep their white ground and button-text colour; the boxes the system's.
-    for (QLabel* caption : Label) {
-        SetColours(caption, QPalette::Window, kColorWhite, QPalette::WindowText, kSystemColorFlag | 18);
+    for (QWidget* control : PanelColourControls()) {
+        SetBackColor(control, backColour);
+        SetForeColor(control, foreColour);
     }
-    for (QWidget* box : BoxesWithOwnGround()) box->setPalette(QPalette());
+    for (int row = 1; row <= kStoredRows; ++row) {
+        SetBackColor(Label[row], kColorWhite);
+        SetForeColor(Label[row], kSystemColorFlag | 18);  // button text
+        SetBackColor(Text[row], kColorWhite);
+        SetForeColor(Text[row], kColorBlack);
+    }
+    for (QWidget* box : {static_cast<QWidget*>(TextOutputA), static_cast<QWidget*>(TextOutputB)}) {
+        SetBackColor(box, kColorWhite);
+        SetForeColor(box, kColorBlack);
+    }
     ShowTextAColour();  // box A keeps the colour its run gave it
 }
 
-void PerformancePanel::ApplyNightColours() {
-    SetColours(this, QPalette::Window, kColorBlack, QPalette::WindowText, kColorWhite);
-    for (QLabel* caption : Label) SetColours(caption, QPalette::Window, kColorBlack, QPalette::WindowText, kColorWhite);
-    for (QWidget* box : BoxesWithOwnGround()) SetColours(box, QPalette::Base, kColorBlack, QPalette::Text, kColorWhite);
-    ShowTextAColour();
-}
-
-std::vector<QWidget*> PerformancePanel::BoxesWithOwnGround() const {
-    std::vector<QWidget*> boxes(Text.begin(), Text.end());
-    boxes.insert(boxes.end(), {TextDepth, TextInfo, TextOutputA, TextOutputB});
-    return boxes;
-}
-
-void PerformancePanel::SetColours(QWidget* widget, QPalette::ColorRole groundRole, long ground,
-                                  QPalette::ColorRole textRole, long text) {
-    QPalette colours = widget->palette();
-    colours.setColor(groundRole, ColorFromBgr(ground));
-    colours.setColor(textRole, ColorFromBgr(text));
-    widget->setPalette(colours);
+std::vector<QWidget*> PerformancePanel::PanelColourControls() const {
+    std::vector<QWidget*> controls{const_cast<PerformancePanel*>(this)};
+    if (kind_ == PanelKind::Takeoff) controls.push_back(FrameSID);
+    controls.insert(controls.end(), {FrameWX, FrameAirportInfo, FrameACconfig, FrameRWYcondition, FrameFlaps, FrameEAI,
+                                     OptionEAI1, OptionEAI2, OptionFlaps1, OptionFlaps2, OptionCntam[1], OptionCntam[2],
+                                     LabelWarning, TextInfo, CheckWeight});
+    return controls;
 }
 
 void PerformancePanel::ShowVerdict(const std::string& caption, long colour) {
     verdictColour_ = colour;
     LabelWarning->setText(QString::fromStdString(caption));
-    QPalette verdictPalette = LabelWarning->palette();
-    verdictPalette.setColor(QPalette::WindowText, ColorFromBgr(colour));
-    LabelWarning->setPalette(verdictPalette);
+    SetForeColor(LabelWarning, colour);
 }
 
 namespace {
@@ -435,11 +383,7 @@ void PerformancePanel::ShowOutputs(const std::string& textA, long colourA, const
     TextOutputB->setPlainText(BoxText(textB));
 }
 
-void PerformancePanel::ShowTextAColour() {
-    QPalette boxPalette = TextOutputA->palette();
-    boxPalette.setColor(QPalette::Text, ColorFromBgr(textAColour_));
-    TextOutputA->setPalette(boxPalette);
-}
+void PerformancePanel::ShowTextAColour() { SetForeColor(TextOutputA, textAColour_); }
 
 void PerformancePanel::SetContaminationOption(int item) {
     for (int i = 1; i <= 2; ++i) {

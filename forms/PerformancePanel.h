@@ -15,6 +15,7 @@
 
 #include "common/OneBased.h"
 #include "engine/ProgramState.h"
+#include "forms/PanelLayout.h"
 
 class QCheckBox;
 class QComboBox;
@@ -26,8 +27,6 @@ class QPushButton;
 class QRadioButton;
 
 namespace rv5 {
-
-enum class PanelKind { Takeoff, Landing };
 
 class PerformancePanel : public QFrame {
     Q_OBJECT
@@ -50,11 +49,22 @@ class PerformancePanel : public QFrame {
     // The captions of the rows and of the flaps and anti-ice options.
     void LabelNames();
 
-    // The panel's two colours (blue-green-red), on the frame and everything that shows the
-    // frame's colours; the row captions keep their white ground.
+    // The panel's two colours (blue-green-red) on the controls that show the panel's colours
+    // (PanelColourControls); the row captions keep their white ground, rows 1 to 15 and the
+    // output boxes black on white.
     void ApplyColours(long backColour, long foreColour);
-    // The night view: white on black, the boxes too.
-    void ApplyNightColours();
+
+    // The controls that take a panel colour pair, in the order they take it: the panel, its
+    // frames (the obstacle frame on the takeoff form only), the flaps and anti-ice options,
+    // the contamination pair, the verdict label, the airport name box and the "Use" box.
+    std::vector<QWidget*> PanelColourControls() const;
+
+    // Where every control stands (twips) and the font sizes the layout sets; applying it
+    // places the widgets. Row 16 and hidden controls are placed too.
+    const PanelLayout& Layout() const { return layout_; }
+    void ApplyLayout(const PanelLayout& layout);
+    // The control of this panel named `name` (objectName), or the panel frame itself.
+    QWidget* Control(const std::string& name) const;
 
     // Text and colour of the verdict label and of the output boxes.
     void ShowVerdict(const std::string& caption, long colour);
@@ -114,18 +124,15 @@ class PerformancePanel : public QFrame {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    std::vector<QWidget*> BoxesWithOwnGround() const;
     void FocusRow(int row);
     int NextRowShown(int row) const;
-    static void SetColours(QWidget* widget, QPalette::ColorRole groundRole, long ground, QPalette::ColorRole textRole,
-                           long text);
     void CreateControls();
-    void LayOutOriginal();
     void ShowTextAColour();
 
     PanelKind kind_;
     int panelNumber_;
     long textAColour_ = 0;  // box A's text colour from the last run (blue-green-red)
+    PanelLayout layout_;
 
   private:
     long verdictColour_ = 0;  // blue-green-red, as the runs give it

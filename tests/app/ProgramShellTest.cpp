@@ -169,6 +169,7 @@ void ChangeEverything(ProgramShell& shell) {
     state.displayScheme.NightView = -1;
     state.displayScheme.FontScheme = 2;
     state.displayScheme.Orientation = 0;
+    shell.form1T().DoSchemeFont();  // the scheme's minimum form size, as the program holds it
     for (int p = 1; p <= kPanelCount; ++p) {
         state.displayScheme.PanelBackColor[p] = 0x00405060L + p;
         state.displayScheme.PanelForeColor[p] = 0x00FFFFFFL - p;

@@ -66,8 +66,9 @@ SettingsRecord PilotSettings() {
     s.accountUnusedRunway = 1;
     s.landingConfigCode = "AM";
     s.approachSpeedChoice = 2;
-    s.minFormWidth = 9000;
-    s.minFormHeight = 8100;
+    // The minimum size the landing form's medium scheme (2 above) gives it.
+    s.minFormWidth = 9650;
+    s.minFormHeight = 8300;
     s.seatStations = 7;
     s.baggageStations = 3;
     s.lastAirportId = "LDZA";

@@ -340,3 +340,70 @@ TEST_F(SettingsFileTest, ALineCutShortKeepsItsDefault) {
 
 }  // namespace
 }  // namespace rv5
+
+namespace rv5 {
+namespace {
+
+// The display lines (font scheme, orientation, panel colours) take only values the forms
+// know; anything else on a damaged line is the default, and every known value comes back.
+TEST(SettingsDisplayLinesTest, OnlyKnownSchemesOrientationsAndColoursAreRead) {
+    const SettingsRecord defaults;
+    const struct {
+        int line;
+        std::string text;
+        bool kept;  // read as written (true) or the default (false)
+        const char* covers;
+    } cases[] = {
+        {6, "13", true, "large bold, the highest scheme"},
+        {6, "10", true, "original bold"},
+        {6, "5", false, "a whole number between the regular and the bold schemes"},
+        {6, "9", false, "just below the bold schemes"},
+        {6, "14", false, "just above the bold schemes"},
+        {6, "-1", false, "a negative scheme"},
+        {7, "1", true, "landscape"},
+        {7, "0", true, "portrait, the code the options window stores"},
+        {7, "11", false, "an orientation code nothing stores"},
+        {7, "2", false, "another unknown orientation"},
+        {8, "16777215", true, "white, the highest plain colour"},
+        {8, "0", true, "black"},
+        {8, "16777216", false, "a colour beyond &HFFFFFF"},
+        {8, "-1", false, "a negative value that is no system colour"},
+        {9, "-2147483633", true, "the button-face system colour as a signed long"},
+        {9, "2147483663", true, "the button-face system colour as an unsigned long"},
+        {9, "-2147483000", false, "a system colour index beyond the system's colours"},
+        {10, "305419896", false, "a value with a high byte that is no system flag"},
+    };
+    std::vector<std::string> good;
+    {
+        const std::string text = WriteSettingsText(defaults);
+        std::size_t start = 0;
+        while (start < text.size()) {
+            const std::size_t end = text.find("\r\n", start);
+            good.push_back(text.substr(start, end - start));
+            start = end + 2;
+        }
+    }
+    for (const auto& c : cases) {
+        std::vector<std::string> lines = good;
+        lines[static_cast<std::size_t>(c.line - 1)] = c.text;
+        std::string text;
+        for (const std::string& line : lines) text += line + "\r\n";
+        const SettingsRecord read = ReadSettingsText(text, defaults);
+        const std::vector<std::string> written = [&] {
+            std::vector<std::string> out;
+            const std::string again = WriteSettingsText(read);
+            std::size_t start = 0;
+            while (start < again.size()) {
+                const std::size_t end = again.find("\r\n", start);
+                out.push_back(again.substr(start, end - start));
+                start = end + 2;
+            }
+            return out;
+        }();
+        const std::string& expected = c.kept ? c.text : good[static_cast<std::size_t>(c.line - 1)];
+        EXPECT_EQ(written[static_cast<std::size_t>(c.line - 1)], expected) << c.covers;
+    }
+}
+
+}  // namespace
+}  // namespace rv5
