@@ -8,6 +8,7 @@
 #include <system_error>
 #include <vector>
 
+#include "airports/DatabaseUpdate.h"
 #include "app/ProgramFiles.h"
 #include "app/ShellWindows.h"
 #include "forms/Form1L.h"
@@ -43,6 +44,11 @@ void ProgramShell::Main(const std::filesystem::path& programFolder, const std::f
     InstallMissingSplashPicture(programFolder);
     InstallMissingHelpTopics(programFolder);
     InstallMissingLicenceText(programFolder);
+    // The shipped airport database sits with the installed files, or beside the program that
+    // was started without them (the tests).
+    InstallMissingAirportDatabase(programFolder, installedFiles.empty()
+                                                     ? std::filesystem::path(QCoreApplication::applicationDirPath().toStdU16String())
+                                                     : installedFiles);
 
     form1T_ = std::make_unique<Form1T>(state_, this);
     form1L_ = std::make_unique<Form1L>(state_, this);

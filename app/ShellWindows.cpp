@@ -136,7 +136,7 @@ FormSplash2::FormSplash2(const ProgramState& state) : QWidget(nullptr, Qt::Dialo
     const AppState& app = state.appState;
     for (const QString& line :
          {QStringLiteral("RV-5 performance calculator, 2026"), QString::fromStdString("Ver.  " + app.VersionText),
-          QString::fromStdString(app.TailNumber)}) {
+          QString::fromStdString(app.TailNumber), QStringLiteral("Airport data: OurAirports contributors, ODbL 1.0")}) {
         auto* label = new QLabel(line, this);
         label->setAlignment(Qt::AlignCenter);
         layout->addWidget(label);

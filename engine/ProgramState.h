@@ -37,6 +37,7 @@ struct AppState {
     int TakeoffRowCount = 15;
     int LandingRowCount = 15;
     std::string LastAirportId;
+    std::string DatabaseUpdateHost;  // the update server; empty until the user sets one
 };
 
 struct DisplayScheme {

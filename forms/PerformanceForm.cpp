@@ -20,6 +20,8 @@
 #include <cmath>
 #include <filesystem>
 
+#include "airports/ui/FrmArptDB.h"
+#include "airports/ui/FrmDbUpdate.h"
 #include "engine/Numbers.h"
 #include "files/RunwayFile.h"
 #include "forms/ControlColours.h"
@@ -66,6 +68,7 @@ void PerformanceForm::CreateMenus() {
     mnuFileOpen->setObjectName(QStringLiteral("mnuFileOpen"));
     mnuFileSave = fileMenu->addAction(QStringLiteral("&Save..."));
     mnuFileSave->setObjectName(QStringLiteral("mnuFileSave"));
+    CreateAirportMenus(fileMenu);
     fileMenu->addSeparator();
     mnuFilePrint = fileMenu->addAction(QStringLiteral("&Print"));
     mnuFilePrint->setObjectName(QStringLiteral("mnuFilePrint"));
@@ -141,6 +144,35 @@ void PerformanceForm::CreateMenus() {
         connect(mnuHelpLicense, &QAction::triggered, this, [this] { host_->ShowLicence(); });
         connect(mnuHelpAbout, &QAction::triggered, this, [this] { host_->ShowAbout(); });
     }
+}
+
+void PerformanceForm::CreateAirportMenus(QMenu* fileMenu) {
+    const bool takeoff = kind_ == PanelKind::Takeoff;
+    const QString update = takeoff ? QStringLiteral("Update") : QStringLiteral("Updates");
+    fileMenu->addSeparator();
+    mnuFileDatabase = fileMenu->addAction(QStringLiteral("Database"));
+    mnuFileDatabase->setObjectName(takeoff ? QStringLiteral("mnuFileDatabase") : QStringLiteral("mnuFileData"));
+    mnuFileUpdate = fileMenu->addAction(update);
+    mnuFileUpdate->setObjectName(QStringLiteral("mnuFile") + update);
+    QMenu* airportsMenu = menuBar()->addMenu(QStringLiteral("Airports"));
+    airportsMenu->setObjectName(QStringLiteral("mnuAirports"));
+    mnuAirportsData = airportsMenu->addAction(QStringLiteral("Database"));
+    mnuAirportsData->setObjectName(QStringLiteral("mnuAirportsData"));
+    mnuAirportsUpdate = airportsMenu->addAction(update);
+    mnuAirportsUpdate->setObjectName(QStringLiteral("mnuAirports") + update);
+
+    const auto openAirports = [this] {
+        PerformancePanel& panel = Panel(state_.appState.ActivePanel);
+        FrmArptDB::Open(state_, this,
+                        PanelBoxes{panel.Text[1], panel.Text[2], panel.Text[3], panel.Text[6], panel.TextInfo});
+    };
+    const auto openUpdate = [this] {
+        FrmDbUpdate::Open(state_, QString::fromStdString(state_.appState.DatabaseUpdateHost));
+    };
+    connect(mnuAirportsData, &QAction::triggered, this, openAirports);
+    connect(mnuFileDatabase, &QAction::triggered, this, openAirports);
+    connect(mnuAirportsUpdate, &QAction::triggered, this, openUpdate);
+    connect(mnuFileUpdate, &QAction::triggered, this, openUpdate);
 }
 
 void PerformanceForm::ConnectPanel(int p) {

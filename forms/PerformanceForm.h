@@ -91,6 +91,13 @@ class PerformanceForm : public QMainWindow {
     QAction* mnuHelpUsing = nullptr;
     QAction* mnuHelpLicense = nullptr;
     QAction* mnuHelpAbout = nullptr;
+    // The airport window and the update window. Object names differ by form: mnuFileDatabase
+    // and mnuAirportsUpdate/mnuFileUpdate on the takeoff form, mnuFileData and
+    // mnuAirportsUpdates/mnuFileUpdates on the landing form.
+    QAction* mnuAirportsData = nullptr;
+    QAction* mnuFileDatabase = nullptr;
+    QAction* mnuAirportsUpdate = nullptr;
+    QAction* mnuFileUpdate = nullptr;
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -103,6 +110,7 @@ class PerformanceForm : public QMainWindow {
 
   private:
     void CreateMenus();
+    void CreateAirportMenus(QMenu* fileMenu);
     void ConnectPanel(int panel);
     void ShowActivePanel();
     void ColourPanel(int panel);
