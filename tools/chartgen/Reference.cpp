@@ -1176,9 +1176,13 @@ class Parser {
 
     bool ParseShapeFrom(const Line& line) {
         const std::vector<std::string>& words = line.words;
-        // shape-from TABLE: borrow the shapes of another chart's generated table
-        if (words.size() != 2) return Usage();
-        ref_.shapeTable = words[1];
+        // shape-from TABLE... [blended]: borrow the shapes of another chart's generated table (or
+        // of its halves, each row from the first that holds it)
+        std::size_t end = words.size();
+        ref_.shapeBlended = end > 2 && words[end - 1] == "blended";
+        if (ref_.shapeBlended) --end;
+        if (end < 2) return Usage();
+        ref_.shapeTables.assign(words.begin() + 1, words.begin() + static_cast<std::ptrdiff_t>(end));
         return true;
     }
 
@@ -1606,7 +1610,7 @@ const Parser::Keyword Parser::kKeywords[] = {
     {"proportions", "ROW (a row written out whole)", &Parser::ParseProportions},
     {"shapes", "reversing|falling", &Parser::ParseShapes},
     {"pinned-last", "anchored", &Parser::ParsePinnedLast},
-    {"shape-from", "TABLE", &Parser::ParseShapeFrom},
+    {"shape-from", "TABLE... [blended]", &Parser::ParseShapeFrom},
     {"weight-proportional", "no", &Parser::ParseWeightProportional},
     {"weight-values", "fitted", &Parser::ParseWeightValues},
 };

@@ -259,9 +259,14 @@ struct Reference {
     // row-order rebuild: a curve that leaves the stated order by altitude against a row built
     // after it is built again between the two.
     bool rebuildForRowOrder = false;
-    // shape-from TABLE: the curves the data leave open take the shape of the same row and slot
+    // shape-from TABLE...: the curves the data leave open take the shape of the same row and slot
     // of that (already generated) chart table, in the proportion a row written out whole shows.
-    std::string shapeTable;
+    std::vector<std::string> shapeTables;
+    // shape-from TABLE... blended: the proportion to that table is not the lowest whole row's
+    // alone but blended linearly in altitude between the rows that show one: rows written out
+    // whole for the slot (at their standard-atmosphere temperature), else the rows holding
+    // reference values (the geometric mean of their values' proportions).
+    bool shapeBlended = false;
     std::vector<RangeRule> ranges;
     std::vector<SameRule> sameRules;
     FamilyMembership family;
