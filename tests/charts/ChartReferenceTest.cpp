@@ -112,6 +112,8 @@ TEST(ChartReference, EveryTableKeepsItsStatedFeatures) {
         if (const Reference* ref = ReferenceOf(table->name)) {
             const auto features = CheckFeatures(*ref, *table);
             problems.insert(problems.end(), features.begin(), features.end());
+            const auto copies = CheckChartSlotCopies(*ref, *table);
+            problems.insert(problems.end(), copies.begin(), copies.end());
         } else {
             problems.push_back("no reference file defines it");
         }

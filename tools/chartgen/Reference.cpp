@@ -845,6 +845,21 @@ class Parser {
         return true;
     }
 
+    bool ParseSameAsChart(const Line& line) {
+        const std::vector<std::string>& words = line.words;
+        // same-as-chart ROWS SLOT TABLE SOURCESLOT: the slot repeats that slot of another chart
+        if (words.size() != 5) return Usage();
+        if (!NeedRowsAndSlots()) return false;
+        ChartSlotCopy copy;
+        copy.line = line_;
+        copy.table = words[3];
+        if (!RowSelector(words[1], copy.rows) || !Slot(words[2], copy.slot) || !Slot(words[4], copy.sourceSlot)) {
+            return false;
+        }
+        ref_.chartSlotCopies.push_back(copy);
+        return true;
+    }
+
     bool ParsePieceCount(const Line& line) {
         const std::vector<std::string>& words = line.words;
         // pieces TABLE N: the number of pieces the data give for a table (a check on the breakpoints)
@@ -1435,6 +1450,10 @@ class Parser {
                 return Fail("table " + t.name + ": its rows must run between two of the chart's rows");
             }
         }
+        if (const std::string copyError = ApplyChartSlotCopies(ref_, givenCurves_); !copyError.empty()) {
+            error_ = copyError;
+            return false;
+        }
         // A curve written out whole fixes its own breakpoints; "below B" fixes the first one.
         for (const auto& [key, bps] : givenCurves_) ref_.breakpoints[key] = bps;
         // A repeated row takes its source row's breakpoints and stated features; anything
@@ -1580,6 +1599,8 @@ const Parser::Keyword Parser::kKeywords[] = {
     {"curve", "ROWS SLOTS: below B: POLY; from B: POLY; ...", &Parser::ParseCurve},
     {"same", "ROWS SLOTS B, or same ROWS SLOTS as SLOT", &Parser::ParseSame},
     {"same-row", "ROW FROM", &Parser::ParseSameRow},
+    {"same-as-chart", "ROWS SLOT TABLE SOURCESLOT (that slot of another chart's table, piece for piece)",
+     &Parser::ParseSameAsChart},
     // Reference values.
     {"value", "ROW SLOT|wWEIGHT T VALUE (T may end in '-' for just below)", &Parser::ParseValue},
     {"values", "[row=R] [T=T] cols=COLUMN,... then one line per row and 'end'", &Parser::ParseValues},

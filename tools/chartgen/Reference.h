@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "charts/WeightSlots.h"
+#include "tools/chartgen/ChartSlotCopies.h"
 
 namespace rv5::chartgen {
 
@@ -264,6 +265,7 @@ struct Reference {
     std::string shapeTable;
     std::vector<RangeRule> ranges;
     std::vector<SameRule> sameRules;
+    std::vector<ChartSlotCopy> chartSlotCopies;  // same-as-chart
     FamilyMembership family;
     std::vector<BandException> bandExceptions;
     std::vector<BandNeighbour> bandNeighbours;
