@@ -134,6 +134,21 @@ TEST(ChartReference, RowsKeepTheirStatedOrder) {
     }
 }
 
+// A stated gap to a chart of another configuration (anti-ice on below anti-ice off) holds
+// over its span.
+TEST(ChartReference, ChartsKeepTheirStatedGapsToOtherCharts) {
+    for (const LoadedReference& r : References()) {
+        if (r.reference.chartGaps.empty()) continue;
+        SCOPED_TRACE(r.relativePath);
+        std::vector<const ChartTable*> tables;
+        for (const OutputTable& t : r.reference.tables) {
+            if (const ChartTable* table = FindChartTable(t.name)) tables.push_back(table);
+        }
+        const auto problems = CheckChartGaps(r.reference, tables);
+        EXPECT_TRUE(problems.empty()) << Lines(problems);
+    }
+}
+
 // The wind bands of a family are told apart by their headwinds, and a band is held against
 // the tables of a member of its own family at the headwind it names.
 TEST(ChartReference, FamiliesNameTheirBandsConsistently) {

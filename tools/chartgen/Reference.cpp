@@ -860,6 +860,21 @@ class Parser {
         return true;
     }
 
+    bool ParseGapBelow(const Line& line) {
+        const std::vector<std::string>& words = line.words;
+        // gap-below MIN from T to T TABLE...: every slot at least MIN below that chart's
+        if (words.size() < 7 || words[2] != "from" || words[4] != "to") return Usage();
+        ChartGap gap;
+        gap.line = line_;
+        if (!Number(words[1], gap.minGap, "a gap") || !Number(words[3], gap.fromC, "a temperature") ||
+            !Number(words[5], gap.toC, "a temperature")) {
+            return false;
+        }
+        gap.tables.assign(words.begin() + 6, words.end());
+        ref_.chartGaps.push_back(gap);
+        return true;
+    }
+
     bool ParsePieceCount(const Line& line) {
         const std::vector<std::string>& words = line.words;
         // pieces TABLE N: the number of pieces the data give for a table (a check on the breakpoints)
@@ -1621,6 +1636,8 @@ const Parser::Keyword Parser::kKeywords[] = {
     {"band-against", "KT [shape] TABLE... (the built band of the family at KT headwind, its tables)",
      &Parser::ParseBandAgainst},
     {"band-unordered", "ROWS SLOTS from T [to T]", &Parser::ParseBandUnordered},
+    {"gap-below", "MIN from T to T TABLE... (at least MIN below that chart's same row and slot)",
+     &Parser::ParseGapBelow},
     {"range", "ROWS MIN MAX [from T] [to T|last]", &Parser::ParseRange},
     {"pieces", "TABLE N", &Parser::ParsePieceCount},
     // Shaping: how the generator fills what the data leave open.

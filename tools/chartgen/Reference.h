@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "charts/WeightSlots.h"
+#include "tools/chartgen/ChartGaps.h"
 #include "tools/chartgen/ChartSlotCopies.h"
 
 namespace rv5::chartgen {
@@ -266,6 +267,7 @@ struct Reference {
     std::vector<RangeRule> ranges;
     std::vector<SameRule> sameRules;
     std::vector<ChartSlotCopy> chartSlotCopies;  // same-as-chart
+    std::vector<ChartGap> chartGaps;             // gap-below
     FamilyMembership family;
     std::vector<BandException> bandExceptions;
     std::vector<BandNeighbour> bandNeighbours;
