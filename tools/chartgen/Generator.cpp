@@ -133,6 +133,19 @@ class ChartBuilder {
             }
             if (held.side != 0) bands_.push_back(held);
         }
+        for (const ChartGap& gap : ref_.chartGaps) {
+            Band held{-1, {}, gap.minGap, gap.fromC, gap.toC};
+            for (const std::string& name : gap.tables) {
+                const charts::ChartTable* table = FindChartTable(name);
+                if (table == nullptr || table->slotSet != ref_.slotSet) {
+                    errors.push_back(ref_.path + ": gap-below: the program holds no table " + name +
+                                     " of this chart's weight slots (generate that chart first)");
+                    return false;
+                }
+                held.tables.push_back(table);
+            }
+            bands_.push_back(held);
+        }
         FindProportionRow();
         CountKnowledge();
         // 1. Curves written out whole.
@@ -560,11 +573,12 @@ class ChartBuilder {
         const double nudge = BandNudge();
         return [this, row, slot, nudge](double t, double value) {
             bool held = false;
-            if (ref_.BandExempt(row, slot, t)) return std::pair{value, held};
             for (const Band& band : bands_) {
+                if (band.gap == 0 && ref_.BandExempt(row, slot, t)) continue;
+                if (t < band.fromC || t > band.toC) continue;
                 const auto other = BandValue(band.tables, row, slot, t);
-                if (!other || band.side * (value - *other) >= nudge) continue;
-                value = *other + band.side * nudge;
+                if (!other || band.side * (value - *other) >= band.gap + nudge) continue;
+                value = *other + band.side * (band.gap + nudge);
                 held = true;
             }
             if (held) value = WithinRoom(row, slot, t, value);
@@ -581,20 +595,20 @@ class ChartBuilder {
         std::vector<KnownPoint> found;
         if (!bandActive_) return found;
         const double wanted = 2 * BandNudge();
-        const double to = HotEnd(row);
         for (const Band& band : bands_) {
             if (!BandValue(band.tables, row, slot, 0)) continue;
+            const double to = std::min(HotEnd(row), band.toC);
             std::optional<KnownPoint> worst;
             double worstShort = 0;
             for (int n = 0;; ++n) {
-                const double t = std::min(-35 + 0.5 * n, to);
+                const double t = std::min(band.fromC + 0.5 * n, to);
                 const double other = *BandValue(band.tables, row, slot, t);
-                const double lead = band.side * (EvaluateCurve(curve, t) - other);
+                const double lead = band.side * (EvaluateCurve(curve, t) - other) - band.gap;
                 const bool breach =
-                    lead < 0 && !ref_.BandExempt(row, slot, t) &&
+                    lead < 0 && !(band.gap == 0 && ref_.BandExempt(row, slot, t)) &&
                     std::none_of(fixed.begin(), fixed.end(), [t](const KnownPoint& k) { return k.t == t; });
                 // Where the band's side lies beyond what the weight order leaves, as near as it allows.
-                const double aim = WithinRoom(row, slot, t, other + band.side * wanted);
+                const double aim = WithinRoom(row, slot, t, other + band.side * (band.gap + wanted));
                 if (breach && wanted - lead > worstShort && std::abs(aim - EvaluateCurve(curve, t)) > 1e-9) {
                     worstShort = wanted - lead;
                     worst = KnownPoint{t, aim};
@@ -1124,6 +1138,8 @@ class ChartBuilder {
     struct Band {
         int side;
         std::vector<const charts::ChartTable*> tables;
+        double gap = 0;  // gap-below: how far to its side the curve keeps, over [fromC, toC]
+        double fromC = -35, toC = 1e9;
     };
     std::vector<Band> bands_;
     bool bandActive_ = false;  // curves are held to their side of the band

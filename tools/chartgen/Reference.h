@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "charts/WeightSlots.h"
+#include "tools/chartgen/ChartGaps.h"
+#include "tools/chartgen/ChartSlotCopies.h"
 
 namespace rv5::chartgen {
 
@@ -269,6 +271,8 @@ struct Reference {
     bool shapeBlended = false;
     std::vector<RangeRule> ranges;
     std::vector<SameRule> sameRules;
+    std::vector<ChartSlotCopy> chartSlotCopies;  // same-as-chart
+    std::vector<ChartGap> chartGaps;             // gap-below
     FamilyMembership family;
     std::vector<BandException> bandExceptions;
     std::vector<BandNeighbour> bandNeighbours;
