@@ -39,9 +39,9 @@ ProgramState CaseAt(double altitudeFt, double temperatureC, double weightLb) {
 TEST(AltitudeInterpolatorsSweep, ChartsFoundOnceMatchChartsFoundByNameBitForBit) {
     // Altitudes on rows, between them, either side of where split charts change halves
     // (7000 ft) and the climb gradient rows widen (12000 and 14000 ft), and beyond both ends.
-    const double altitudesFt[] = {-2000, -1, 0,     1,     500,   999.5, 1000,  2500,  4321,  6000,  6999.99,
-                                  7000,  7000.01, 7500, 9999,  11999, 12000, 12001, 13000, 13999, 14000, 14001,
-                                  15000, 16000, 17500, 19999, 21000};
+    const double altitudesFt[] = {-2000, -1,      0,     1,       500,   999.5, 1000,  2500,  4321,
+                                  6000,  6999.99, 7000,  7000.01, 7500,  9999,  11999, 12000, 12001,
+                                  13000, 13999,   14000, 14001,   15000, 16000, 17500, 19999, 21000};
     const double temperaturesC[] = {-54, -40, -20, -5, 0, 7.5, 15, 23, 30, 38, 45, 52, 60};
     const double weightsLb[] = {7000, 8500, 9100, 10250, 11486, 12000, 12375, 13000};
     for (const AltitudeInterpolator& member : AllAltitudeInterpolators()) {
@@ -77,10 +77,10 @@ TEST(AltitudeInterpolatorsSweep, ChartsFoundOnceMatchChartsFoundByNameBitForBit)
 TEST(AltitudeInterpolatorsSweep, LookupByQuantityConfigurationAndBandMatchesTheTable) {
     const TakeoffQuantity quantities[] = {TakeoffQuantity::FieldLength, TakeoffQuantity::V1, TakeoffQuantity::Vr,
                                           TakeoffQuantity::V2, TakeoffQuantity::Gradient};
-    const Configuration configurations[] = {
-        Configuration::Flaps0,    Configuration::Flaps0AntiIce,    Configuration::Flaps15,
-        Configuration::Flaps15AntiIce, Configuration::Flaps0Wet, Configuration::Flaps0WetAntiIce,
-        Configuration::Flaps15Wet, Configuration::Flaps15WetAntiIce};
+    const Configuration configurations[] = {Configuration::Flaps0,     Configuration::Flaps0AntiIce,
+                                            Configuration::Flaps15,    Configuration::Flaps15AntiIce,
+                                            Configuration::Flaps0Wet,  Configuration::Flaps0WetAntiIce,
+                                            Configuration::Flaps15Wet, Configuration::Flaps15WetAntiIce};
     for (TakeoffQuantity quantity : quantities) {
         for (Configuration configuration : configurations) {
             for (int band = -1; band <= 7; ++band) {

@@ -26,7 +26,8 @@ void WholeTable(ProgramState& state, const slope::BoundaryChart& chart) {
             continue;
         }
         const auto rows = slope::EvaluateColumn(chart[c], state.performanceCase.WorkingWeight);
-        for (int k = 1; k <= kSlotCount; ++k) state.chartWorkspace.ChartSlots[k] = rows[static_cast<std::size_t>(k - 1)];
+        for (int k = 1; k <= kSlotCount; ++k)
+            state.chartWorkspace.ChartSlots[k] = rows[static_cast<std::size_t>(k - 1)];
         RoundBoundaryTable(state);
         InterpolateAltitudeRows(state);
         columnValues[c] = state.chartWorkspace.ChartResult;
@@ -80,8 +81,8 @@ TEST(BoundaryTempSweep, ReadRowsAndColumnsOnlyMatchTheWholeTableBitForBit) {
                     bool same = Bits(fast.takeoffResults.BoundaryTemp) == Bits(whole.takeoffResults.BoundaryTemp) &&
                                 Bits(fast.chartWorkspace.ChartResult) == Bits(whole.chartWorkspace.ChartResult);
                     for (int k = 1; k <= kSlotCount; ++k) {
-                        same = same && Bits(fast.chartWorkspace.ChartSlots[k]) ==
-                                           Bits(whole.chartWorkspace.ChartSlots[k]);
+                        same =
+                            same && Bits(fast.chartWorkspace.ChartSlots[k]) == Bits(whole.chartWorkspace.ChartSlots[k]);
                     }
                     if (!same) {
                         ADD_FAILURE() << chart.name << " at " << weightLb << " lb, " << altitudeFt << " ft, "
