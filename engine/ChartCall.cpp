@@ -8,9 +8,12 @@
 namespace rv5 {
 
 void CallChart(ProgramState& state, std::string_view chartName, double rowFt) {
+    CallChartTable(state, FindChartTable(chartName), rowFt);
+}
+
+void CallChartTable(ProgramState& state, const ChartTable* table, double rowFt) {
     ChartWorkspace& ws = state.chartWorkspace;
     ws.ChartResult = 0;
-    const ChartTable* table = FindChartTable(chartName);
     if (table == nullptr) {
         // A chart not held has no value to give; reading it as 0 would pass for a result.
         state.performanceCase.OffChart = -1;

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string_view>
 
+#include "charts/ChartTable.h"
 #include "engine/ProgramState.h"
 
 namespace rv5 {
@@ -14,6 +15,10 @@ namespace rv5 {
 // leaves ChartResult at 0 and the slots as they were. A chart not in the registry does the
 // same and ends the case off the chart (PerformanceCase.OffChart = -1), whoever calls it.
 void CallChart(ProgramState& state, std::string_view chartName, double rowFt);
+
+// The same for a table already found (nullptr for a chart not in the registry), for callers
+// that resolve their names once instead of on every row.
+void CallChartTable(ProgramState& state, const charts::ChartTable* table, double rowFt);
 
 // How the takeoff and landing routines reach a temperature-polynomial chart: by name, one
 // altitude row at a time, leaving its value in ChartResult. The program's is CallChart;
