@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <unordered_map>
 
 namespace rv5::charts::data {
 #define RV5_CHART_TABLE(name) extern const ChartTable name;
@@ -30,10 +31,16 @@ std::span<const ChartTable* const> AllChartTables() { return {kTables, kTableCou
 namespace rv5 {
 
 const ChartTable* FindChartTable(std::string_view name) {
-    for (const ChartTable* table : charts::AllChartTables()) {
-        if (table->name == name) return table;
-    }
-    return nullptr;
+    // Runs look charts up by name on every row they read, so the names are hashed once, on
+    // first use, into an index that never changes afterwards. Where two tables shared a name
+    // the first in the list would answer, as a walk through the list does.
+    static const std::unordered_map<std::string_view, const ChartTable*> index = [] {
+        std::unordered_map<std::string_view, const ChartTable*> byName;
+        for (const ChartTable* table : charts::AllChartTables()) byName.emplace(table->name, table);
+        return byName;
+    }();
+    const auto found = index.find(name);
+    return found == index.end() ? nullptr : found->second;
 }
 
 double EvaluateChartTable(const ChartTable& table, double row, double temperatureC, double weightLb) {

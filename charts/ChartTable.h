@@ -25,6 +25,7 @@
 // made by tools/chartgen from the reference files in charts/reference/ (charts/README.md).
 
 #include <array>
+#include <cassert>
 #include <cstdint>
 #include <limits>
 #include <span>
@@ -63,10 +64,23 @@ struct ChartTable {
 
 // The value of one piece at T, highest power first as the charts write their polynomials;
 // the powers are true integer powers, so an odd power of a negative T is negative.
-double EvaluatePiece(const CurvePiece& piece, double temperatureC);
+// Inline, with SelectPiece, because every chart row evaluates them once per slot.
+inline double EvaluatePiece(const CurvePiece& piece, double t) {
+    const double t2 = t * t;
+    const double t3 = t2 * t;
+    const double t4 = t3 * t;
+    return piece.c[4] * t4 + piece.c[3] * t3 + piece.c[2] * t2 + piece.c[1] * t + piece.c[0];
+}
 
 // The piece of a curve that serves T (the rule above).
-const CurvePiece& SelectPiece(const ChartTable& table, const SlotCurve& curve, double temperatureC);
+inline const CurvePiece& SelectPiece(const ChartTable& table, const SlotCurve& curve, double temperatureC) {
+    assert(curve.pieceCount >= 1);
+    const CurvePiece* first = &table.pieces[curve.firstPiece];
+    for (std::uint32_t i = 1; i < curve.pieceCount; ++i) {
+        if (temperatureC < first[i].startC) return first[i - 1];
+    }
+    return first[curve.pieceCount - 1];
+}
 
 // The held row equal to rowFt, or nullptr.
 const ChartRow* FindRow(const ChartTable& table, double rowFt);

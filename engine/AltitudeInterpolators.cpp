@@ -1,6 +1,12 @@
 #include "engine/AltitudeInterpolators.h"
 
+#include <array>
 #include <cassert>
+#include <functional>
+#include <iterator>
+#include <optional>
+
+#include "charts/ChartRegistry.h"
 
 namespace rv5 {
 namespace {
@@ -218,6 +224,35 @@ std::string_view ChartOfRow(const AltitudeInterpolator& member, double rowFt) {
     return member.highChart;
 }
 
+// Every member's charts, found in the registry once, on first use (the registry is fixed at
+// build time). A chart not held stays nullptr, which ends the case off the chart at its call
+// exactly as a lookup by name would.
+struct ResolvedCharts {
+    const ChartTable* chart;
+    const ChartTable* highChart;
+};
+
+constexpr std::size_t kMemberCount = std::size(kMembers);
+
+const std::array<ResolvedCharts, kMemberCount>& Resolved() {
+    static const std::array<ResolvedCharts, kMemberCount> resolved = [] {
+        std::array<ResolvedCharts, kMemberCount> r{};
+        for (std::size_t i = 0; i < kMemberCount; ++i) {
+            r[i].chart = FindChartTable(kMembers[i].chart);
+            r[i].highChart = kMembers[i].highChart.empty() ? nullptr : FindChartTable(kMembers[i].highChart);
+        }
+        return r;
+    }();
+    return resolved;
+}
+
+// The member's place in the table, or nullopt for one built elsewhere (tests).
+std::optional<std::size_t> IndexOf(const AltitudeInterpolator& member) {
+    const std::less<const AltitudeInterpolator*> before;
+    if (before(&member, std::begin(kMembers)) || !before(&member, std::end(kMembers))) return std::nullopt;
+    return static_cast<std::size_t>(&member - std::begin(kMembers));
+}
+
 }  // namespace
 
 std::span<const AltitudeInterpolator> AllAltitudeInterpolators() { return kMembers; }
@@ -231,12 +266,46 @@ const AltitudeInterpolator* FindAltitudeInterpolator(std::string_view name) {
 
 const AltitudeInterpolator* AltitudeInterpolatorFor(TakeoffQuantity quantity, Configuration configuration,
                                                     int windBand) {
-    for (const AltitudeInterpolator& member : kMembers) {
-        if (member.quantity == quantity && member.configuration == configuration && member.windBand == windBand) {
-            return &member;
+    // Every dispatcher asks this for each wind band it reads, on every trial of a weight
+    // search: an index by quantity, configuration and band, built once, answers as the walk
+    // through the table would (its first member of that combination, or nullptr).
+    constexpr std::size_t kQuantities = 5, kConfigurations = 8, kBands = 6;
+    using Index = std::array<const AltitudeInterpolator*, kQuantities * kConfigurations * kBands>;
+    const auto slot = [](TakeoffQuantity q, Configuration c, int band) -> std::optional<std::size_t> {
+        const auto qi = static_cast<std::size_t>(q);
+        const auto ci = static_cast<std::size_t>(c);
+        if (qi >= kQuantities || ci >= kConfigurations || band < 0 || band >= static_cast<int>(kBands))
+            return std::nullopt;
+        return (qi * kConfigurations + ci) * kBands + static_cast<std::size_t>(band);
+    };
+    static const Index index = [&] {
+        Index built{};
+        for (const AltitudeInterpolator& member : kMembers) {
+            const std::optional<std::size_t> at = slot(member.quantity, member.configuration, member.windBand);
+            assert(at && "every member fits the index");
+            if (at && built[*at] == nullptr) built[*at] = &member;
         }
+        return built;
+    }();
+    const std::optional<std::size_t> at = slot(quantity, configuration, windBand);
+    return at ? index[*at] : nullptr;
+}
+
+void RunAltitudeInterpolator(ProgramState& state, const AltitudeInterpolator& member) {
+    const std::optional<std::size_t> index = IndexOf(member);
+    if (!index) {
+        RunAltitudeInterpolator(state, member, CallChart);
+        return;
     }
-    return nullptr;
+    const ResolvedCharts& charts = Resolved()[*index];
+    // The same rows and arithmetic as by name below; ChartOfRow's choice, on pointers.
+    state.chartWorkspace.ChartResult =
+        InterpolateHeldAltitudeRows(*member.rows, state.performanceCase.PressureAltitude, [&](double rowFt) {
+            const bool high = !member.highChart.empty() && !(rowFt < member.highChartFromFt);
+            CallChartTable(state, high ? charts.highChart : charts.chart, rowFt);
+            return state.chartWorkspace.ChartResult;
+        });
+    Destination(state.takeoffResults, member) = state.chartWorkspace.ChartResult;
 }
 
 void RunAltitudeInterpolator(ProgramState& state, const AltitudeInterpolator& member, const ChartCaller& callChart) {

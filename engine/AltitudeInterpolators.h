@@ -37,8 +37,10 @@ const AltitudeInterpolator* AltitudeInterpolatorFor(TakeoffQuantity quantity, Co
                                                     int windBand);
 
 // Runs one member: leaves the value at the case's pressure altitude in ChartResult and in
-// the member's destination in TakeoffResults, and writes nothing else.
-void RunAltitudeInterpolator(ProgramState& state, const AltitudeInterpolator& member,
-                             const ChartCaller& callChart = CallChart);
+// the member's destination in TakeoffResults, and writes nothing else. Without a caller the
+// member's charts are the registered ones (CallChart), found by name once for the table's
+// members rather than on every row.
+void RunAltitudeInterpolator(ProgramState& state, const AltitudeInterpolator& member);
+void RunAltitudeInterpolator(ProgramState& state, const AltitudeInterpolator& member, const ChartCaller& callChart);
 
 }  // namespace rv5

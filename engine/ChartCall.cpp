@@ -32,20 +32,17 @@ bool SlotsReadAreDistances(const ProgramState& state, const ChartTable& table) {
 }  // namespace
 
 void CallChart(ProgramState& state, std::string_view chartName, double rowFt) {
-    const ChartTable* table = FindChartTable(chartName);
+    CallChartTable(state, FindChartTable(chartName), rowFt);
+}
+
+void CallChartTable(ProgramState& state, const ChartTable* table, double rowFt) {
+    ChartWorkspace& ws = state.chartWorkspace;
+    ws.ChartResult = 0;
     if (table == nullptr) {
         // A chart not held has no value to give; reading it as 0 would pass for a result.
-        state.chartWorkspace.ChartResult = 0;
         state.performanceCase.OffChart = -1;
         return;
     }
-    CallChartTable(state, *table, rowFt);
-}
-
-void CallChartTable(ProgramState& state, const ChartTable& chart, double rowFt) {
-    ChartWorkspace& ws = state.chartWorkspace;
-    ws.ChartResult = 0;
-    const ChartTable* table = &chart;
     std::span<double> slots(ws.ChartSlots.items.data(), ws.ChartSlots.items.size());
     if (!charts::FillChartSlots(*table, rowFt, state.performanceCase.OutsideAirTemp, slots)) return;
     switch (table->slotSet) {

@@ -16,10 +16,11 @@ namespace rv5 {
 // same and ends the case off the chart (PerformanceCase.OffChart = -1), whoever calls it.
 void CallChart(ProgramState& state, std::string_view chartName, double rowFt);
 
-// The same for a table in hand. A chart of distances (field length, landing distance) gives
-// no number (NaN) where a slot the weight interpolation reads is not a positive, finite
-// distance: an off-chart line below the temperature it was drawn through.
-void CallChartTable(ProgramState& state, const ChartTable& table, double rowFt);
+// The same for a table already found (nullptr for a chart not in the registry), for callers
+// that resolve their names once instead of on every row. A chart of distances (field length,
+// landing distance) gives no number (NaN) where a slot the weight interpolation reads is not
+// a positive, finite distance: an off-chart line below the temperature it was drawn through.
+void CallChartTable(ProgramState& state, const charts::ChartTable* table, double rowFt);
 
 // How the takeoff and landing routines reach a temperature-polynomial chart: by name, one
 // altitude row at a time, leaving its value in ChartResult. The program's is CallChart;

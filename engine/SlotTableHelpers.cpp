@@ -6,11 +6,11 @@
 
 namespace rv5 {
 
+double RoundBoundaryValue(double value) { return std::floor(value * 10 + 0.5) / 10 - 0.1; }
+
 void RoundBoundaryTable(ProgramState& state) {
     auto& slots = state.chartWorkspace.ChartSlots;
-    for (int k = 1; k <= kSlotCount; ++k) {
-        slots[k] = std::floor(slots[k] * 10 + 0.5) / 10 - 0.1;
-    }
+    for (int k = 1; k <= kSlotCount; ++k) slots[k] = RoundBoundaryValue(slots[k]);
 }
 
 void InterpolateAltitudeRows(ProgramState& state) {

@@ -8,6 +8,9 @@ namespace rv5 {
 // rounding, which turns the no-boundary mark 200 into 199.9.
 void RoundBoundaryTable(ProgramState& state);
 
+// The same rounding of one value, for callers that round only the rows they read.
+double RoundBoundaryValue(double value);
+
 // Reads slots 1..15 as the altitude rows 0..14000 ft and leaves in ChartResult the value
 // at PerformanceCase.PressureAltitude; both end intervals are extended.
 void InterpolateAltitudeRows(ProgramState& state);

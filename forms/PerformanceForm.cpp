@@ -111,6 +111,21 @@ void PerformanceForm::CreateMenus() {
             state_.performanceOptions.AccountUnusedRunway = state_.performanceOptions.AccountUnusedRunway == 1 ? 0 : 1;
             MnuUnusedRwy->setChecked(state_.performanceOptions.AccountUnusedRunway == 1);
         });
+    } else {
+        // The landing configuration code picks the landing WAT charts; one of the two is
+        // always ticked.
+        const auto addConfigItem = [this](const char* caption, const char* name, const char* code) {
+            QAction* item = mnuOptions->addAction(QString::fromLatin1(caption));
+            item->setObjectName(QString::fromLatin1(name));
+            item->setCheckable(true);
+            connect(item, &QAction::triggered, this, [this, code] {
+                state_.performanceOptions.LandingConfigCode = code;
+                ShowLandingConfigCode();
+            });
+            return item;
+        };
+        MnuConfigAL = addConfigItem("Landing Configuration Code - AL", "MnuConfigAL", "AL");
+        MnuConfigAM = addConfigItem("Landing Configuration Code - AM", "MnuConfigAM", "AM");
     }
 
     QMenu* helpMenu = menuBar()->addMenu(QStringLiteral("&Help"));
@@ -240,6 +255,7 @@ void PerformanceForm::SameAsFormLoad() {
     }
     if (state_.displayScheme.NightView == -1) NightView();
     if (MnuUnusedRwy != nullptr) MnuUnusedRwy->setChecked(state_.performanceOptions.AccountUnusedRunway == 1);
+    ShowLandingConfigCode();
     ShowActivePanel();
     DoSchemeFont();
 }
@@ -532,6 +548,13 @@ void PerformanceForm::MnuFilePrintClick() {
 void PerformanceForm::MnuFileSaveOutputClick() {
     state_.appState.MainMode = kind_ == PanelKind::Takeoff ? "Takeoff" : "Landing";
     if (host_ != nullptr) host_->ShowSaveOutput();
+}
+
+void PerformanceForm::ShowLandingConfigCode() {
+    if (MnuConfigAL == nullptr) return;
+    const bool am = state_.performanceOptions.LandingConfigCode == "AM";
+    MnuConfigAL->setChecked(!am);
+    MnuConfigAM->setChecked(am);
 }
 
 }  // namespace rv5

@@ -82,6 +82,8 @@ class PerformanceForm : public QMainWindow {
     QAction* MnuFileSaveOutput = nullptr;  // "Save Output / Print"
     QAction* mnuSwitch = nullptr;     // mnuLanding on the takeoff form, mnuTakeoff on the landing form
     QAction* MnuUnusedRwy = nullptr;  // takeoff form only
+    QAction* MnuConfigAL = nullptr;   // landing form only
+    QAction* MnuConfigAM = nullptr;   // landing form only
     QAction* mnuWB = nullptr;         // to the weight-and-balance form
     QMenu* mnuOptions = nullptr;      // "MnuOptions" on the landing form
     QAction* mnuOptionsFormSize = nullptr;
@@ -110,6 +112,8 @@ class PerformanceForm : public QMainWindow {
     void ShowMessage(const QString& text);
 
   private:
+    // Ticks the landing configuration code item that matches the option.
+    void ShowLandingConfigCode();
     void CreateMenus();
     void CreateAirportMenus(QMenu* fileMenu);
     void ConnectPanel(int panel);

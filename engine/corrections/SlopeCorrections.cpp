@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 
+#include "charts/Interpolation.h"
 #include "charts/corrections/slope/SlopeData.h"
 #include "engine/SlotTableHelpers.h"
 
@@ -12,26 +13,41 @@ namespace {
 using slope::BoundaryChart;
 using slope::SlopeLines;
 
-// One run of a boundary chart: each charted column's rows at the working weight, rounded
-// by RoundBoundaryTable and interpolated to the pressure altitude, then the five columns
-// interpolated to the headwind component into TakeoffResults.BoundaryTemp.
+// One run of a boundary chart: a charted column's rows at the working weight, rounded by
+// RoundBoundaryTable and interpolated to the pressure altitude, then the five columns
+// interpolated to the headwind component into TakeoffResults.BoundaryTemp. Only the two
+// rows and at most two columns the case reads are evaluated (the chart has 75 cells, a case
+// reads 4), with the same arithmetic as the whole table would take; the last charted
+// column is still laid out in full in the slots, where the routine has always left it.
 void RunBoundaryChart(ProgramState& state, const BoundaryChart& chart) {
     const double weightLb = state.performanceCase.WorkingWeight;
-    std::array<double, 5> columnValues{};
+    const double altitudeFt = state.performanceCase.PressureAltitude;
+
+    std::size_t lastCharted = chart.size();
     for (std::size_t c = 0; c < chart.size(); ++c) {
-        const slope::BoundaryColumn& column = chart[c];
-        if (!column.charted) {
-            columnValues[c] = 200;
-            continue;
-        }
-        const auto rows = slope::EvaluateColumn(column, weightLb);
+        if (chart[c].charted) lastCharted = c;
+    }
+    double lastChartedValue = 0;
+    if (lastCharted < chart.size()) {
+        const auto rows = slope::EvaluateColumn(chart[lastCharted], weightLb);
         for (int k = 1; k <= kSlotCount; ++k)
             state.chartWorkspace.ChartSlots[k] = rows[static_cast<std::size_t>(k - 1)];
         RoundBoundaryTable(state);
         InterpolateAltitudeRows(state);
-        columnValues[c] = state.chartWorkspace.ChartResult;
+        lastChartedValue = state.chartWorkspace.ChartResult;
     }
-    InterpolateWind5(state, columnValues[0], columnValues[1], columnValues[2], columnValues[3], columnValues[4]);
+
+    const auto columnValue = [&](std::size_t c) {
+        const slope::BoundaryColumn& column = chart[c];
+        if (!column.charted) return 200.0;
+        if (c == lastCharted) return lastChartedValue;
+        return InterpolateAltitudeRows(kSlotTableRows, altitudeFt, [&](double rowFt) {
+            const auto row = static_cast<std::size_t>(rowFt / 1000);
+            return RoundBoundaryValue(slope::EvaluateCell(column.rows[row], weightLb));
+        });
+    };
+    state.chartWorkspace.ChartResult =
+        *InterpolateWindBands(kBoundaryTempWindBands, state.performanceCase.HeadwindComponent, columnValue);
     state.takeoffResults.BoundaryTemp = state.chartWorkspace.ChartResult;
 }
 

@@ -40,8 +40,7 @@ std::size_t HeavierOfPair(std::size_t band, double weightLb) {
     return 2;
 }
 
-void RunTciDriver(ProgramState& state, std::string_view baseName) {
-    const TciColumnTables tables = FindTciColumnTables(baseName);
+void RunTciDriver(ProgramState& state, const TciColumnTables& tables) {
     if (!Complete(tables)) {
         // No increment is known: the case cannot be read off the chart.
         state.performanceCase.OffChart = -1;
@@ -127,16 +126,38 @@ bool EvaluateTciRow(ProgramState& state, const TciColumnTables& tables, double r
     return true;
 }
 
-void SelectTciRowFlaps0(ProgramState& state, double rowFt) {
-    EvaluateTciRow(state, FindTciColumnTables("ChartTciFlaps0"), rowFt);
+// Each configuration's tables are looked up by name once, on first use; the registry is
+// fixed at build time, so the answer never changes (a table not held stays nullptr and the
+// case still ends off the chart at every call).
+namespace {
+
+const TciColumnTables& TablesFlaps0() {
+    static const TciColumnTables tables = FindTciColumnTables("ChartTciFlaps0");
+    return tables;
 }
-void SelectTciRowFlaps0AntiIce(ProgramState& state, double rowFt) {
-    EvaluateTciRow(state, FindTciColumnTables("ChartTciFlaps0AntiIce"), rowFt);
+const TciColumnTables& TablesFlaps0AntiIce() {
+    static const TciColumnTables tables = FindTciColumnTables("ChartTciFlaps0AntiIce");
+    return tables;
+}
+const TciColumnTables& TablesFlaps15() {
+    static const TciColumnTables tables = FindTciColumnTables("ChartTciFlaps15");
+    return tables;
+}
+const TciColumnTables& TablesFlaps15AntiIce() {
+    static const TciColumnTables tables = FindTciColumnTables("ChartTciFlaps15AntiIce");
+    return tables;
 }
 
-void CalcTciFlaps0(ProgramState& state) { RunTciDriver(state, "ChartTciFlaps0"); }
-void CalcTciFlaps0AntiIce(ProgramState& state) { RunTciDriver(state, "ChartTciFlaps0AntiIce"); }
-void CalcTciFlaps15(ProgramState& state) { RunTciDriver(state, "ChartTciFlaps15"); }
-void CalcTciFlaps15AntiIce(ProgramState& state) { RunTciDriver(state, "ChartTciFlaps15AntiIce"); }
+}  // namespace
+
+void SelectTciRowFlaps0(ProgramState& state, double rowFt) { EvaluateTciRow(state, TablesFlaps0(), rowFt); }
+void SelectTciRowFlaps0AntiIce(ProgramState& state, double rowFt) {
+    EvaluateTciRow(state, TablesFlaps0AntiIce(), rowFt);
+}
+
+void CalcTciFlaps0(ProgramState& state) { RunTciDriver(state, TablesFlaps0()); }
+void CalcTciFlaps0AntiIce(ProgramState& state) { RunTciDriver(state, TablesFlaps0AntiIce()); }
+void CalcTciFlaps15(ProgramState& state) { RunTciDriver(state, TablesFlaps15()); }
+void CalcTciFlaps15AntiIce(ProgramState& state) { RunTciDriver(state, TablesFlaps15AntiIce()); }
 
 }  // namespace rv5

@@ -112,6 +112,8 @@ TEST(ChartReference, EveryTableKeepsItsStatedFeatures) {
         if (const Reference* ref = ReferenceOf(table->name)) {
             const auto features = CheckFeatures(*ref, *table);
             problems.insert(problems.end(), features.begin(), features.end());
+            const auto copies = CheckChartSlotCopies(*ref, *table);
+            problems.insert(problems.end(), copies.begin(), copies.end());
         } else {
             problems.push_back("no reference file defines it");
         }
@@ -128,6 +130,21 @@ TEST(ChartReference, RowsKeepTheirStatedOrder) {
             if (const ChartTable* table = FindChartTable(t.name)) tables.push_back(table);
         }
         const auto problems = CheckRowOrder(r.reference, tables);
+        EXPECT_TRUE(problems.empty()) << Lines(problems);
+    }
+}
+
+// A stated gap to a chart of another configuration (anti-ice on below anti-ice off) holds
+// over its span.
+TEST(ChartReference, ChartsKeepTheirStatedGapsToOtherCharts) {
+    for (const LoadedReference& r : References()) {
+        if (r.reference.chartGaps.empty()) continue;
+        SCOPED_TRACE(r.relativePath);
+        std::vector<const ChartTable*> tables;
+        for (const OutputTable& t : r.reference.tables) {
+            if (const ChartTable* table = FindChartTable(t.name)) tables.push_back(table);
+        }
+        const auto problems = CheckChartGaps(r.reference, tables);
         EXPECT_TRUE(problems.empty()) << Lines(problems);
     }
 }

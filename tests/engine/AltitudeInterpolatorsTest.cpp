@@ -168,6 +168,31 @@ TEST(AltitudeInterpolators, GradientRowsWidenAboveTheSwitchAltitude) {
     }
 }
 
+// The program's own charts (the registry path): above the 18000-ft row the gradient is no
+// number, while on that row it is the row's value.
+TEST(AltitudeInterpolators, RegisteredGradientAboveItsTopRowIsNoNumber) {
+    if (FindChartTable("ChartGradientFlaps0Calm") == nullptr) GTEST_SKIP() << "not built";
+    struct Case {
+        const char* what;
+        double pressureAltitudeFt;
+        bool number;
+    };
+    const Case cases[] = {
+        {"on the top row", 18000, true},
+        {"between the top row and the missing 20000-ft row", 18500, false},
+        {"above every row", 21000, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ProgramState s;
+        s.performanceCase.PressureAltitude = c.pressureAltitudeFt;
+        s.performanceCase.OutsideAirTemp = -20;
+        s.performanceCase.WorkingWeight = 10000;
+        RunAltitudeInterpolator(s, Member("GradientAltFlaps0Calm"));
+        EXPECT_EQ(std::isnan(s.takeoffResults.GradientByWind[2]), !c.number) << s.takeoffResults.GradientByWind[2];
+    }
+}
+
 // A registered chart of field length, V-speeds or gradient that no interpolator calls is
 // a name that differs between the table and the charts: its data would never be read.
 TEST(AltitudeInterpolators, EveryRegisteredTakeoffChartIsCalled) {

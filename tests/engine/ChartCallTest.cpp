@@ -88,7 +88,7 @@ TEST(ChartCall, ADistanceFromASlotThatIsNoDistanceIsNoNumber) {
         OneRowChart chart(c.quantity, {9999999, c.slot2, 11560, 8000, 7000, 6000, 5000, 4500});
         ProgramState s;
         s.performanceCase.WorkingWeight = c.weightLb;
-        CallChartTable(s, chart.table, 0);
+        CallChartTable(s, &chart.table, 0);
         EXPECT_EQ(std::isnan(s.chartWorkspace.ChartResult), !c.number) << s.chartWorkspace.ChartResult;
         const double slot2 = s.chartWorkspace.ChartSlots[2];
         EXPECT_TRUE(slot2 == c.slot2 || (std::isnan(slot2) && std::isnan(c.slot2)))

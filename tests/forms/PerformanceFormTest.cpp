@@ -231,6 +231,34 @@ TEST_F(PerformanceFormTest, UnusedRunwayItemSwitchesTheOptionAndItsCheckMark) {
     EXPECT_TRUE(item->isChecked());
 }
 
+TEST_F(PerformanceFormTest, LandingConfigurationCodeItemsChooseTheCodeAndTickIt) {
+    Form1L& form = shell_.form1L();
+    std::string& code = shell_.state().performanceOptions.LandingConfigCode;
+    ASSERT_NE(form.MnuConfigAL, nullptr);
+    EXPECT_EQ(form.MnuConfigAM->text(), QStringLiteral("Landing Configuration Code - AM"));
+    EXPECT_EQ(shell_.form1T().MnuConfigAL, nullptr) << "the takeoff form has no such items";
+    const struct {
+        QAction* item;
+        const char* code;
+        const char* covers;
+    } rows[] = {
+        {form.MnuConfigAM, "AM", "AM chosen"},
+        {form.MnuConfigAM, "AM", "AM chosen twice stays ticked"},
+        {form.MnuConfigAL, "AL", "back to AL"},
+    };
+    for (const auto& row : rows) {
+        row.item->trigger();
+        EXPECT_EQ(code, row.code) << row.covers;
+        EXPECT_EQ(form.MnuConfigAM->isChecked(), code == "AM") << row.covers;
+        EXPECT_EQ(form.MnuConfigAL->isChecked(), code == "AL") << row.covers;
+    }
+    // Shown again, the form takes the tick from the option (as read from the settings).
+    code = "AM";
+    form.SameAsFormLoad();
+    EXPECT_TRUE(form.MnuConfigAM->isChecked());
+    EXPECT_FALSE(form.MnuConfigAL->isChecked());
+}
+
 TEST_F(PerformanceFormTest, SidObstacleAndDepthBoxesShowTheirRows) {
     PerformancePanel& panel = shell_.form1T().Panel(1);
     Type(panel.Text[11], "400");

@@ -111,13 +111,14 @@ class ChartBuilder {
     explicit ChartBuilder(const Reference& ref) : ref_(ref) {}
 
     bool Build(std::vector<std::string>& errors) {
-        if (!ref_.shapeTable.empty()) {
-            shapeTable_ = FindChartTable(ref_.shapeTable);
-            if (shapeTable_ == nullptr || shapeTable_->slotSet != ref_.slotSet) {
-                errors.push_back(ref_.path + ": shape-from: the program holds no table " + ref_.shapeTable +
+        for (const std::string& name : ref_.shapeTables) {
+            const charts::ChartTable* table = FindChartTable(name);
+            if (table == nullptr || table->slotSet != ref_.slotSet) {
+                errors.push_back(ref_.path + ": shape-from: the program holds no table " + name +
                                  " of this chart's weight slots (generate that chart first)");
                 return false;
             }
+            shapeTables_.push_back(table);
         }
         for (const BandNeighbour& band : ref_.bandNeighbours) {
             Band held{ref_.BandSide(band), {}};
@@ -131,6 +132,19 @@ class ChartBuilder {
                 held.tables.push_back(table);
             }
             if (held.side != 0) bands_.push_back(held);
+        }
+        for (const ChartGap& gap : ref_.chartGaps) {
+            Band held{-1, {}, gap.minGap, gap.fromC, gap.toC};
+            for (const std::string& name : gap.tables) {
+                const charts::ChartTable* table = FindChartTable(name);
+                if (table == nullptr || table->slotSet != ref_.slotSet) {
+                    errors.push_back(ref_.path + ": gap-below: the program holds no table " + name +
+                                     " of this chart's weight slots (generate that chart first)");
+                    return false;
+                }
+                held.tables.push_back(table);
+            }
+            bands_.push_back(held);
         }
         FindProportionRow();
         CountKnowledge();
@@ -559,11 +573,12 @@ class ChartBuilder {
         const double nudge = BandNudge();
         return [this, row, slot, nudge](double t, double value) {
             bool held = false;
-            if (ref_.BandExempt(row, slot, t)) return std::pair{value, held};
             for (const Band& band : bands_) {
+                if (band.gap == 0 && ref_.BandExempt(row, slot, t)) continue;
+                if (t < band.fromC || t > band.toC) continue;
                 const auto other = BandValue(band.tables, row, slot, t);
-                if (!other || band.side * (value - *other) >= nudge) continue;
-                value = *other + band.side * nudge;
+                if (!other || band.side * (value - *other) >= band.gap + nudge) continue;
+                value = *other + band.side * (band.gap + nudge);
                 held = true;
             }
             if (held) value = WithinRoom(row, slot, t, value);
@@ -580,20 +595,20 @@ class ChartBuilder {
         std::vector<KnownPoint> found;
         if (!bandActive_) return found;
         const double wanted = 2 * BandNudge();
-        const double to = HotEnd(row);
         for (const Band& band : bands_) {
             if (!BandValue(band.tables, row, slot, 0)) continue;
+            const double to = std::min(HotEnd(row), band.toC);
             std::optional<KnownPoint> worst;
             double worstShort = 0;
             for (int n = 0;; ++n) {
-                const double t = std::min(-35 + 0.5 * n, to);
+                const double t = std::min(band.fromC + 0.5 * n, to);
                 const double other = *BandValue(band.tables, row, slot, t);
-                const double lead = band.side * (EvaluateCurve(curve, t) - other);
+                const double lead = band.side * (EvaluateCurve(curve, t) - other) - band.gap;
                 const bool breach =
-                    lead < 0 && !ref_.BandExempt(row, slot, t) &&
+                    lead < 0 && !(band.gap == 0 && ref_.BandExempt(row, slot, t)) &&
                     std::none_of(fixed.begin(), fixed.end(), [t](const KnownPoint& k) { return k.t == t; });
                 // Where the band's side lies beyond what the weight order leaves, as near as it allows.
-                const double aim = WithinRoom(row, slot, t, other + band.side * wanted);
+                const double aim = WithinRoom(row, slot, t, other + band.side * (band.gap + wanted));
                 if (breach && wanted - lead > worstShort && std::abs(aim - EvaluateCurve(curve, t)) > 1e-9) {
                     worstShort = wanted - lead;
                     worst = KnownPoint{t, aim};
@@ -619,21 +634,87 @@ class ChartBuilder {
     // temperature). A chart that differs from another by a wind or a setting keeps that
     // chart's run with temperature, altitude and weight, and its crossings of 0.
     Shape Borrowed(double row, int slot) const {
-        const charts::ChartTable* table = shapeTable_;
-        const charts::ChartRow* held = table ? charts::FindRow(*table, row) : nullptr;
-        if (held == nullptr) return nullptr;
-        auto at = [table](const charts::ChartRow* r, int s, double t) {
-            const charts::SlotCurve& curve = table->curves[r->firstCurve + static_cast<std::size_t>(s) - 1];
-            return charts::EvaluatePiece(charts::SelectPiece(*table, curve, t), t);
+        // The first of the named tables (the halves of one chart) that holds the row.
+        auto find = [this](double r) -> std::pair<const charts::ChartTable*, const charts::ChartRow*> {
+            for (const charts::ChartTable* t : shapeTables_) {
+                if (const charts::ChartRow* held = charts::FindRow(*t, r)) return {t, held};
+            }
+            return {nullptr, nullptr};
+        };
+        const auto held = find(row);
+        if (held.second == nullptr) return nullptr;
+        auto at = [](const std::pair<const charts::ChartTable*, const charts::ChartRow*>& r, int s, double t) {
+            const charts::SlotCurve& curve = r.first->curves[r.second->firstCurve + static_cast<std::size_t>(s) - 1];
+            return charts::EvaluatePiece(charts::SelectPiece(*r.first, curve, t), t);
         };
         double factor = 1;
-        for (double r : ref_.rows) {
-            const charts::ChartRow* other = charts::FindRow(*table, r);
-            if (other == nullptr || !FullyGiven(r, slot)) continue;
-            const double isa = IsaTemperature(r);
-            const double theirs = at(other, slot, isa);
-            if (theirs != 0) factor = EvaluateCurve(GivenCurve(r, slot), isa) / theirs;
-            break;
+        if (!ref_.shapeBlended) {
+            for (double r : ref_.rows) {
+                const auto other = find(r);
+                if (other.second == nullptr || !FullyGiven(r, slot)) continue;
+                const double isa = IsaTemperature(r);
+                const double theirs = at(other, slot, isa);
+                if (theirs != 0) factor = EvaluateCurve(GivenCurve(r, slot), isa) / theirs;
+                break;
+            }
+        } else {
+            // Rows written out whole show the proportion exactly; without any, the rows holding
+            // values show it as the geometric mean of theirs. Blended linearly in altitude (the
+            // nearest such row beyond them), the open rows neither copy the other chart nor jump
+            // to the proportion of one row.
+            std::map<double, std::pair<double, int>> logs;  // row -> sum of log proportions, count
+            for (double r : ref_.rows) {
+                const auto other = find(r);
+                if (other.second == nullptr) continue;
+                const double isa = IsaTemperature(r);
+                // The curve written out whole, or the written-out piece that serves the row's
+                // standard atmosphere.
+                std::optional<double> ours;
+                if (FullyGiven(r, slot)) {
+                    ours = EvaluateCurve(GivenCurve(r, slot), isa);
+                } else {
+                    const std::vector<double>& breaks = ref_.Breakpoints(r, slot);
+                    double start = kMinusInfinity;
+                    for (double b : breaks) {
+                        if (isa >= b) start = b;
+                    }
+                    if (const GivenPiece* piece = ref_.FindGivenPiece(r, slot, start)) {
+                        double value = 0, power = 1;
+                        for (double c : piece->c) {
+                            value += c * power;
+                            power *= isa;
+                        }
+                        ours = value;
+                    }
+                }
+                const double theirs = at(other, slot, isa);
+                if (ours && theirs > 0 && *ours > 0) logs[r] = {std::log(*ours / theirs), 1};
+            }
+            if (logs.empty()) {
+                for (const ReferenceValue& v : ref_.values) {
+                    if (v.slot == 0) continue;
+                    const auto other = find(v.rowFt);
+                    if (other.second == nullptr) continue;
+                    const double theirs = at(other, v.slot, v.temperature.Resolve(v.rowFt));
+                    if (theirs <= 0 || v.value <= 0) continue;
+                    auto& [sum, count] = logs[v.rowFt];
+                    sum += std::log(v.value / theirs);
+                    ++count;
+                }
+            }
+            if (!logs.empty()) {
+                auto mean = [](const std::pair<double, int>& p) { return std::exp(p.first / p.second); };
+                auto above = logs.lower_bound(row);
+                if (above == logs.end()) {
+                    factor = mean(std::prev(above)->second);
+                } else if (above->first == row || above == logs.begin()) {
+                    factor = mean(above->second);
+                } else {
+                    auto below = std::prev(above);
+                    const double share = (row - below->first) / (above->first - below->first);
+                    factor = mean(below->second) + share * (mean(above->second) - mean(below->second));
+                }
+            }
         }
         return [at, held, slot, factor](double t) { return factor * at(held, slot, t); };
     }
@@ -1052,11 +1133,13 @@ class ChartBuilder {
     }
 
     const Reference& ref_;
-    const charts::ChartTable* shapeTable_ = nullptr;  // shape-from
+    std::vector<const charts::ChartTable*> shapeTables_;  // shape-from
     // band-against: the built bands of the family, each with the side this chart keeps to.
     struct Band {
         int side;
         std::vector<const charts::ChartTable*> tables;
+        double gap = 0;  // gap-below: how far to its side the curve keeps, over [fromC, toC]
+        double fromC = -35, toC = 1e9;
     };
     std::vector<Band> bands_;
     bool bandActive_ = false;  // curves are held to their side of the band

@@ -845,6 +845,36 @@ class Parser {
         return true;
     }
 
+    bool ParseSameAsChart(const Line& line) {
+        const std::vector<std::string>& words = line.words;
+        // same-as-chart ROWS SLOT TABLE SOURCESLOT: the slot repeats that slot of another chart
+        if (words.size() != 5) return Usage();
+        if (!NeedRowsAndSlots()) return false;
+        ChartSlotCopy copy;
+        copy.line = line_;
+        copy.table = words[3];
+        if (!RowSelector(words[1], copy.rows) || !Slot(words[2], copy.slot) || !Slot(words[4], copy.sourceSlot)) {
+            return false;
+        }
+        ref_.chartSlotCopies.push_back(copy);
+        return true;
+    }
+
+    bool ParseGapBelow(const Line& line) {
+        const std::vector<std::string>& words = line.words;
+        // gap-below MIN from T to T TABLE...: every slot at least MIN below that chart's
+        if (words.size() < 7 || words[2] != "from" || words[4] != "to") return Usage();
+        ChartGap gap;
+        gap.line = line_;
+        if (!Number(words[1], gap.minGap, "a gap") || !Number(words[3], gap.fromC, "a temperature") ||
+            !Number(words[5], gap.toC, "a temperature")) {
+            return false;
+        }
+        gap.tables.assign(words.begin() + 6, words.end());
+        ref_.chartGaps.push_back(gap);
+        return true;
+    }
+
     bool ParsePieceCount(const Line& line) {
         const std::vector<std::string>& words = line.words;
         // pieces TABLE N: the number of pieces the data give for a table (a check on the breakpoints)
@@ -1176,9 +1206,13 @@ class Parser {
 
     bool ParseShapeFrom(const Line& line) {
         const std::vector<std::string>& words = line.words;
-        // shape-from TABLE: borrow the shapes of another chart's generated table
-        if (words.size() != 2) return Usage();
-        ref_.shapeTable = words[1];
+        // shape-from TABLE... [blended]: borrow the shapes of another chart's generated table (or
+        // of its halves, each row from the first that holds it)
+        std::size_t end = words.size();
+        ref_.shapeBlended = end > 2 && words[end - 1] == "blended";
+        if (ref_.shapeBlended) --end;
+        if (end < 2) return Usage();
+        ref_.shapeTables.assign(words.begin() + 1, words.begin() + static_cast<std::ptrdiff_t>(end));
         return true;
     }
 
@@ -1435,6 +1469,10 @@ class Parser {
                 return Fail("table " + t.name + ": its rows must run between two of the chart's rows");
             }
         }
+        if (const std::string copyError = ApplyChartSlotCopies(ref_, givenCurves_); !copyError.empty()) {
+            error_ = copyError;
+            return false;
+        }
         // A curve written out whole fixes its own breakpoints; "below B" fixes the first one.
         for (const auto& [key, bps] : givenCurves_) ref_.breakpoints[key] = bps;
         // A repeated row takes its source row's breakpoints and stated features; anything
@@ -1580,6 +1618,8 @@ const Parser::Keyword Parser::kKeywords[] = {
     {"curve", "ROWS SLOTS: below B: POLY; from B: POLY; ...", &Parser::ParseCurve},
     {"same", "ROWS SLOTS B, or same ROWS SLOTS as SLOT", &Parser::ParseSame},
     {"same-row", "ROW FROM", &Parser::ParseSameRow},
+    {"same-as-chart", "ROWS SLOT TABLE SOURCESLOT (that slot of another chart's table, piece for piece)",
+     &Parser::ParseSameAsChart},
     // Reference values.
     {"value", "ROW SLOT|wWEIGHT T VALUE (T may end in '-' for just below)", &Parser::ParseValue},
     {"values", "[row=R] [T=T] cols=COLUMN,... then one line per row and 'end'", &Parser::ParseValues},
@@ -1600,13 +1640,15 @@ const Parser::Keyword Parser::kKeywords[] = {
     {"band-against", "KT [shape] TABLE... (the built band of the family at KT headwind, its tables)",
      &Parser::ParseBandAgainst},
     {"band-unordered", "ROWS SLOTS from T [to T]", &Parser::ParseBandUnordered},
+    {"gap-below", "MIN from T to T TABLE... (at least MIN below that chart's same row and slot)",
+     &Parser::ParseGapBelow},
     {"range", "ROWS MIN MAX [from T] [to T|last]", &Parser::ParseRange},
     {"pieces", "TABLE N", &Parser::ParsePieceCount},
     // Shaping: how the generator fills what the data leave open.
     {"proportions", "ROW (a row written out whole)", &Parser::ParseProportions},
     {"shapes", "reversing|falling", &Parser::ParseShapes},
     {"pinned-last", "anchored", &Parser::ParsePinnedLast},
-    {"shape-from", "TABLE", &Parser::ParseShapeFrom},
+    {"shape-from", "TABLE... [blended]", &Parser::ParseShapeFrom},
     {"weight-proportional", "no", &Parser::ParseWeightProportional},
     {"weight-values", "fitted", &Parser::ParseWeightValues},
 };

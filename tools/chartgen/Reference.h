@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "charts/WeightSlots.h"
+#include "tools/chartgen/ChartGaps.h"
+#include "tools/chartgen/ChartSlotCopies.h"
 
 namespace rv5::chartgen {
 
@@ -259,11 +261,18 @@ struct Reference {
     // row-order rebuild: a curve that leaves the stated order by altitude against a row built
     // after it is built again between the two.
     bool rebuildForRowOrder = false;
-    // shape-from TABLE: the curves the data leave open take the shape of the same row and slot
+    // shape-from TABLE...: the curves the data leave open take the shape of the same row and slot
     // of that (already generated) chart table, in the proportion a row written out whole shows.
-    std::string shapeTable;
+    std::vector<std::string> shapeTables;
+    // shape-from TABLE... blended: the proportion to that table is not the lowest whole row's
+    // alone but blended linearly in altitude between the rows that show one: rows written out
+    // whole for the slot (at their standard-atmosphere temperature), else the rows holding
+    // reference values (the geometric mean of their values' proportions).
+    bool shapeBlended = false;
     std::vector<RangeRule> ranges;
     std::vector<SameRule> sameRules;
+    std::vector<ChartSlotCopy> chartSlotCopies;  // same-as-chart
+    std::vector<ChartGap> chartGaps;             // gap-below
     FamilyMembership family;
     std::vector<BandException> bandExceptions;
     std::vector<BandNeighbour> bandNeighbours;
