@@ -1196,6 +1196,16 @@ class Parser {
         return true;
     }
 
+    bool ParseFit(const Line& line) {
+        const std::vector<std::string>& words = line.words;
+        // fit monotone [whole-knots]: shape-preserving curves between the breakpoints
+        if (words.size() < 2 || words.size() > 3 || words[1] != "monotone") return Usage();
+        if (words.size() == 3 && words[2] != "whole-knots") return Usage();
+        ref_.fitMonotone = true;
+        ref_.fitWholeKnots = words.size() == 3;
+        return true;
+    }
+
     bool ParseWeightValues(const Line& line) {
         const std::vector<std::string>& words = line.words;
         // weight-values fitted: values at a working weight off the slot weights are fitted
@@ -1609,6 +1619,7 @@ const Parser::Keyword Parser::kKeywords[] = {
     {"shape-from", "TABLE", &Parser::ParseShapeFrom},
     {"weight-proportional", "no", &Parser::ParseWeightProportional},
     {"weight-values", "fitted", &Parser::ParseWeightValues},
+    {"fit", "monotone [whole-knots]", &Parser::ParseFit},
 };
 
 bool Parser::Directive(std::string_view content) {
