@@ -93,9 +93,6 @@ std::optional<BuiltCurve> MonotoneRebuild(const Reference& ref, double row, int 
     for (const BuiltPiece& p : fitted) {
         if (p.given) return std::nullopt;
     }
-    for (const StatedStep& s : ref.steps) {
-        if (s.rowFt == row && s.slot == slot) return std::nullopt;
-    }
     for (const SamePolynomial& s : ref.samePolynomials) {
         if (s.rowFt == row && s.slot == slot) return std::nullopt;
     }
@@ -200,11 +197,27 @@ std::optional<BuiltCurve> MonotoneRebuild(const Reference& ref, double row, int 
         lastSlope = (p.value - v.back()) / (p.t - b.back());
     }
 
+    // A stated step at a breakpoint: the piece below ends that much off the node.
+    std::vector<double> step(m, 0.0);
+    for (const StatedStep& s : ref.steps) {
+        if (s.rowFt != row || s.slot != slot) continue;
+        const auto at = std::find(b.begin(), b.end(), s.atC);
+        if (at == b.end()) return std::nullopt;
+        step[static_cast<std::size_t>(at - b.begin())] = s.size;
+    }
+
     std::vector<double> h(m - 1), secant(m - 1);
     for (std::size_t k = 0; k + 1 < m; ++k) {
         h[k] = b[k + 1] - b[k];
         secant[k] = (v[k + 1] - v[k]) / h[k];
     }
+    // An outer line that no value of its own holds does not turn back against the curve
+    // next to it: it runs level instead.
+    // (The direction next to it is that of the nearest secant that is not level.)
+    const auto firstMove = std::find_if(secant.begin(), secant.end(), [](double x) { return x != 0; });
+    const auto lastMove = std::find_if(secant.rbegin(), secant.rend(), [](double x) { return x != 0; });
+    if (first.empty() && firstMove != secant.end() && !SameSign(firstSlope, *firstMove)) firstSlope = 0;
+    if (last.empty() && lastMove != secant.rend() && !SameSign(lastSlope, *lastMove)) lastSlope = 0;
     // Slopes at the nodes: zero where the secants change sign or one is level, else their
     // weighted harmonic mean, which keeps each cubic within its two end values.
     std::vector<double> d(m, 0.0);
@@ -228,14 +241,15 @@ std::optional<BuiltCurve> MonotoneRebuild(const Reference& ref, double row, int 
         // x (1 - x) (alpha + beta x), which keeps both ends and takes the piece through the
         // values the data give inside it.
         const double hk = h[k];
+        const double end = v[k + 1] - step[k + 1];
         const bool cubic = layout.pieces[k + 1].degree >= 3;
         std::vector<double> a(4, 0.0);
         if (cubic) {
-            a = {v[k], hk * d[k], -3 * v[k] - 2 * hk * d[k] + 3 * v[k + 1] - hk * d[k + 1],
-                 2 * v[k] + hk * d[k] - 2 * v[k + 1] + hk * d[k + 1]};
+            a = {v[k], hk * d[k], -3 * v[k] - 2 * hk * d[k] + 3 * end - hk * d[k + 1],
+                 2 * v[k] + hk * d[k] - 2 * end + hk * d[k + 1]};
         } else {
             const double leave = LimitedSlope(d[k], secant[k], 2);
-            a = {v[k], hk * leave, v[k + 1] - v[k] - hk * leave, 0};
+            a = {v[k], hk * leave, end - v[k] - hk * leave, 0};
         }
         std::vector<Point> here;
         for (const Point& p : inner) {
