@@ -161,5 +161,36 @@ TEST(VSpeedShape, ReconstructedCurvesTurnAtMostOnceBetweenKnownValues) {
     EXPECT_GT(tables, 0) << "no V-speed reference files found";
 }
 
+// A stated dip (`lowest`): the curve comes down to the value and no lower, over -35 to 55 C.
+TEST(VSpeedShape, StatedLowestValuesAreReachedAndNotPassed) {
+    int statements = 0;
+    for (const char* dir : {"v1", "vr", "v2"}) {
+        const fs::path folder = kSourceDir / "charts" / "reference" / "takeoff" / dir / "flaps0";
+        for (const auto& entry : fs::directory_iterator(folder)) {
+            if (entry.path().extension() != ".ref") continue;
+            auto parsed = ParseReference(ReadFile(entry.path()), entry.path().filename().string());
+            ASSERT_TRUE(parsed.reference.has_value()) << parsed.error;
+            for (const Reference::StatedLowest& low : parsed.reference->lowests) {
+                ++statements;
+                for (const OutputTable& out : parsed.reference->tables) {
+                    const charts::ChartTable* table = rv5::FindChartTable(out.name);
+                    ASSERT_NE(table, nullptr) << out.name;
+                    for (const charts::ChartRow& row : table->rows) {
+                        if (std::find(low.rows.begin(), low.rows.end(), row.altitudeFt) == low.rows.end()) continue;
+                        double lowest = CurveValue(*table, row, low.slot, -35);
+                        for (double t = -35; t <= 55 + 1e-9; t += kStepC) {
+                            lowest = std::min(lowest, CurveValue(*table, row, low.slot, t));
+                        }
+                        EXPECT_NEAR(lowest, low.value, low.tolerance)
+                            << out.name << " row " << row.altitudeFt << " slot " << low.slot << " (reference line "
+                            << low.line << ")";
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GT(statements, 0) << "no stated lowest value found";
+}
+
 }  // namespace
 }  // namespace rv5::chartgen

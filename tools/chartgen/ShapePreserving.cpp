@@ -187,6 +187,21 @@ std::optional<BuiltCurve> MonotoneRebuild(const Reference& ref, double row, int 
             if (!pinned[i]) v[i] = std::floor(v[i] + 0.5);
         }
     }
+    // A stated lowest value: no node below it, and the lowest free node on it (one with no
+    // value inside the pieces on either side, which would make the piece turn a second time).
+    for (const Reference::StatedLowest& low : ref.lowests) {
+        if (low.slot != slot || std::find(low.rows.begin(), low.rows.end(), row) == low.rows.end()) continue;
+        std::size_t lowestFree = m;
+        for (std::size_t i = 0; i < m; ++i) {
+            if (pinned[i]) continue;
+            v[i] = std::max(v[i], low.value);
+            const double from = i > 0 ? b[i - 1] : b[i], to = i + 1 < m ? b[i + 1] : b[i];
+            const bool clear = std::none_of(inner.begin(), inner.end(),
+                                            [&](const Point& p) { return p.t > from && p.t < to; });
+            if (clear && (lowestFree == m || v[i] < v[lowestFree])) lowestFree = i;
+        }
+        if (lowestFree < m) v[lowestFree] = low.value;
+    }
     // An outer line through its farthest value.
     if (firstDegree == 1 && !first.empty()) {
         const Point& p = *std::min_element(first.begin(), first.end(), [](auto& x, auto& y) { return x.t < y.t; });
