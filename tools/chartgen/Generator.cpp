@@ -13,6 +13,7 @@
 #include "charts/WeightSlots.h"
 #include "tools/chartgen/Checks.h"
 #include "tools/chartgen/CurveFit.h"
+#include "tools/chartgen/ShapePreserving.h"
 
 namespace rv5::chartgen {
 
@@ -1228,10 +1229,16 @@ GenerateResult Generate(const Reference& ref) {
     GenerateResult result;
     ChartBuilder builder(ref);
     if (!builder.Build(result.errors)) return result;
+    CurveMap curves = builder.Curves();
+    if (ref.fitMonotone) {
+        curves = RebuildShapePreserving(ref, std::move(curves), [&ref](const CurveMap& trial) {
+            return CheckAll(ref, MakeTables(ref, trial, 0)).empty();
+        });
+    }
     // Fitted coefficients are kept to 8 significant digits, as the chart data write theirs,
     // unless that loses a stated value or feature.
     for (int digits : {8, 10, 12, 0}) {
-        auto tables = MakeTables(ref, builder.Curves(), digits);
+        auto tables = MakeTables(ref, curves, digits);
         auto problems = CheckAll(ref, tables);
         if (problems.empty()) {
             result.tables = std::move(tables);

@@ -1230,6 +1230,32 @@ class Parser {
         return true;
     }
 
+    bool ParseFit(const Line& line) {
+        const std::vector<std::string>& words = line.words;
+        // fit monotone [whole-knots]: shape-preserving curves between the breakpoints
+        if (words.size() < 2 || words.size() > 3 || words[1] != "monotone") return Usage();
+        if (words.size() == 3 && words[2] != "whole-knots") return Usage();
+        ref_.fitMonotone = true;
+        ref_.fitWholeKnots = words.size() == 3;
+        return true;
+    }
+
+    bool ParseLowest(const Line& line) {
+        const std::vector<std::string>& words = line.words;
+        // lowest ROWS SLOT VALUE: the curve dips to VALUE and no lower
+        if (!NeedRowsAndSlots()) return false;
+        if (words.size() != 4) return Usage();
+        Reference::StatedLowest lowest;
+        lowest.line = line_;
+        if (!RowSelector(words[1], lowest.rows) || !Slot(words[2], lowest.slot) ||
+            !Number(words[3], lowest.value, "the lowest value")) {
+            return error_.empty() ? Usage() : false;
+        }
+        lowest.tolerance = HalfUnit(DecimalsOf(words[3]));
+        ref_.lowests.push_back(lowest);
+        return true;
+    }
+
     bool ParseWeightValues(const Line& line) {
         const std::vector<std::string>& words = line.words;
         // weight-values fitted: values at a working weight off the slot weights are fitted
@@ -1651,6 +1677,8 @@ const Parser::Keyword Parser::kKeywords[] = {
     {"shape-from", "TABLE... [blended]", &Parser::ParseShapeFrom},
     {"weight-proportional", "no", &Parser::ParseWeightProportional},
     {"weight-values", "fitted", &Parser::ParseWeightValues},
+    {"fit", "monotone [whole-knots]", &Parser::ParseFit},
+    {"lowest", "ROWS SLOT VALUE (the curve's lowest value over -35 to 55 C)", &Parser::ParseLowest},
 };
 
 bool Parser::Directive(std::string_view content) {

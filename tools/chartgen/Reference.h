@@ -258,6 +258,19 @@ struct Reference {
     // an exact condition on the slots the weight interpolation reads there, met by the last of
     // them to be built (the others as built); without it such a value is only checked.
     bool fitWeightValues = false;
+    // fit monotone [whole-knots]: fitted curves rebuilt shape-preserving between their
+    // breakpoints (tools/chartgen/ShapePreserving.h), with whole-knots on whole values there.
+    bool fitMonotone = false;
+    bool fitWholeKnots = false;
+    // lowest ROWS SLOT VALUE: the curve's lowest value over -35 to 55 C (a stated dip).
+    struct StatedLowest {
+        std::vector<double> rows;
+        int slot = 0;
+        double value = 0;
+        double tolerance = 0;
+        int line = 0;
+    };
+    std::vector<StatedLowest> lowests;
     // row-order rebuild: a curve that leaves the stated order by altitude against a row built
     // after it is built again between the two.
     bool rebuildForRowOrder = false;

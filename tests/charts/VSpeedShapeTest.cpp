@@ -1,0 +1,196 @@
+// The reconstructed V-speed curves (flaps 0, anti-ice off: V1 in its five wind bands, VR, V2)
+// against the shape a pilot expects of a speed read off a chart: between two neighbouring
+// known values of a curve (or a known value and the end of the temperatures its row is read
+// at) a curve the generator built turns at most once, by a quarter knot or more. A curve that
+// swings up and down between its known values is a fit artefact, not data.
+//
+// kStillSwinging lists the curves the shape-preserving rebuild (fit monotone) cannot yet take
+// over: rebuilt on whole knots they leave the weight order against a neighbouring slot, so the
+// generator keeps the least-squares fit. They are open faults, listed so that every other curve
+// is held to the rule now; a listed curve that no longer swings fails the test until it is
+// taken off the list.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "charts/ChartRegistry.h"
+#include "tools/chartgen/Reference.h"
+
+namespace rv5::chartgen {
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kSourceDir = RV5_SOURCE_DIR;
+constexpr double kTurnKt = 0.25;
+constexpr double kStepC = 0.05;
+
+struct Listed {
+    std::string_view table;
+    double rowFt;
+    int slot;
+};
+
+constexpr Listed kStillSwinging[] = {
+    {"ChartV1Flaps0CalmLow", 4000, 3},      {"ChartV1Flaps0CalmHigh", 7000, 9},
+    {"ChartV1Flaps0CalmHigh", 7000, 10},    {"ChartV1Flaps0CalmHigh", 10000, 5},
+    {"ChartV1Flaps0CalmHigh", 11000, 5},    {"ChartV1Flaps0CalmHigh", 11000, 6},
+    {"ChartV1Flaps0CalmHigh", 11000, 7},    {"ChartV1Flaps0CalmHigh", 13000, 7},
+    {"ChartV1Flaps0Tail10High", 10000, 10}, {"ChartV1Flaps0Tail10High", 14000, 9},
+    {"ChartV1Flaps0Head10High", 14000, 7},  {"ChartV1Flaps0Head20High", 8000, 7},
+};
+
+bool IsListed(std::string_view table, double rowFt, int slot) {
+    for (const Listed& l : kStillSwinging) {
+        if (l.table == table && l.rowFt == rowFt && l.slot == slot) return true;
+    }
+    return false;
+}
+
+std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream buffer;
+    buffer << in.rdbuf();
+    return buffer.str();
+}
+
+double CurveValue(const charts::ChartTable& table, const charts::ChartRow& row, int slot, double t) {
+    const charts::SlotCurve& curve = table.curves[row.firstCurve + static_cast<std::size_t>(slot) - 1];
+    const charts::CurvePiece* piece = &table.pieces[curve.firstPiece];
+    for (std::uint32_t k = 1; k < curve.pieceCount; ++k) {
+        if (t < table.pieces[curve.firstPiece + k].startC) break;
+        piece = &table.pieces[curve.firstPiece + k];
+    }
+    double value = 0, power = 1;
+    for (double c : piece->c) {
+        value += c * power;
+        power *= t;
+    }
+    return value;
+}
+
+// Turns of a sampled run, each counted once the curve has come back by kTurnKt from its
+// last extreme.
+int Turns(const std::vector<double>& values) {
+    int turns = 0, direction = 0;
+    double high = values.front(), low = values.front();
+    for (double v : values) {
+        high = std::max(high, v);
+        low = std::min(low, v);
+        if (direction >= 0 && v <= high - kTurnKt) {
+            if (direction > 0) ++turns;
+            direction = -1;
+            high = low = v;
+        } else if (direction <= 0 && v >= low + kTurnKt) {
+            if (direction < 0) ++turns;
+            direction = 1;
+            high = low = v;
+        }
+    }
+    return turns;
+}
+
+std::vector<std::string> SwingsOf(const Reference& ref, const charts::ChartTable& table) {
+    std::vector<std::string> problems;
+    for (std::size_t r = 0; r < table.rows.size(); ++r) {
+        const charts::ChartRow& row = table.rows[r];
+        const double rowFt = row.altitudeFt;
+        const double hotC = std::min(55.0, std::max(HotLimit(rowFt), HotLimitOfRowBelow(rowFt)));
+        for (int slot = 1; slot <= ref.slotCount; ++slot) {
+            if (ref.givenPieces.count({rowFt, slot}) != 0) continue;  // written out: data, not a fit
+            std::vector<double> known = {-35.0, hotC};
+            for (const ReferenceValue& v : ref.values) {
+                if (v.rowFt != rowFt || v.slot != slot) continue;
+                const double t = v.temperature.Resolve(rowFt);
+                if (t > -35 && t < hotC) known.push_back(t);
+            }
+            std::sort(known.begin(), known.end());
+            known.erase(std::unique(known.begin(), known.end()), known.end());
+            const bool listed = IsListed(table.name, rowFt, slot);
+            bool swings = false;
+            for (std::size_t k = 0; k + 1 < known.size(); ++k) {
+                std::vector<double> run;
+                for (double t = known[k]; t <= known[k + 1] + 1e-9; t += kStepC) {
+                    run.push_back(CurveValue(table, row, slot, t));
+                }
+                const int turns = Turns(run);
+                swings = swings || turns > 1;
+                if (turns > 1 && !listed) {
+                    std::ostringstream text;
+                    text << table.name << " row " << rowFt << " slot " << slot << ": turns " << turns
+                         << " times between " << known[k] << " and " << known[k + 1] << " C";
+                    problems.push_back(text.str());
+                }
+            }
+            if (listed && !swings) {
+                std::ostringstream text;
+                text << table.name << " row " << rowFt << " slot " << slot
+                     << ": no longer swings; take it off kStillSwinging";
+                problems.push_back(text.str());
+            }
+        }
+    }
+    return problems;
+}
+
+TEST(VSpeedShape, ReconstructedCurvesTurnAtMostOnceBetweenKnownValues) {
+    int tables = 0;
+    for (const char* dir : {"v1", "vr", "v2"}) {
+        const fs::path folder = kSourceDir / "charts" / "reference" / "takeoff" / dir / "flaps0";
+        for (const auto& entry : fs::directory_iterator(folder)) {
+            if (entry.path().extension() != ".ref") continue;
+            auto parsed = ParseReference(ReadFile(entry.path()), entry.path().filename().string());
+            ASSERT_TRUE(parsed.reference.has_value()) << parsed.error;
+            for (const OutputTable& out : parsed.reference->tables) {
+                const charts::ChartTable* table = rv5::FindChartTable(out.name);
+                ASSERT_NE(table, nullptr) << out.name;
+                ++tables;
+                std::string lines;
+                for (const std::string& p : SwingsOf(*parsed.reference, *table)) lines += "\n  " + p;
+                EXPECT_TRUE(lines.empty()) << lines;
+            }
+        }
+    }
+    EXPECT_GT(tables, 0) << "no V-speed reference files found";
+}
+
+// A stated dip (`lowest`): the curve comes down to the value and no lower, over -35 to 55 C.
+TEST(VSpeedShape, StatedLowestValuesAreReachedAndNotPassed) {
+    int statements = 0;
+    for (const char* dir : {"v1", "vr", "v2"}) {
+        const fs::path folder = kSourceDir / "charts" / "reference" / "takeoff" / dir / "flaps0";
+        for (const auto& entry : fs::directory_iterator(folder)) {
+            if (entry.path().extension() != ".ref") continue;
+            auto parsed = ParseReference(ReadFile(entry.path()), entry.path().filename().string());
+            ASSERT_TRUE(parsed.reference.has_value()) << parsed.error;
+            for (const Reference::StatedLowest& low : parsed.reference->lowests) {
+                ++statements;
+                for (const OutputTable& out : parsed.reference->tables) {
+                    const charts::ChartTable* table = rv5::FindChartTable(out.name);
+                    ASSERT_NE(table, nullptr) << out.name;
+                    for (const charts::ChartRow& row : table->rows) {
+                        if (std::find(low.rows.begin(), low.rows.end(), row.altitudeFt) == low.rows.end()) continue;
+                        double lowest = CurveValue(*table, row, low.slot, -35);
+                        for (double t = -35; t <= 55 + 1e-9; t += kStepC) {
+                            lowest = std::min(lowest, CurveValue(*table, row, low.slot, t));
+                        }
+                        EXPECT_NEAR(lowest, low.value, low.tolerance)
+                            << out.name << " row " << row.altitudeFt << " slot " << low.slot << " (reference line "
+                            << low.line << ")";
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GT(statements, 0) << "no stated lowest value found";
+}
+
+}  // namespace
+}  // namespace rv5::chartgen

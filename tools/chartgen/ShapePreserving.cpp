@@ -1,0 +1,329 @@
+#include "tools/chartgen/ShapePreserving.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "tools/chartgen/CurveFit.h"
+
+namespace rv5::chartgen {
+namespace {
+
+double Evaluate(const Coefficients& c, double t) {
+    return c[0] + c[1] * t + c[2] * t * t + c[3] * t * t * t + c[4] * t * t * t * t;
+}
+
+bool SameSign(double a, double b) { return (a > 0 && b > 0) || (a < 0 && b < 0); }
+
+// A slope at a node kept on the side of the neighbouring secant and within `times` it, so the
+// piece next to it stays monotone (three times for a cubic, twice for a quadratic).
+double LimitedSlope(double slope, double secant, double times) {
+    if (!SameSign(slope, secant)) return 0;
+    return secant > 0 ? std::min(slope, times * secant) : std::max(slope, times * secant);
+}
+
+
+// Pool-adjacent-violators: the closest non-decreasing sequence (equal weights).
+void MakeRising(std::vector<double>& y, std::size_t from, std::size_t to) {
+    std::vector<double> level;
+    std::vector<std::size_t> count;
+    for (std::size_t i = from; i < to; ++i) {
+        level.push_back(y[i]);
+        count.push_back(1);
+        while (level.size() > 1 && level[level.size() - 2] > level.back()) {
+            const double c1 = static_cast<double>(count[count.size() - 2]), c2 = static_cast<double>(count.back());
+            const double pooled = (level[level.size() - 2] * c1 + level.back() * c2) / (c1 + c2);
+            count[count.size() - 2] += count.back();
+            level.pop_back();
+            count.pop_back();
+            level.back() = pooled;
+        }
+    }
+    std::size_t i = from;
+    for (std::size_t k = 0; k < level.size(); ++k) {
+        for (std::size_t j = 0; j < count[k]; ++j) y[i++] = level[k];
+    }
+}
+
+void MakeMonotone(std::vector<double>& y, std::size_t from, std::size_t to, bool rising) {
+    if (to <= from + 1) return;
+    if (!rising) {
+        for (std::size_t i = from; i < to; ++i) y[i] = -y[i];
+    }
+    MakeRising(y, from, to);
+    if (!rising) {
+        for (std::size_t i = from; i < to; ++i) y[i] = -y[i];
+    }
+}
+
+// The node values of one stretch between known ends (either may be missing at the ends of the
+// curve) made to turn at most once: at their highest or lowest node, whichever stands further
+// beyond the ends; monotone when neither stands out by `tolerance`.
+void TurnAtMostOnce(std::vector<double>& y, std::size_t from, std::size_t to, std::optional<double> left,
+                    std::optional<double> right, double tolerance) {
+    if (to <= from) return;
+    const double l = left ? *left : y[from], r = right ? *right : y[to - 1];
+    const auto hi = std::max_element(y.begin() + static_cast<long>(from), y.begin() + static_cast<long>(to));
+    const auto lo = std::min_element(y.begin() + static_cast<long>(from), y.begin() + static_cast<long>(to));
+    const double rise = *hi - std::max(l, r), fall = std::min(l, r) - *lo;
+    if (std::max(rise, fall) < tolerance) {
+        const bool rising = r >= l;
+        MakeMonotone(y, from, to, rising);
+        for (std::size_t i = from; i < to; ++i) {
+            y[i] = rising ? std::clamp(y[i], l, r) : std::clamp(y[i], r, l);
+        }
+        return;
+    }
+    const bool peak = rise >= fall;
+    const auto turn = static_cast<std::size_t>((peak ? hi : lo) - y.begin());
+    MakeMonotone(y, from, turn + 1, peak);
+    MakeMonotone(y, turn, to, !peak);
+    for (std::size_t i = from; i < to; ++i) {
+        const double bound = i <= turn ? l : r;
+        y[i] = peak ? std::max(y[i], bound) : std::min(y[i], bound);
+    }
+}
+
+}  // namespace
+
+std::optional<BuiltCurve> MonotoneRebuild(const Reference& ref, double row, int slot, const BuiltCurve& fitted,
+                                          bool wholeKnots) {
+    const std::size_t n = fitted.size();
+    if (n < 3) return std::nullopt;
+    for (const BuiltPiece& p : fitted) {
+        if (p.given) return std::nullopt;
+    }
+    for (const SamePolynomial& s : ref.samePolynomials) {
+        if (s.rowFt == row && s.slot == slot) return std::nullopt;
+    }
+    for (const SameRule& r : ref.sameRules) {
+        if (std::find(r.rows.begin(), r.rows.end(), row) == r.rows.end()) continue;
+        if (r.sourceSlot == slot || std::find(r.slots.begin(), r.slots.end(), slot) != r.slots.end()) {
+            return std::nullopt;
+        }
+    }
+    const CurveLayout layout = LayoutCurve(ref, row, slot, 55);
+    if (layout.pieces.size() != n) return std::nullopt;
+    for (std::size_t k = 1; k + 1 < n; ++k) {
+        if (layout.pieces[k].degree < 2) return std::nullopt;
+    }
+    const int firstDegree = layout.pieces.front().degree;
+    const int lastDegree = layout.pieces.back().degree;
+    if (firstDegree > 1 || lastDegree > 1) return std::nullopt;
+
+    // Nodes: the breakpoints, with the fitted value there (from the piece that starts there).
+    std::vector<double> b, v;
+    for (std::size_t k = 1; k < n; ++k) {
+        b.push_back(fitted[k].startC);
+        v.push_back(Evaluate(fitted[k].c, fitted[k].startC));
+    }
+    const std::size_t m = b.size();
+    double firstSlope = firstDegree == 1 ? fitted.front().c[1] : 0.0;
+    double lastSlope = lastDegree == 1 ? fitted.back().c[1] : 0.0;
+
+    // The curve's own reference values: on a breakpoint or an outer constant they fix a node;
+    // on an outer line its slope; inside a piece the piece passes through them (below).
+    struct Point {
+        double t, value;
+    };
+    std::vector<Point> inner, first, last;
+    std::vector<bool> pinned(m, false);
+    for (const ReferenceValue& r : ref.values) {
+        if (r.slot != slot || r.rowFt != row || r.justBelow) continue;
+        const double t = r.temperature.Resolve(row);
+        const auto at = std::find(b.begin(), b.end(), t);
+        if (at != b.end()) {
+            const auto i = static_cast<std::size_t>(at - b.begin());
+            v[i] = r.value;
+            pinned[i] = true;
+        } else if (t < b.front()) {
+            first.push_back({t, r.value});
+        } else if (t > b.back()) {
+            last.push_back({t, r.value});
+        } else {
+            inner.push_back({t, r.value});
+        }
+    }
+    for (const Point& p : first) {
+        if (firstDegree == 0) {
+            v.front() = p.value;
+            pinned.front() = true;
+        }
+    }
+    for (const Point& p : last) {
+        if (lastDegree == 0) {
+            v.back() = p.value;
+            pinned.back() = true;
+        }
+    }
+    // Between two known values the nodes turn at most once (the fit's own swings go).
+    {
+        std::vector<std::pair<double, double>> known;  // temperature, value
+        for (std::size_t i = 0; i < m; ++i) {
+            if (pinned[i]) known.push_back({b[i], v[i]});
+        }
+        for (const auto* list : {&inner, &first, &last}) {
+            for (const Point& p : *list) known.push_back({p.t, p.value});
+        }
+        std::sort(known.begin(), known.end());
+        std::size_t from = 0;
+        std::optional<double> left;
+        for (std::size_t k = 0; k <= known.size(); ++k) {
+            std::size_t to = from;
+            while (to < m && (k == known.size() || b[to] < known[k].first)) ++to;
+            const std::optional<double> right = k < known.size() ? std::optional<double>(known[k].second) : std::nullopt;
+            std::size_t free = from;
+            while (free < to && pinned[free]) ++free;
+            TurnAtMostOnce(v, free, to, left, right, 0.25);
+            if (k < known.size()) {
+                left = known[k].second;
+                from = to;
+                while (from < m && b[from] == known[k].first) ++from;
+            }
+        }
+    }
+    if (wholeKnots) {
+        for (std::size_t i = 0; i < m; ++i) {
+            if (!pinned[i]) v[i] = std::floor(v[i] + 0.5);
+        }
+    }
+    // A stated lowest value: no node below it, and the lowest free node on it (one with no
+    // value inside the pieces on either side, which would make the piece turn a second time).
+    for (const Reference::StatedLowest& low : ref.lowests) {
+        if (low.slot != slot || std::find(low.rows.begin(), low.rows.end(), row) == low.rows.end()) continue;
+        std::size_t lowestFree = m;
+        for (std::size_t i = 0; i < m; ++i) {
+            if (pinned[i]) continue;
+            v[i] = std::max(v[i], low.value);
+            const double from = i > 0 ? b[i - 1] : b[i], to = i + 1 < m ? b[i + 1] : b[i];
+            const bool clear = std::none_of(inner.begin(), inner.end(),
+                                            [&](const Point& p) { return p.t > from && p.t < to; });
+            if (clear && (lowestFree == m || v[i] < v[lowestFree])) lowestFree = i;
+        }
+        if (lowestFree < m) v[lowestFree] = low.value;
+    }
+    // An outer line through its farthest value.
+    if (firstDegree == 1 && !first.empty()) {
+        const Point& p = *std::min_element(first.begin(), first.end(), [](auto& x, auto& y) { return x.t < y.t; });
+        firstSlope = (v.front() - p.value) / (b.front() - p.t);
+    }
+    if (lastDegree == 1 && !last.empty()) {
+        const Point& p = *std::max_element(last.begin(), last.end(), [](auto& x, auto& y) { return x.t < y.t; });
+        lastSlope = (p.value - v.back()) / (p.t - b.back());
+    }
+
+    // A stated step at a breakpoint: the piece below ends that much off the node.
+    std::vector<double> step(m, 0.0);
+    for (const StatedStep& s : ref.steps) {
+        if (s.rowFt != row || s.slot != slot) continue;
+        const auto at = std::find(b.begin(), b.end(), s.atC);
+        if (at == b.end()) return std::nullopt;
+        step[static_cast<std::size_t>(at - b.begin())] = s.size;
+    }
+
+    std::vector<double> h(m - 1), secant(m - 1);
+    for (std::size_t k = 0; k + 1 < m; ++k) {
+        h[k] = b[k + 1] - b[k];
+        secant[k] = (v[k + 1] - v[k]) / h[k];
+    }
+    // An outer line that no value of its own holds does not turn back against the curve
+    // next to it: it runs level instead.
+    // (The direction next to it is that of the nearest secant that is not level.)
+    const auto firstMove = std::find_if(secant.begin(), secant.end(), [](double x) { return x != 0; });
+    const auto lastMove = std::find_if(secant.rbegin(), secant.rend(), [](double x) { return x != 0; });
+    if (first.empty() && firstMove != secant.end() && !SameSign(firstSlope, *firstMove)) firstSlope = 0;
+    if (last.empty() && lastMove != secant.rend() && !SameSign(lastSlope, *lastMove)) lastSlope = 0;
+    // Slopes at the nodes: zero where the secants change sign or one is level, else their
+    // weighted harmonic mean, which keeps each cubic within its two end values.
+    std::vector<double> d(m, 0.0);
+    for (std::size_t k = 1; k + 1 < m; ++k) {
+        if (!SameSign(secant[k - 1], secant[k])) continue;
+        const double w1 = 2 * h[k] + h[k - 1], w2 = h[k] + 2 * h[k - 1];
+        d[k] = (w1 + w2) / (w1 / secant[k - 1] + w2 / secant[k]);
+    }
+    d.front() = LimitedSlope(firstSlope, secant.front(), 3);
+    d.back() = LimitedSlope(lastSlope, secant.back(), 3);
+
+    BuiltCurve out;
+    BuiltPiece firstPiece = fitted.front();
+    firstPiece.c = {};
+    firstPiece.c[1] = firstSlope;
+    firstPiece.c[0] = v.front() - firstSlope * b.front();
+    out.push_back(firstPiece);
+    for (std::size_t k = 0; k + 1 < m; ++k) {
+        // In x = (T - b_k) / h_k: a cubic Hermite, or a quadratic leaving with the node's
+        // slope held to at most twice the secant (so it stays monotone), plus
+        // x (1 - x) (alpha + beta x), which keeps both ends and takes the piece through the
+        // values the data give inside it.
+        const double hk = h[k];
+        const double end = v[k + 1] - step[k + 1];
+        const bool cubic = layout.pieces[k + 1].degree >= 3;
+        std::vector<double> a(4, 0.0);
+        if (cubic) {
+            a = {v[k], hk * d[k], -3 * v[k] - 2 * hk * d[k] + 3 * end - hk * d[k + 1],
+                 2 * v[k] + hk * d[k] - 2 * end + hk * d[k + 1]};
+        } else {
+            const double leave = LimitedSlope(d[k], secant[k], 2);
+            a = {v[k], hk * leave, end - v[k] - hk * leave, 0};
+        }
+        std::vector<Point> here;
+        for (const Point& p : inner) {
+            if (p.t >= b[k] && p.t < b[k + 1]) here.push_back(p);
+        }
+        const std::size_t freedom = cubic ? 2 : 1;
+        if (here.size() > freedom) return std::nullopt;
+        const auto base = [&a](double x) { return a[0] + a[1] * x + a[2] * x * x + a[3] * x * x * x; };
+        double alpha = 0, beta = 0;
+        if (here.size() == 1) {
+            const double x = (here[0].t - b[k]) / hk;
+            alpha = (here[0].value - base(x)) / (x * (1 - x));
+        } else if (here.size() == 2) {
+            const double x1 = (here[0].t - b[k]) / hk, x2 = (here[1].t - b[k]) / hk;
+            const double r1 = (here[0].value - base(x1)) / (x1 * (1 - x1));
+            const double r2 = (here[1].value - base(x2)) / (x2 * (1 - x2));
+            beta = (r2 - r1) / (x2 - x1);
+            alpha = r1 - beta * x1;
+        }
+        // x (1 - x) (alpha + beta x) = alpha x + (beta - alpha) x^2 - beta x^3
+        a[1] += alpha;
+        a[2] += beta - alpha;
+        a[3] -= beta;
+        BuiltPiece p;
+        p.startC = b[k];
+        p.c = ToPowersOfT(a, b[k], hk);
+        out.push_back(p);
+    }
+    BuiltPiece lastPiece = fitted.back();
+    lastPiece.c = {};
+    lastPiece.c[1] = lastSlope;
+    lastPiece.c[0] = v.back() - lastSlope * b.back();
+    out.push_back(lastPiece);
+    return out;
+}
+
+CurveMap RebuildShapePreserving(const Reference& ref, CurveMap curves,
+                                const std::function<bool(const CurveMap&)>& acceptable) {
+    std::vector<std::pair<double, int>> waiting;
+    for (const auto& [key, curve] : curves) waiting.push_back(key);
+    // Twice: a curve held back by a neighbour's swing may pass once the neighbour is rebuilt.
+    for (int pass = 0; pass < 2; ++pass) {
+        std::vector<std::pair<double, int>> refused;
+        for (const auto& key : waiting) {
+            const BuiltCurve fitted = curves.at(key);
+            std::vector<bool> tries = {ref.fitWholeKnots};
+            if (ref.fitWholeKnots) tries.push_back(false);  // off whole knots when they cannot be held
+            for (bool wholeKnots : tries) {
+                const auto rebuilt = MonotoneRebuild(ref, key.first, key.second, fitted, wholeKnots);
+                if (!rebuilt) break;
+                curves[key] = *rebuilt;
+                if (acceptable(curves)) break;
+                curves[key] = fitted;
+                if (wholeKnots == tries.back()) refused.push_back(key);
+            }
+        }
+        waiting = std::move(refused);
+    }
+    return curves;
+}
+
+}  // namespace rv5::chartgen

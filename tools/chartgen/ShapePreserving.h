@@ -1,0 +1,35 @@
+#pragma once
+
+// Shape-preserving reconstruction (opt-in per chart: `fit monotone`, optionally
+// `fit monotone whole-knots`). A least-squares fit through a target can swing between its
+// known values; a speed read off a chart must not. With the option, every fitted curve whose
+// pieces are all free is rebuilt between its breakpoints as monotone cubics (Fritsch and
+// Carlson) through the fitted curve's values at the breakpoints, so it changes direction
+// only at a breakpoint where those values do; the outer pieces keep their fitted degree and
+// slope and meet the first and last breakpoint. With whole-knots the breakpoint values are
+// rounded to whole knots first. A rebuilt curve is kept only when the table still meets
+// every reference value and stated feature; otherwise the fitted curve stays.
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <utility>
+
+#include "tools/chartgen/Generator.h"
+#include "tools/chartgen/Reference.h"
+
+namespace rv5::chartgen {
+
+using CurveMap = std::map<std::pair<double, int>, BuiltCurve>;
+
+// The monotone rebuild of one curve, or nothing when the curve cannot be rebuilt this way
+// (a given piece, a stated step or same-polynomial rule, an inner piece of degree below 3,
+// fewer than three pieces).
+std::optional<BuiltCurve> MonotoneRebuild(const Reference& ref, double row, int slot, const BuiltCurve& fitted,
+                                          bool wholeKnots);
+
+// Rebuilds the curves one at a time, each kept when acceptable(curves with it) holds.
+CurveMap RebuildShapePreserving(const Reference& ref, CurveMap curves,
+                                const std::function<bool(const CurveMap&)>& acceptable);
+
+}  // namespace rv5::chartgen
