@@ -2,6 +2,7 @@
 
 #include <cassert>
 #include <cmath>
+#include <limits>
 
 namespace rv5 {
 namespace {
@@ -100,6 +101,19 @@ double InterpolateAltitudeRows(const AltitudeRowRule& rule, double pressureAltit
     }
     const double f = (p - rows.upperFt + step) / step;
     return a + f * (b - a);
+}
+
+double InterpolateHeldAltitudeRows(const AltitudeRowRule& rule, double pressureAltitudeFt,
+                                   const std::function<double(double rowFt)>& rowValue) {
+    const double p = pressureAltitudeFt < rule.readBelowAsFt ? rule.readBelowAsFt : pressureAltitudeFt;
+    const AltitudeRows rows = AltitudeRowsAt(rule, p);
+    const bool upperHasNoWeight = p == rows.lowerFt;
+    return InterpolateAltitudeRows(rule, pressureAltitudeFt, [&](double rowFt) {
+        const double value = rowValue(rowFt);
+        if (rowFt >= rule.lowestRowFt && rowFt <= rule.highestRowFt) return value;
+        if (rowFt == rows.upperFt && upperHasNoWeight) return 0.0;
+        return std::numeric_limits<double>::quiet_NaN();
+    });
 }
 
 }  // namespace rv5

@@ -113,13 +113,30 @@ AltitudeRows AltitudeRowsAt(const AltitudeRowRule& rule, double pressureAltitude
 double InterpolateAltitudeRows(const AltitudeRowRule& rule, double pressureAltitudeFt,
                                const std::function<double(double rowFt)>& rowValue);
 
+// As InterpolateAltitudeRows for charts whose rows end at rule.highestRowFt: a row above it
+// has no value. It may be asked for with no weight in the result (an altitude on the highest
+// row), where it counts as 0; anywhere else the result is no number (NaN) rather than a blend
+// towards 0. A row value that is no number stays one.
+double InterpolateHeldAltitudeRows(const AltitudeRowRule& rule, double pressureAltitudeFt,
+                                   const std::function<double(double rowFt)>& rowValue);
+
+// As InterpolateAltitudeRows for charts whose rows end at rule.highestRowFt: a row above it
+// has no value. It may be asked for with no weight in the result (an altitude on the highest
+// row), where it counts as 0; anywhere else the result is no number (NaN) rather than a blend
+// towards 0. A row value that is no number stays one.
+double InterpolateHeldAltitudeRows(const AltitudeRowRule& rule, double pressureAltitudeFt,
+                                   const std::function<double(double rowFt)>& rowValue);
+
 // The families.
 // Takeoff field length and V-speed charts: 1000-ft rows, nothing below 0 ft.
 inline constexpr AltitudeRowRule kTakeoffChartRows{.readBelowAsFt = 0};
 // Climb gradient charts: 2000-ft rows from 12000 ft up (anti-ice off) or 14000 ft (on).
-inline constexpr AltitudeRowRule kGradientChartRows{.wideStepFromFt = 12000, .readBelowAsFt = 0};
-inline constexpr AltitudeRowRule kGradientAntiIceChartRows{.wideStepFromFt = 14000, .readBelowAsFt = 0};
-// The landing charts and the TCI charts.
+// Both end at 18000 ft, the highest row the climb gradient charts hold.
+inline constexpr AltitudeRowRule kGradientChartRows{
+    .wideStepFromFt = 12000, .highestRowFt = 18000, .readBelowAsFt = 0};
+inline constexpr AltitudeRowRule kGradientAntiIceChartRows{
+    .wideStepFromFt = 14000, .highestRowFt = 18000, .readBelowAsFt = 0};
+// The landing charts and the TCI charts (0 to 14000 ft).
 inline constexpr AltitudeRowRule kLandingAndTciChartRows{};
 // The slot tables of 15 rows 0 to 14000 ft (boundary temperature, climb limit, en-route
 // climb speed, anti-ice landing WAT).

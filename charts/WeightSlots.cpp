@@ -100,4 +100,10 @@ double InterpolateSlotSet(WeightSlotSet set, std::span<const double> slotValues,
     return InterpolateOverWeightSlots(SlotWeights(set), slotValues, at);
 }
 
+std::array<std::size_t, 2> SlotsReadAt(WeightSlotSet set, double weightLb) {
+    assert(set != WeightSlotSet::LandingWind5);
+    const std::size_t upper = UpperSlotOfInterval(SlotWeights(set), weightLb);
+    return {upper, upper + 1};
+}
+
 }  // namespace rv5::charts

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -48,5 +50,9 @@ double InterpolateOverWindSlots(std::span<const double> slotValues, double headw
 // A chart row's value by the interpolation of its slot set: at a working weight (lb), or for
 // LandingWind5 at a headwind component (kt).
 double InterpolateSlotSet(WeightSlotSet set, std::span<const double> slotValues, double at);
+
+// The two slots (zero-based, the heavier first) whose values a weight set's interpolation
+// reads at a working weight; not for LandingWind5, whose slots are read by wind.
+std::array<std::size_t, 2> SlotsReadAt(WeightSlotSet set, double weightLb);
 
 }  // namespace rv5::charts

@@ -300,7 +300,7 @@ void RunAltitudeInterpolator(ProgramState& state, const AltitudeInterpolator& me
     const ResolvedCharts& charts = Resolved()[*index];
     // The same rows and arithmetic as by name below; ChartOfRow's choice, on pointers.
     state.chartWorkspace.ChartResult =
-        InterpolateAltitudeRows(*member.rows, state.performanceCase.PressureAltitude, [&](double rowFt) {
+        InterpolateHeldAltitudeRows(*member.rows, state.performanceCase.PressureAltitude, [&](double rowFt) {
             const bool high = !member.highChart.empty() && !(rowFt < member.highChartFromFt);
             CallChartTable(state, high ? charts.highChart : charts.chart, rowFt);
             return state.chartWorkspace.ChartResult;
@@ -310,9 +310,10 @@ void RunAltitudeInterpolator(ProgramState& state, const AltitudeInterpolator& me
 
 void RunAltitudeInterpolator(ProgramState& state, const AltitudeInterpolator& member, const ChartCaller& callChart) {
     // No chart holds a row below 0 ft, so the rows read a lower altitude as 0 ft rather than
-    // interpolate towards a missing row that counts as 0.
+    // interpolate towards a missing row that counts as 0; above the highest row (a climb
+    // gradient asked at pressure altitude plus TCI) there is no value at all.
     state.chartWorkspace.ChartResult =
-        InterpolateAltitudeRows(*member.rows, state.performanceCase.PressureAltitude, [&](double rowFt) {
+        InterpolateHeldAltitudeRows(*member.rows, state.performanceCase.PressureAltitude, [&](double rowFt) {
             callChart(state, ChartOfRow(member, rowFt), rowFt);
             return state.chartWorkspace.ChartResult;
         });

@@ -3,7 +3,7 @@
 #include <functional>
 #include <string_view>
 
-#include "charts/ChartTable.h"
+#include "charts/ChartRegistry.h"
 #include "engine/ProgramState.h"
 
 namespace rv5 {
@@ -17,7 +17,9 @@ namespace rv5 {
 void CallChart(ProgramState& state, std::string_view chartName, double rowFt);
 
 // The same for a table already found (nullptr for a chart not in the registry), for callers
-// that resolve their names once instead of on every row.
+// that resolve their names once instead of on every row. A chart of distances (field length,
+// landing distance) gives no number (NaN) where a slot the weight interpolation reads is not
+// a positive, finite distance: an off-chart line below the temperature it was drawn through.
 void CallChartTable(ProgramState& state, const charts::ChartTable* table, double rowFt);
 
 // How the takeoff and landing routines reach a temperature-polynomial chart: by name, one

@@ -55,6 +55,16 @@ void CalcFieldLengthAtTakeoffWeight(ProgramState& state) {
         CalcContaminatedFieldLength(state);
     }
     const double weight = pc.WorkingWeight;
+    // The takeoff weight must fit the runway it was tested against. Only the field-length
+    // limit weight itself may come out a little long (the search ends within half a pound of
+    // where the field length meets the runway). A lighter weight chosen by another limit or
+    // entered by the pilot that needs more runway means the field length falls with weight
+    // there: the search's answer does not hold, and the case is off the chart.
+    const bool fieldLimitWeight = weight == r.LimitWeights[kFieldLengthLimit];
+    if (!(r.FieldLength > 0) || (r.FieldLength > pc.RunwayLength && !fieldLimitWeight)) {
+        state.performanceCase.OffChart = -1;
+        return;
+    }
     if (r.FieldLength > pc.RunwayLength) r.FieldLength = pc.RunwayLength;
     if (weight == r.LimitWeights[kFieldLengthLimit] && weight < state.weightLimits.MaxTakeoffWeight) {
         r.FieldLength = pc.RunwayLength;

@@ -4,8 +4,10 @@ namespace rv5 {
 
 WeightSearchResult BisectWeightLimit(const WeightLimits& limits, const WeightSearch& search) {
     const bool atMost = search.passes == SearchPasses::AtMostReference;
+    // A field length passes only as a positive distance: what the charts give below the
+    // temperature an off-chart line was drawn through is short or negative, and no distance.
     const auto passes = [atMost](const WeightSearchTrial& t) {
-        return atMost ? t.quantity <= t.reference : t.quantity >= t.reference;
+        return atMost ? t.quantity > 0 && t.quantity <= t.reference : t.quantity >= t.reference;
     };
     const auto roomToSpare = [atMost](const WeightSearchTrial& t) {
         return atMost ? t.quantity < t.reference : t.quantity > t.reference;

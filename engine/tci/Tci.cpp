@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "charts/ChartRegistry.h"
@@ -9,6 +10,8 @@
 
 namespace rv5 {
 namespace {
+
+constexpr double kNoValue = std::numeric_limits<double>::quiet_NaN();
 
 constexpr std::array<std::string_view, 4> kWindColumns{"Tail10", "Calm", "Head10", "Head30"};
 constexpr std::array<double, 12> kChartWeights{12375, 12200, 12000, 11800, 11600, 11400,
@@ -41,8 +44,8 @@ void RunTciDriver(ProgramState& state, const TciColumnTables& tables) {
     if (!Complete(tables)) {
         // No increment is known: the case cannot be read off the chart.
         state.performanceCase.OffChart = -1;
-        state.takeoffResults.Tci = 0;
-        state.chartWorkspace.ChartResult = 0;
+        state.takeoffResults.Tci = kNoValue;
+        state.chartWorkspace.ChartResult = kNoValue;
         return;
     }
     InterpolateTciRows(state, tables);
@@ -52,10 +55,11 @@ void RunTciDriver(ProgramState& state, const TciColumnTables& tables) {
 
 void InterpolateTciRows(ProgramState& state, const TciColumnTables& tables) {
     state.chartWorkspace.ChartResult =
-        InterpolateAltitudeRows(kLandingAndTciChartRows, state.performanceCase.PressureAltitude, [&](double rowFt) {
-            EvaluateTciRow(state, tables, rowFt);
-            return state.takeoffResults.Tci;
-        });
+        InterpolateHeldAltitudeRows(kLandingAndTciChartRows, state.performanceCase.PressureAltitude,
+                                    [&](double rowFt) {
+                                        EvaluateTciRow(state, tables, rowFt);
+                                        return state.takeoffResults.Tci;
+                                    });
     state.takeoffResults.Tci = state.chartWorkspace.ChartResult;
 }
 
@@ -68,11 +72,18 @@ TciColumnTables FindTciColumnTables(std::string_view tableBaseName) {
 }
 
 bool EvaluateTciRow(ProgramState& state, const TciColumnTables& tables, double rowFt) {
-    if (!Complete(tables)) return false;
+    // A row or wind column not computed leaves no number behind: the previous row's increment
+    // left in place would pass for this one's.
+    const auto nothing = [&] {
+        state.takeoffResults.Tci = kNoValue;
+        state.chartWorkspace.ChartResult = kNoValue;
+        return false;
+    };
+    if (!Complete(tables)) return nothing();
     const charts::ChartRow* rows[4];
     for (std::size_t c = 0; c < 4; ++c) {
         rows[c] = charts::FindRow(*tables[c], rowFt);
-        if (rows[c] == nullptr) return false;
+        if (rows[c] == nullptr) return nothing();
     }
 
     const double w = state.performanceCase.WorkingWeight;
@@ -93,8 +104,11 @@ bool EvaluateTciRow(ProgramState& state, const TciColumnTables& tables, double r
     const std::size_t heavy = HeavierOfPair(band, w);
     const std::size_t light = heavy + 1;
     const double h = state.performanceCase.HeadwindComponent;
-    const double vh = *InterpolateWindBands(kTciWindBands, h, curves[heavy]);
-    const double vl = *InterpolateWindBands(kTciWindBands, h, curves[light]);
+    const std::optional<double> heavyValue = InterpolateWindBands(kTciWindBands, h, curves[heavy]);
+    const std::optional<double> lightValue = InterpolateWindBands(kTciWindBands, h, curves[light]);
+    if (!heavyValue || !lightValue) return nothing();
+    const double vh = *heavyValue;
+    const double vl = *lightValue;
 
     // What the row leaves in the workspace: the first fifteen curve values in the slot table
     // (the lightest weight's 30 kt headwind value has no slot) and its last wind value.

@@ -26,7 +26,7 @@ void CalcTciFlaps15(ProgramState& state);
 void CalcTciFlaps15AntiIce(ProgramState& state);
 
 // Row dispatchers: evaluate the row of that exact altitude (0 to 14000 ft); any other value
-// evaluates nothing and writes nothing.
+// evaluates nothing and leaves no number (NaN) in TakeoffResults.Tci and ChartResult.
 void SelectTciRowFlaps0(ProgramState& state, double rowFt);
 void SelectTciRowFlaps0AntiIce(ProgramState& state, double rowFt);
 
@@ -36,13 +36,14 @@ using TciColumnTables = std::array<const charts::ChartTable*, 4>;
 // The registered tables of a base name such as "ChartTciFlaps0"; nullptr where absent.
 TciColumnTables FindTciColumnTables(std::string_view tableBaseName);
 
-// One row of a TCI chart: writes ChartSlots 1 to 15 and TakeoffResults.Tci. Returns false,
-// writing nothing, when a table is missing or does not hold the row.
+// One row of a TCI chart: writes ChartSlots 1 to 15 and TakeoffResults.Tci. Returns false
+// when a table is missing, does not hold the row or a wind column gives nothing; TCI and
+// ChartResult then hold no number (NaN), never the value of an earlier row.
 bool EvaluateTciRow(ProgramState& state, const TciColumnTables& tables, double rowFt);
 
 // The driver over given tables: the rows below and above the pressure altitude, lower first,
 // interpolated at the pressure altitude into TakeoffResults.Tci and ChartResult. A row the
-// tables do not hold leaves TakeoffResults.Tci as it was.
+// tables do not hold gives no number, except the row above 14000 ft, which has no weight there.
 void InterpolateTciRows(ProgramState& state, const TciColumnTables& tables);
 
 }  // namespace rv5

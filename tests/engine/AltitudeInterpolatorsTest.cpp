@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <set>
 #include <string>
 #include <utility>
@@ -13,6 +15,8 @@ namespace rv5 {
 namespace {
 
 using Call = std::pair<std::string, double>;
+
+constexpr double kNoNumber = std::numeric_limits<double>::quiet_NaN();
 
 // Stands in for the chart registry: every chart holds the rows 0 to 18000 ft, and a row's
 // value tells which chart and row it came from (High charts add 100).
@@ -135,8 +139,10 @@ TEST(AltitudeInterpolators, GradientRowsWidenAboveTheSwitchAltitude) {
         {"anti-ice on, 15000", "GradientAltFlaps0AntiIceCalm", 15000, {14000, 16000}, 16},
         {"17000", "GradientAltFlaps0Calm", 17000, {16000, 18000}, 18},
         {"18000", "GradientAltFlaps0AntiIceCalm", 18000, {18000, 20000}, 19},
-        {"19000: half the 18000-ft value", "GradientAltFlaps0Calm", 19000, {18000, 20000}, 9.5},
-        {"20000 and above: 0", "GradientAltFlaps15Calm", 21000, {20000, 22000}, 0},
+        {"18500, anti-ice off: no row above 18000, so no number, not a blend towards 0",
+         "GradientAltFlaps0Calm", 18500, {18000, 20000}, kNoNumber},
+        {"19000, anti-ice on: no number", "GradientAltFlaps0AntiIceHead10", 19000, {18000, 20000}, kNoNumber},
+        {"20000 and above: no number", "GradientAltFlaps15Calm", 21000, {20000, 22000}, kNoNumber},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -149,11 +155,41 @@ TEST(AltitudeInterpolators, GradientRowsWidenAboveTheSwitchAltitude) {
         ASSERT_EQ(charts.calls.size(), 2u);
         EXPECT_EQ(charts.calls[0], Call(std::string(m.chart), c.rows[0]));
         EXPECT_EQ(charts.calls[1], Call(std::string(m.chart), c.rows[1]));
+        if (std::isnan(c.expected)) {
+            EXPECT_TRUE(std::isnan(s.chartWorkspace.ChartResult)) << s.chartWorkspace.ChartResult;
+            EXPECT_TRUE(std::isnan(s.takeoffResults.GradientByWind[m.windBand]));
+            continue;
+        }
         EXPECT_NEAR(s.chartWorkspace.ChartResult, c.expected, 1e-12);
         for (int band = 1; band <= 5; ++band) {
             const double expected = band == m.windBand ? s.chartWorkspace.ChartResult : -1;
             EXPECT_EQ(s.takeoffResults.GradientByWind[band], expected) << band;
         }
+    }
+}
+
+// The program's own charts (the registry path): above the 18000-ft row the gradient is no
+// number, while on that row it is the row's value.
+TEST(AltitudeInterpolators, RegisteredGradientAboveItsTopRowIsNoNumber) {
+    if (FindChartTable("ChartGradientFlaps0Calm") == nullptr) GTEST_SKIP() << "not built";
+    struct Case {
+        const char* what;
+        double pressureAltitudeFt;
+        bool number;
+    };
+    const Case cases[] = {
+        {"on the top row", 18000, true},
+        {"between the top row and the missing 20000-ft row", 18500, false},
+        {"above every row", 21000, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ProgramState s;
+        s.performanceCase.PressureAltitude = c.pressureAltitudeFt;
+        s.performanceCase.OutsideAirTemp = -20;
+        s.performanceCase.WorkingWeight = 10000;
+        RunAltitudeInterpolator(s, Member("GradientAltFlaps0Calm"));
+        EXPECT_EQ(std::isnan(s.takeoffResults.GradientByWind[2]), !c.number) << s.takeoffResults.GradientByWind[2];
     }
 }
 

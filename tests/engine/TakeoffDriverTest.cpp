@@ -169,6 +169,57 @@ TEST(TakeoffDriver, FieldLengthLimitedByTheRegisteredCharts) {
     }
 }
 
+// Where the field length falls with weight (the flaps 0 10 kt tailwind chart at 10000 ft,
+// -10 C: 11600 lb needs less than 11400 lb), the search can settle above a lighter weight that
+// does not fit. A runway exactly as long as the field length at 11406.25 lb, the search's
+// third trial, ends the search there; 11400 lb then needs a few feet more than the runway.
+// The run must not show such a weight as fitting ("Weight Not Limited!", the field length cut
+// to the runway length): the case is off the chart.
+TEST(TakeoffDriver, AWeightThatDoesNotFitTheRunwayIsNeverTheAnswer) {
+    const auto tailwindCase = [] {
+        ProgramState s = BenignCase();
+        s.performanceCase.PressureAltitude = 10000;
+        s.performanceCase.OutsideAirTemp = -10;
+        s.performanceCase.HeadwindComponent = -10;
+        return s;
+    };
+    ProgramState probe = tailwindCase();
+    if (!testing_charts::TakeoffChartsHeld(probe.performanceCase)) GTEST_SKIP() << "the flaps 0 charts are not built";
+    const auto fieldLengthAt = [&](double weightLb) {
+        probe.performanceCase.WorkingWeight = weightLb;
+        CalcDryFieldLength(probe);
+        return probe.takeoffResults.DryFieldLength;
+    };
+    const double runwayFt = fieldLengthAt(11406.25);
+    ASSERT_GT(fieldLengthAt(11400), runwayFt) << "the data no longer fall with weight here";
+    ASSERT_LT(fieldLengthAt(10437.5), runwayFt);
+    struct Case {
+        const char* what;
+        double enteredLb;
+        int offChart;
+        double weightLb;  // the takeoff weight shown
+    };
+    const Case cases[] = {
+        {"11400 lb entered: needs more than the runway", 11400, -1, 0},
+        {"11405 lb entered: still more than the runway", 11405, -1, 0},
+        {"11000 lb entered: fits", 11000, 0, 11000},
+        {"none entered: the weight the search ended on, which fits exactly", 0, 0, 11406.25},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ProgramState s = tailwindCase();
+        s.performanceCase.EnteredWeight = c.enteredLb;
+        s.performanceCase.RunwayLength = runwayFt;
+        CalcTakeoff(s);
+        if (s.takeoffResults.LimitWeights[2] < 11406.25) GTEST_SKIP() << "climb limited here";
+        EXPECT_EQ(s.performanceCase.OffChart, c.offChart);
+        if (c.offChart == 0) {
+            EXPECT_EQ(s.performanceCase.WorkingWeight, c.weightLb);
+            EXPECT_LE(s.takeoffResults.FieldLength, runwayFt);
+        }
+    }
+}
+
 TEST(TakeoffDriver, ACaseWhoseChartsAreNotHeldEndsOffTheChart) {
     // Every configuration and runway state: where a chart is missing, the run must not show
     // the zeros it would read as a result.

@@ -129,6 +129,39 @@ TEST(WeightSearch, LeavingTheChartBeforeARoundEndsOffTheChart) {
     EXPECT_EQ(result.limitLb, 0);
 }
 
+// What the charts give where an off-chart line has turned negative, or nothing, is no distance:
+// it never fits the runway, so such weights are searched past and a case that has only them
+// ends off the chart.
+TEST(WeightSearch, AFieldLengthThatIsNoPositiveDistanceNeverFits) {
+    struct Case {
+        const char* what;
+        double (*fieldLength)(double weightLb);
+        bool offChart;
+        double limitAboveLb, limitBelowLb;
+    };
+    const Case cases[] = {
+        {"negative at every weight", [](double) { return -9978699.0; }, true, 0, 0},
+        {"zero at every weight", [](double) { return 0.0; }, true, 0, 0},
+        {"negative above 11000 lb, fair below (crossing 10000 lb)",
+         [](double w) { return w > 11000 ? -9975379.0 : FieldLengthFt(w, 10000); }, false, 9999, 10001},
+        {"negative at 12375 lb only: the first trial does not pass",
+         [](double w) { return w >= 12375 ? -1.0 : FieldLengthFt(w, 12000); }, false, 11999, 12001},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WeightSearch search;
+        search.firstTrialLb = 12375;
+        search.passes = SearchPasses::AtMostReference;
+        search.trial = [&](double w) { return WeightSearchTrial{c.fieldLength(w), kRunwayFt}; };
+        const WeightSearchResult result = BisectWeightLimit(kAircraftWeightLimits, search);
+        EXPECT_EQ(result.offChart, c.offChart);
+        if (!c.offChart) {
+            EXPECT_GT(result.limitLb, c.limitAboveLb);
+            EXPECT_LT(result.limitLb, c.limitBelowLb);
+        }
+    }
+}
+
 // The field-length searches with a stand-in for the chart chain.
 TEST(FieldLengthSearches, WhatEachLeavesBehind) {
     const auto dryLength = [](double crossing) {

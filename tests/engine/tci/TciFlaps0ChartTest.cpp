@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "charts/ChartTable.h"
@@ -170,7 +171,6 @@ TEST(TciFlaps0Chart, DriverOverTheRegisteredRows) {
     } cases[] = {
         {"13999 ft: 0.999 of the way to the top row", 13999, at + 0.999 * (top - at)},
         {"14000 ft: the top row", 14000, top},
-        {"14999 ft: still the top row", 14999, top},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -179,11 +179,17 @@ TEST(TciFlaps0Chart, DriverOverTheRegisteredRows) {
         EXPECT_NEAR(s.takeoffResults.Tci, c.tci, 1e-9);
         EXPECT_EQ(s.chartWorkspace.ChartResult, s.takeoffResults.Tci);
     }
-    s.performanceCase.PressureAltitude = 15000;  // no row at all: the last increment stays
-    s.takeoffResults.Tci = 777;
-    CalcTciFlaps0(s);
-    EXPECT_EQ(s.takeoffResults.Tci, 777);
-    EXPECT_EQ(s.chartWorkspace.ChartResult, 777);
+    // Above the top row there is no increment: neither a flat extension of the top row nor
+    // what an earlier row or case left.
+    for (double pressureAltitude : {14999.0, 15000.0}) {
+        SCOPED_TRACE(pressureAltitude);
+        s.performanceCase.PressureAltitude = pressureAltitude;
+        s.takeoffResults.Tci = 777;
+        s.chartWorkspace.ChartResult = 777;
+        CalcTciFlaps0(s);
+        EXPECT_TRUE(std::isnan(s.takeoffResults.Tci)) << s.takeoffResults.Tci;
+        EXPECT_TRUE(std::isnan(s.chartWorkspace.ChartResult)) << s.chartWorkspace.ChartResult;
+    }
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <vector>
 
 #include "engine/tci/Tci.h"
@@ -14,6 +16,8 @@ using charts::CurvePiece;
 using charts::kFirstPieceStart;
 using charts::SlotCurve;
 using charts::WeightSlotSet;
+
+constexpr double kNoNumber = std::numeric_limits<double>::quiet_NaN();
 
 // One wind column of a small TCI chart: rows 0, 1000 and 14000 ft. In row 0, slot 1 (12375
 // lb) holds the aircraft's curve of that column; every other curve is a constant that names
@@ -151,35 +155,59 @@ TEST(Tci, DriverInterpolatesBetweenRows) {
         {"halfway between rows 0 and 1000", 500, 1202},  // 702 and 1702
         {"on a row the row above has no weight", 0, 702},
         {"no 15000-ft row: the 14000-ft value", 14000, 14702},
-        {"above 14000 the 14000-ft value too", 14600, 14702},
+        {"above 14000 ft no number: the 15000-ft row it would blend with is not held", 14600, kNoNumber},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         s.performanceCase.PressureAltitude = c.pressureAltitude;
+        s.takeoffResults.Tci = 55;  // an earlier case's increment
         InterpolateTciRows(s, f.tables);
-        EXPECT_NEAR(s.takeoffResults.Tci, c.tci, 1e-9);
-        EXPECT_EQ(s.chartWorkspace.ChartResult, s.takeoffResults.Tci);
+        if (std::isnan(c.tci)) {
+            EXPECT_TRUE(std::isnan(s.takeoffResults.Tci)) << s.takeoffResults.Tci;
+        } else {
+            EXPECT_NEAR(s.takeoffResults.Tci, c.tci, 1e-9);
+        }
+        EXPECT_EQ(std::isnan(s.chartWorkspace.ChartResult), std::isnan(s.takeoffResults.Tci));
+        if (!std::isnan(c.tci)) EXPECT_EQ(s.chartWorkspace.ChartResult, s.takeoffResults.Tci);
     }
 }
 
-TEST(Tci, RowsNotHeldKeepThePreviousIncrement) {
+TEST(Tci, RowsNotHeldLeaveNoIncrementBehind) {
     TciFixture f;
-    ProgramState s;
-    s.takeoffResults.Tci = 1234;
-    s.chartWorkspace.ChartSlots[3] = -7;
-    EXPECT_FALSE(EvaluateTciRow(s, f.tables, 500));
-    EXPECT_EQ(s.chartWorkspace.ChartSlots[3], -7);
-    s.performanceCase.PressureAltitude = 3000;  // neither 3000 nor 4000 is held
-    InterpolateTciRows(s, f.tables);
-    EXPECT_EQ(s.takeoffResults.Tci, 1234);
-    EXPECT_EQ(s.chartWorkspace.ChartResult, 1234);
+    struct Case {
+        const char* what;
+        double rowOrAltitudeFt;
+        bool driver;  // through InterpolateTciRows at that pressure altitude, else the row alone
+    };
+    const Case cases[] = {
+        {"a row between the held ones", 500, false},
+        {"a row above the chart", 15000, false},
+        {"the driver where neither row is held (3000 and 4000)", 3000, true},
+        {"the driver where only the lower row is held (1000 and 2000)", 1500, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ProgramState s;
+        s.takeoffResults.Tci = 1234;  // what an earlier row or case left
+        s.chartWorkspace.ChartResult = 1234;
+        s.chartWorkspace.ChartSlots[3] = -7;
+        if (c.driver) {
+            s.performanceCase.PressureAltitude = c.rowOrAltitudeFt;
+            InterpolateTciRows(s, f.tables);
+        } else {
+            EXPECT_FALSE(EvaluateTciRow(s, f.tables, c.rowOrAltitudeFt));
+            EXPECT_EQ(s.chartWorkspace.ChartSlots[3], -7);  // no slot written
+        }
+        EXPECT_TRUE(std::isnan(s.takeoffResults.Tci)) << s.takeoffResults.Tci;
+        EXPECT_TRUE(std::isnan(s.chartWorkspace.ChartResult)) << s.chartWorkspace.ChartResult;
+    }
 }
 
 TEST(Tci, AConfigurationWithoutTablesEndsTheCaseOffTheChart) {
     ProgramState s;
     s.takeoffResults.Tci = 99;
     CalcTciFlaps15AntiIce(s);
-    EXPECT_EQ(s.takeoffResults.Tci, 0);
+    EXPECT_TRUE(std::isnan(s.takeoffResults.Tci)) << s.takeoffResults.Tci;
     EXPECT_EQ(s.performanceCase.OffChart, -1);
 }
 
