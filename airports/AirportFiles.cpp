@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <fstream>
-#include <sstream>
 #include <system_error>
 
 namespace rv5 {
@@ -66,15 +64,6 @@ std::optional<std::filesystem::path> FindFileNoCase(const std::filesystem::path&
         if (entry.is_regular_file(error)) return entry.path();
     }
     return std::nullopt;
-}
-
-std::optional<std::string> ReadFileBytes(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    if (in.bad()) return std::nullopt;
-    return bytes.str();
 }
 
 }  // namespace rv5

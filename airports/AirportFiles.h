@@ -69,7 +69,4 @@ std::optional<std::string> StoreRecordLine(const FieldRecord& record, DataFileKi
 // The exact spelling wins when both exist.
 std::optional<std::filesystem::path> FindFileNoCase(const std::filesystem::path& folder, std::string_view name);
 
-// The whole file as bytes; nothing when it cannot be read.
-std::optional<std::string> ReadFileBytes(const std::filesystem::path& path);
-
 }  // namespace rv5

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "engine/Numbers.h"
+#include "files/WholeFile.h"
 
 namespace rv5 {
 
@@ -61,8 +62,8 @@ void SearchStoredFiles(AirportLookup& lookup, std::string_view airportBytes, std
 void FirstSearch(AirportLookup& lookup, const std::filesystem::path& programFolder, std::string_view identifier) {
     std::optional<std::string> airportBytes;
     std::optional<std::string> runwayBytes;
-    if (const auto path = FindFileNoCase(programFolder, kAirportFileName)) airportBytes = ReadFileBytes(*path);
-    if (const auto path = FindFileNoCase(programFolder, kRunwayFileName)) runwayBytes = ReadFileBytes(*path);
+    if (const auto path = FindFileNoCase(programFolder, kAirportFileName)) airportBytes = ReadFileWhole(*path);
+    if (const auto path = FindFileNoCase(programFolder, kRunwayFileName)) runwayBytes = ReadFileWhole(*path);
     lookup.DatabaseMissing = !airportBytes || !runwayBytes;
     SearchStoredFiles(lookup, airportBytes.value_or(std::string()), runwayBytes.value_or(std::string()), identifier);
 }

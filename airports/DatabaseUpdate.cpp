@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/Numbers.h"
+#include "files/WholeFile.h"
 
 namespace rv5 {
 
@@ -69,7 +70,7 @@ bool IsNewerEdition(std::string_view candidate, std::string_view installed) {
 std::optional<std::string> ReadInstalledEdition(const std::filesystem::path& programFolder) {
     const auto path = FindFileNoCase(programFolder, kDatabaseNumberFileName);
     if (!path) return std::nullopt;
-    const auto bytes = ReadFileBytes(*path);
+    const auto bytes = ReadFileWhole(*path);
     if (!bytes) return std::nullopt;
     return ReadFirstItem(*bytes);
 }

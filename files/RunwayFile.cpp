@@ -1,7 +1,5 @@
 #include "files/RunwayFile.h"
 
-#include <fstream>
-#include <sstream>
 #include <system_error>
 #include <vector>
 
@@ -66,11 +64,9 @@ std::optional<RunwayFileData> LoadRunwayFile(const std::filesystem::path& path) 
     std::error_code error;
     const std::uintmax_t size = std::filesystem::file_size(path, error);
     if (error || size > kLargestRunwayFile) return std::nullopt;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    return ReadRunwayText(text.str());
+    const std::optional<std::string> text = ReadFileWhole(path);
+    if (!text) return std::nullopt;
+    return ReadRunwayText(*text);
 }
 
 }  // namespace rv5

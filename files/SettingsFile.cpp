@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cmath>
-#include <fstream>
 #include <system_error>
 #include <vector>
 
@@ -280,12 +279,9 @@ bool SaveSettingsFile(const std::filesystem::path& programFolder, const Settings
 }
 
 SettingsRecord LoadSettingsFile(const std::filesystem::path& programFolder, const SettingsRecord& defaults) {
-    std::ifstream in(programFolder / kSettingsFileName, std::ios::binary);
-    if (!in) return defaults;
-    std::string text(kLargestSettingsRead, '\0');
-    in.read(text.data(), static_cast<std::streamsize>(text.size()));
-    text.resize(static_cast<std::size_t>(in.gcount()));
-    return ReadSettingsText(text, defaults);
+    const std::optional<std::string> text = ReadFileWhole(programFolder / kSettingsFileName, kLargestSettingsRead);
+    if (!text) return defaults;
+    return ReadSettingsText(*text, defaults);
 }
 
 }  // namespace rv5

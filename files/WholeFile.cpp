@@ -4,7 +4,9 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <algorithm>
 #include <cstdint>
+#include <fstream>
 #include <random>
 #include <string>
 
@@ -63,6 +65,23 @@ bool WriteFileWhole(const std::filesystem::path& path, std::string_view text) {
     }
     SyncFolder(path);
     return true;
+}
+
+std::optional<std::string> ReadFileWhole(const std::filesystem::path& path, std::size_t mostBytes) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::string bytes;
+    constexpr std::size_t kChunk = 64 * 1024;
+    while (bytes.size() < mostBytes) {
+        const std::size_t start = bytes.size();
+        const std::size_t wanted = std::min(kChunk, mostBytes - start);
+        bytes.resize(start + wanted);
+        in.read(bytes.data() + start, static_cast<std::streamsize>(wanted));
+        bytes.resize(start + static_cast<std::size_t>(in.gcount()));
+        if (!in) break;
+    }
+    if (in.bad()) return std::nullopt;
+    return bytes;
 }
 
 }  // namespace rv5

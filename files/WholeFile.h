@@ -1,6 +1,10 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
+#include <limits>
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace rv5 {
@@ -11,5 +15,10 @@ namespace rv5 {
 // of two writers at once, the last complete write wins. Returns whether the new file is in
 // place.
 bool WriteFileWhole(const std::filesystem::path& path, std::string_view text);
+
+// A file's bytes as they stand (never decoded), or at most its first `mostBytes`; nothing
+// when it cannot be opened or read.
+std::optional<std::string> ReadFileWhole(const std::filesystem::path& path,
+                                         std::size_t mostBytes = std::numeric_limits<std::size_t>::max());
 
 }  // namespace rv5

@@ -1,24 +1,11 @@
 #include "wb/StationFiles.h"
 
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <string>
 
 #include "files/WholeFile.h"
 
 namespace rv5 {
-namespace {
-
-std::optional<std::string> ReadWholeText(const std::filesystem::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) return std::nullopt;
-    std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    if (file.bad()) return std::nullopt;
-    return text;
-}
-
-}  // namespace
 
 std::filesystem::path StationBackupPath(const std::filesystem::path& programFolder) {
     return programFolder / kStationBackupFileName;
@@ -30,7 +17,7 @@ bool SaveStationFile(const std::filesystem::path& programFolder, const StationFi
 }
 
 StationFileValues LoadStationFile(const std::filesystem::path& programFolder, const StationFileValues& defaults) {
-    const std::optional<std::string> text = ReadWholeText(programFolder / kStationFileName);
+    const std::optional<std::string> text = ReadFileWhole(programFolder / kStationFileName);
     if (!text) return defaults;
     return ReadStationFileText(*text, defaults);
 }
@@ -41,7 +28,7 @@ bool SaveStationBackup(const std::filesystem::path& programFolder, const Station
 
 StationBackupReading LoadStationBackup(const std::filesystem::path& programFolder,
                                        const StationBackupValues& defaults) {
-    const std::optional<std::string> text = ReadWholeText(StationBackupPath(programFolder));
+    const std::optional<std::string> text = ReadFileWhole(StationBackupPath(programFolder));
     if (!text) return {defaults, false};
     return ReadStationBackupText(*text, defaults);
 }

@@ -10,6 +10,7 @@
 #include "airports/DatabaseUpdate.h"
 #include "forms/WindowUnits.h"
 #include "platform/HttpFetch.h"
+#include "files/WholeFile.h"
 
 namespace rv5 {
 
@@ -199,7 +200,7 @@ void FrmDbUpdate::ImportFromFolder(const std::filesystem::path& cdFolder) {
         ShowMessage(QStringLiteral("CD Not Found!"));
         return;
     }
-    const std::optional<std::string> numberFile = ReadFileBytes(*numberPath);
+    const std::optional<std::string> numberFile = ReadFileWhole(*numberPath);
     if (!numberFile) {
         EndWork();
         ShowMessage(QStringLiteral("Device I/O Error!"));
@@ -227,8 +228,8 @@ void FrmDbUpdate::ImportFromFolder(const std::filesystem::path& cdFolder) {
         ShowMessage(kFileNotFound);
         return;
     }
-    const std::optional<std::string> airports = ReadFileBytes(*airportPath);
-    const std::optional<std::string> runways = ReadFileBytes(*runwayPath);
+    const std::optional<std::string> airports = ReadFileWhole(*airportPath);
+    const std::optional<std::string> runways = ReadFileWhole(*runwayPath);
     if (!airports || !runways) {
         EndWork();
         ShowMessage(QStringLiteral("Device I/O Error!"));

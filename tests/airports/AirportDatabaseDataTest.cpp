@@ -7,6 +7,7 @@
 #include "airports/AirportLookup.h"
 #include "airports/AirportReport.h"
 #include "airports/DatabaseUpdate.h"
+#include "files/WholeFile.h"
 
 namespace rv5 {
 namespace {
@@ -14,8 +15,8 @@ namespace {
 const std::filesystem::path kDataFolder = std::filesystem::path(RV5_SOURCE_DIR) / "data" / "airports";
 
 TEST(AirportDatabaseDataTest, ShippedFilesAreADatabaseOfOurForm) {
-    const auto airports = ReadFileBytes(kDataFolder / kAirportFileName);
-    const auto runways = ReadFileBytes(kDataFolder / kRunwayFileName);
+    const auto airports = ReadFileWhole(kDataFolder / kAirportFileName);
+    const auto runways = ReadFileWhole(kDataFolder / kRunwayFileName);
     ASSERT_TRUE(airports && runways);
     EXPECT_TRUE(IsDatabaseFile(*airports, DataFileKind::Airport));
     EXPECT_TRUE(IsDatabaseFile(*runways, DataFileKind::Runway));

@@ -5,6 +5,7 @@
 
 #include "airports/DatabaseUpdate.h"
 #include "tests/airports/AirportTestData.h"
+#include "files/WholeFile.h"
 
 namespace rv5 {
 namespace {
@@ -81,7 +82,7 @@ class InstallTest : public ::testing::Test {
     void Write(const std::string& name, const std::string& text) {
         std::ofstream(folder_ / name, std::ios::binary) << text;
     }
-    std::string Read(const std::string& name) { return ReadFileBytes(folder_ / name).value_or("<missing>"); }
+    std::string Read(const std::string& name) { return ReadFileWhole(folder_ / name).value_or("<missing>"); }
     std::filesystem::path folder_;
 };
 
@@ -139,8 +140,8 @@ TEST_F(InstallTest, AFreshProgramFolderGetsTheShippedDatabase) {
         std::ofstream(source / name) << name;
     }
     InstallMissingAirportDatabase(program, source);
-    EXPECT_EQ(ReadFileBytes(program / "Dvbhp2.hlp").value_or(""), "Dvbhp2.hlp");
-    EXPECT_EQ(ReadFileBytes(program / "DBdatumc.txt").value_or(""), "DBdatumc.txt");
+    EXPECT_EQ(ReadFileWhole(program / "Dvbhp2.hlp").value_or(""), "Dvbhp2.hlp");
+    EXPECT_EQ(ReadFileWhole(program / "DBdatumc.txt").value_or(""), "DBdatumc.txt");
 
     // An updated edition stays: nothing is copied over it.
     std::filesystem::remove(program / "Dvbhp1.hlp");
@@ -148,7 +149,7 @@ TEST_F(InstallTest, AFreshProgramFolderGetsTheShippedDatabase) {
     std::ofstream(program / "dvbhp1.hlp") << "updated";
     InstallMissingAirportDatabase(program, source);
     EXPECT_FALSE(std::filesystem::exists(program / "Dvbhp2.hlp"));
-    EXPECT_EQ(ReadFileBytes(program / "dvbhp1.hlp").value_or(""), "updated");
+    EXPECT_EQ(ReadFileWhole(program / "dvbhp1.hlp").value_or(""), "updated");
 }
 
 }  // namespace
