@@ -40,12 +40,8 @@ void ProgramShell::Main(const std::filesystem::path& programFolder, const std::f
     state_.wbLoading.MaxBaggageStations = 10;
     state_.weightLimits = kAircraftWeightLimits;
 
-    std::vector<std::string> documents{kSplashPictureName, kLicenceFileName};
-    for (int topic = 1; topic <= kHelpTopicCount; ++topic) documents.push_back(HelpTopicFileName(topic));
-    CopyMissingFiles(programFolder, installedFiles, documents);
-    InstallMissingSplashPicture(programFolder);
-    InstallMissingHelpTopics(programFolder);
-    InstallMissingLicenceText(programFolder);
+    CopyMissingFiles(programFolder, installedFiles, ProgramDocumentNames());
+    InstallMissingProgramDocuments(programFolder);
     // The shipped airport database sits with the installed files, or beside the program that
     // was started without them (the tests).
     InstallMissingAirportDatabase(programFolder, installedFiles.empty()

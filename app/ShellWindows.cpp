@@ -95,6 +95,18 @@ void InstallMissingSplashPicture(const std::filesystem::path& programFolder) {
     if (!std::filesystem::exists(picture, error)) DrawSplashPicture(picture);
 }
 
+std::vector<std::string> ProgramDocumentNames() {
+    std::vector<std::string> names{kSplashPictureName, kLicenceFileName};
+    for (int topic = 1; topic <= kHelpTopicCount; ++topic) names.push_back(HelpTopicFileName(topic));
+    return names;
+}
+
+void InstallMissingProgramDocuments(const std::filesystem::path& programFolder) {
+    InstallMissingSplashPicture(programFolder);
+    InstallMissingHelpTopics(programFolder);
+    InstallMissingLicenceText(programFolder);
+}
+
 FormSplash::FormSplash(const ProgramState& state, std::function<void()> showMainForm)
     : QWidget(nullptr, Qt::SplashScreen), state_(state), showMainForm_(std::move(showMainForm)) {
     setObjectName(QStringLiteral("FormSplash"));

@@ -6,6 +6,8 @@
 #include <QWidget>
 #include <filesystem>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "common/OneBased.h"
 #include "engine/ProgramState.h"
@@ -26,6 +28,11 @@ namespace rv5 {
 // when it is missing there (a folder that cannot be written to shows no picture).
 inline constexpr const char* kSplashPictureName = "OrvaneSplash.jpg";
 void InstallMissingSplashPicture(const std::filesystem::path& programFolder);
+
+// Every document of the program folder (splash picture, licence text, help topics), by
+// name, and the routine that writes those missing from the program itself.
+std::vector<std::string> ProgramDocumentNames();
+void InstallMissingProgramDocuments(const std::filesystem::path& programFolder);
 
 class FormSplash final : public QWidget {
     Q_OBJECT

@@ -1,11 +1,13 @@
 // Build step: writes the program folder's documents (splash picture, help topics, licence
-// text) into the folder given, from which they are installed beside the program.
+// text) into the folder given, from which they are installed beside the program. It is a
+// window-layer program because the splash picture is drawn with Qt's painter and fonts.
 #include <QGuiApplication>
 #include <cstdio>
 #include <filesystem>
+#include <string>
 #include <system_error>
+#include <vector>
 
-#include "app/ProgramFiles.h"
 #include "app/ShellWindows.h"
 
 int main(int argc, char* argv[]) {
@@ -18,17 +20,11 @@ int main(int argc, char* argv[]) {
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     // Written afresh, so that a changed text reaches the build.
-    std::filesystem::remove(folder / rv5::kSplashPictureName, error);
-    std::filesystem::remove(folder / rv5::kLicenceFileName, error);
-    for (int topic = 1; topic <= rv5::kHelpTopicCount; ++topic) {
-        std::filesystem::remove(folder / rv5::HelpTopicFileName(topic), error);
-    }
-    rv5::InstallMissingSplashPicture(folder);
-    rv5::InstallMissingHelpTopics(folder);
-    rv5::InstallMissingLicenceText(folder);
-    const bool complete = std::filesystem::exists(folder / rv5::kSplashPictureName, error) &&
-                          std::filesystem::exists(folder / rv5::kLicenceFileName, error) &&
-                          std::filesystem::exists(folder / rv5::HelpTopicFileName(rv5::kHelpTopicCount), error);
+    const std::vector<std::string> documents = rv5::ProgramDocumentNames();
+    for (const std::string& name : documents) std::filesystem::remove(folder / name, error);
+    rv5::InstallMissingProgramDocuments(folder);
+    bool complete = true;
+    for (const std::string& name : documents) complete = complete && std::filesystem::exists(folder / name, error);
     if (!complete) std::fprintf(stderr, "could not write the program files into %s\n", argv[1]);
     return complete ? 0 : 1;
 }
