@@ -754,14 +754,20 @@ class Parser {
             if (i + 1 >= end || !TemperatureToken(words[i + 1], t, below)) {
                 return Fail(error_.empty() ? "expected a temperature after '" + words[i] + "'" : error_);
             }
-            if (words[i] == "from")
-                rule.from = t;
-            else if (words[i] == "to")
-                rule.to = t;
-            else
-                return Fail("expected 'from' or 'to'");
+            if (!SetFromOrTo(words[i], t, rule.from, rule.to)) return false;
         }
         ref_.orderRules.push_back(rule);
+        return true;
+    }
+
+    // Sets the start or the end of a rule's temperature span by its keyword.
+    bool SetFromOrTo(const std::string& keyword, const Temperature& t, Temperature& from, Temperature& to) {
+        if (keyword == "from")
+            from = t;
+        else if (keyword == "to")
+            to = t;
+        else
+            return Fail("expected 'from' or 'to'");
         return true;
     }
 
@@ -907,12 +913,7 @@ class Parser {
             bool below = false;
             Temperature t;
             if (!TemperatureToken(words[i + 1], t, below)) return false;
-            if (words[i] == "from")
-                rule.from = t;
-            else if (words[i] == "to")
-                rule.to = t;
-            else
-                return Fail("expected 'from' or 'to'");
+            if (!SetFromOrTo(words[i], t, rule.from, rule.to)) return false;
         }
         ref_.ranges.push_back(rule);
         return true;
@@ -1310,12 +1311,7 @@ class Parser {
             if (i + 1 >= words.size() || !TemperatureToken(words[i + 1], t, below)) {
                 return Fail(error_.empty() ? "expected a temperature after '" + words[i] + "'" : error_);
             }
-            if (words[i] == "from")
-                rule.from = t;
-            else if (words[i] == "to")
-                rule.to = t;
-            else
-                return Fail("expected 'from' or 'to'");
+            if (!SetFromOrTo(words[i], t, rule.from, rule.to)) return false;
         }
         ref_.rowOrderRules.push_back(rule);
         return true;
