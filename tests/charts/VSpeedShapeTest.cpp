@@ -1,7 +1,7 @@
-// The reconstructed V-speed curves (flaps 0, anti-ice off: V1 in its five wind bands, VR, V2)
-// against the shape a pilot expects of a speed read off a chart: between two neighbouring
-// known values of a curve (or a known value and the end of the temperatures its row is read
-// at) a curve the generator built turns at most once, by a quarter knot or more. A curve that
+// The reconstructed V-speed curves (flaps 0, anti-ice off, dry and wet runway: V1 in its five
+// wind bands, VR, V2) against the shape a pilot expects of a speed read off a chart: between
+// two neighbouring known values of a curve (or a known value and the end of the temperatures
+// its row is read at) a curve the generator built turns at most once, by a quarter knot or more. A curve that
 // swings up and down between its known values is a fit artefact, not data.
 //
 // kStillSwinging lists the curves the shape-preserving rebuild (fit monotone) cannot yet take
@@ -45,6 +45,7 @@ constexpr Listed kStillSwinging[] = {
     {"ChartV1Flaps0CalmHigh", 11000, 7},    {"ChartV1Flaps0CalmHigh", 13000, 7},
     {"ChartV1Flaps0Tail10High", 10000, 10}, {"ChartV1Flaps0Tail10High", 14000, 9},
     {"ChartV1Flaps0Head10High", 14000, 7},  {"ChartV1Flaps0Head20High", 8000, 7},
+    {"ChartV1Flaps0WetTail10", 11000, 2},
 };
 
 bool IsListed(std::string_view table, double rowFt, int slot) {
@@ -52,6 +53,18 @@ bool IsListed(std::string_view table, double rowFt, int slot) {
         if (l.table == table && l.rowFt == rowFt && l.slot == slot) return true;
     }
     return false;
+}
+
+// The reference folders of the V-speed charts held to these rules.
+std::vector<fs::path> VSpeedFolders() {
+    std::vector<fs::path> folders;
+    for (const char* quantity : {"v1", "vr", "v2"}) {
+        for (const char* configuration : {"flaps0", "flaps0wet"}) {
+            const fs::path folder = kSourceDir / "charts" / "reference" / "takeoff" / quantity / configuration;
+            if (fs::is_directory(folder)) folders.push_back(folder);
+        }
+    }
+    return folders;
 }
 
 std::string ReadFile(const fs::path& path) {
@@ -142,8 +155,7 @@ std::vector<std::string> SwingsOf(const Reference& ref, const charts::ChartTable
 
 TEST(VSpeedShape, ReconstructedCurvesTurnAtMostOnceBetweenKnownValues) {
     int tables = 0;
-    for (const char* dir : {"v1", "vr", "v2"}) {
-        const fs::path folder = kSourceDir / "charts" / "reference" / "takeoff" / dir / "flaps0";
+    for (const fs::path& folder : VSpeedFolders()) {
         for (const auto& entry : fs::directory_iterator(folder)) {
             if (entry.path().extension() != ".ref") continue;
             auto parsed = ParseReference(ReadFile(entry.path()), entry.path().filename().string());
@@ -164,8 +176,7 @@ TEST(VSpeedShape, ReconstructedCurvesTurnAtMostOnceBetweenKnownValues) {
 // A stated dip (`lowest`): the curve comes down to the value and no lower, over -35 to 55 C.
 TEST(VSpeedShape, StatedLowestValuesAreReachedAndNotPassed) {
     int statements = 0;
-    for (const char* dir : {"v1", "vr", "v2"}) {
-        const fs::path folder = kSourceDir / "charts" / "reference" / "takeoff" / dir / "flaps0";
+    for (const fs::path& folder : VSpeedFolders()) {
         for (const auto& entry : fs::directory_iterator(folder)) {
             if (entry.path().extension() != ".ref") continue;
             auto parsed = ParseReference(ReadFile(entry.path()), entry.path().filename().string());
