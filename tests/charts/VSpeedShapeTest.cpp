@@ -1,4 +1,5 @@
-// The reconstructed V-speed curves (flaps 0, anti-ice off, dry and wet runway: V1 in its five
+// The reconstructed V-speed curves (flaps 0: anti-ice off, dry and wet runway, and anti-ice on,
+// wet runway: V1 in its five
 // wind bands, VR, V2) against the shape a pilot expects of a speed read off a chart: between
 // two neighbouring known values of a curve (or a known value and the end of the temperatures
 // its row is read at) a curve the generator built turns at most once, by a quarter knot or more. A curve that
@@ -59,7 +60,7 @@ bool IsListed(std::string_view table, double rowFt, int slot) {
 std::vector<fs::path> VSpeedFolders() {
     std::vector<fs::path> folders;
     for (const char* quantity : {"v1", "vr", "v2"}) {
-        for (const char* configuration : {"flaps0", "flaps0wet"}) {
+        for (const char* configuration : {"flaps0", "flaps0wet", "flaps0wetantiice"}) {
             const fs::path folder = kSourceDir / "charts" / "reference" / "takeoff" / quantity / configuration;
             if (fs::is_directory(folder)) folders.push_back(folder);
         }
