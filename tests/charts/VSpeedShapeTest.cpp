@@ -1,9 +1,9 @@
 // The reconstructed V-speed curves (flaps 0: anti-ice off, dry and wet runway, and anti-ice on,
-// wet runway: V1 in its five
-// wind bands, VR, V2) against the shape a pilot expects of a speed read off a chart: between
-// two neighbouring known values of a curve (or a known value and the end of the temperatures
-// its row is read at) a curve the generator built turns at most once, by a quarter knot or more. A curve that
-// swings up and down between its known values is a fit artefact, not data.
+// wet runway: V1 in its wind bands, VR, V2) against the shape a pilot expects of a speed read
+// off a chart: between two neighbouring known values of a curve (or a known value and the end
+// of the temperatures its row is read at) a curve the generator built turns at most once, by a
+// quarter knot or more. A curve that swings up and down between its known values is a fit
+// artefact, not data.
 //
 // kStillSwinging lists the curves the shape-preserving rebuild (fit monotone) cannot yet take
 // over: rebuilt on whole knots they leave the weight order against a neighbouring slot, so the
