@@ -89,7 +89,7 @@ void TurnAtMostOnce(std::vector<double>& y, std::size_t from, std::size_t to, st
 std::optional<BuiltCurve> MonotoneRebuild(const Reference& ref, double row, int slot, const BuiltCurve& fitted,
                                           bool wholeKnots) {
     const std::size_t n = fitted.size();
-    if (n < 3) return std::nullopt;
+    if (n < 2) return std::nullopt;
     for (const BuiltPiece& p : fitted) {
         if (p.given) return std::nullopt;
     }
@@ -105,7 +105,7 @@ std::optional<BuiltCurve> MonotoneRebuild(const Reference& ref, double row, int 
     const CurveLayout layout = LayoutCurve(ref, row, slot, 55);
     if (layout.pieces.size() != n) return std::nullopt;
     for (std::size_t k = 1; k + 1 < n; ++k) {
-        if (layout.pieces[k].degree < 2) return std::nullopt;
+        if (layout.pieces[k].degree < 1) return std::nullopt;
     }
     const int firstDegree = layout.pieces.front().degree;
     const int lastDegree = layout.pieces.back().degree;
@@ -186,6 +186,10 @@ std::optional<BuiltCurve> MonotoneRebuild(const Reference& ref, double row, int 
         for (std::size_t i = 0; i < m; ++i) {
             if (!pinned[i]) v[i] = std::floor(v[i] + 0.5);
         }
+        // An outer line the fit left all but level (less than 0.05 kt over 5 degrees) is
+        // level: on whole knots it would only lift the curve off its node.
+        if (std::abs(firstSlope) < 0.01) firstSlope = 0;
+        if (std::abs(lastSlope) < 0.01) lastSlope = 0;
     }
     // A stated lowest value: no node below it, and the lowest free node on it (one with no
     // value inside the pieces on either side, which would make the piece turn a second time).
@@ -241,8 +245,10 @@ std::optional<BuiltCurve> MonotoneRebuild(const Reference& ref, double row, int 
         const double w1 = 2 * h[k] + h[k - 1], w2 = h[k] + 2 * h[k - 1];
         d[k] = (w1 + w2) / (w1 / secant[k - 1] + w2 / secant[k]);
     }
-    d.front() = LimitedSlope(firstSlope, secant.front(), 3);
-    d.back() = LimitedSlope(lastSlope, secant.back(), 3);
+    if (m >= 2) {  // a curve of two pieces has one node and no piece between nodes
+        d.front() = LimitedSlope(firstSlope, secant.front(), 3);
+        d.back() = LimitedSlope(lastSlope, secant.back(), 3);
+    }
 
     BuiltCurve out;
     BuiltPiece firstPiece = fitted.front();
@@ -257,9 +263,12 @@ std::optional<BuiltCurve> MonotoneRebuild(const Reference& ref, double row, int 
         // values the data give inside it.
         const double hk = h[k];
         const double end = v[k + 1] - step[k + 1];
-        const bool cubic = layout.pieces[k + 1].degree >= 3;
+        const int degree = layout.pieces[k + 1].degree;
+        const bool cubic = degree >= 3;
         std::vector<double> a(4, 0.0);
-        if (cubic) {
+        if (degree == 1) {
+            a = {v[k], end - v[k], 0, 0};  // a line from node to node
+        } else if (cubic) {
             a = {v[k], hk * d[k], -3 * v[k] - 2 * hk * d[k] + 3 * end - hk * d[k + 1],
                  2 * v[k] + hk * d[k] - 2 * end + hk * d[k + 1]};
         } else {
@@ -270,7 +279,7 @@ std::optional<BuiltCurve> MonotoneRebuild(const Reference& ref, double row, int 
         for (const Point& p : inner) {
             if (p.t >= b[k] && p.t < b[k + 1]) here.push_back(p);
         }
-        const std::size_t freedom = cubic ? 2 : 1;
+        const std::size_t freedom = cubic ? 2 : degree == 1 ? 0 : 1;
         if (here.size() > freedom) return std::nullopt;
         const auto base = [&a](double x) { return a[0] + a[1] * x + a[2] * x * x + a[3] * x * x * x; };
         double alpha = 0, beta = 0;
