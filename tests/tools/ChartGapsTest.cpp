@@ -126,6 +126,20 @@ TEST(ChartGaps, AGapAboveIsHeldAtEachSlotsWeightAgainstOtherSlots) {
             EXPECT_NE(problems[0].find(" above "), std::string::npos) << problems[0];
         }
     }
+    // Where the data themselves fall on the wrong side, the stated exception frees the row:
+    // nothing is held there and nothing is reported.
+    const std::string exempt = "gap-above 0 from -35 to 55 ChartFieldLengthFlaps0CalmLow\n"
+                               "gap-unordered 1000 all from -35 to 55\n";
+    const auto parsed = ParseReference(std::string(kAboveFixture) + data + exempt, "above.ref");
+    ASSERT_TRUE(parsed.reference.has_value()) << parsed.error;
+    const GenerateResult result = Generate(*parsed.reference);
+    ASSERT_TRUE(result.errors.empty()) << result.errors.front();
+    const charts::ChartTable view = result.tables[0].View();
+    const auto problems = CheckChartGaps(*parsed.reference, {&view});
+    EXPECT_TRUE(problems.empty()) << problems.front();
+    std::vector<double> built(mine.size());
+    ASSERT_TRUE(charts::FillChartSlots(view, 1000, 55, built));
+    EXPECT_LT(built[0], dryAt(1000, mine[0], 55) - 10) << "an exempt row is not held";
 }
 
 }  // namespace

@@ -326,6 +326,13 @@ bool Reference::BandExempt(double rowFt, int slot, double temperatureC) const {
     });
 }
 
+bool Reference::GapExempt(double rowFt, int slot, double temperatureC) const {
+    return std::any_of(gapExceptions.begin(), gapExceptions.end(), [&](const BandException& e) {
+        return Contains(e.rows, rowFt) && std::find(e.slots.begin(), e.slots.end(), slot) != e.slots.end() &&
+               temperatureC >= e.fromC && temperatureC <= e.toC;
+    });
+}
+
 int Reference::SameAs(double rowFt, int slot) const {
     int source = 0;
     for (const SameRule& rule : sameRules) {
@@ -811,7 +818,7 @@ class Parser {
             return false;
         }
         if (words.size() == 7 && (words[5] != "to" || !Number(words[6], e.toC, "a temperature"))) return Usage();
-        ref_.bandExceptions.push_back(e);
+        (words[0] == "gap-unordered" ? ref_.gapExceptions : ref_.bandExceptions).push_back(e);
         return true;
     }
 
@@ -1664,6 +1671,8 @@ const Parser::Keyword Parser::kKeywords[] = {
     {"band-against", "KT [shape] TABLE... (the built band of the family at KT headwind, its tables)",
      &Parser::ParseBandAgainst},
     {"band-unordered", "ROWS SLOTS from T [to T]", &Parser::ParseBandUnordered},
+    {"gap-unordered", "ROWS SLOTS from T [to T] (on the wrong side of a stated gap, as the data give it)",
+     &Parser::ParseBandUnordered},
     {"gap-below", "MIN from T to T TABLE... (at least MIN below that chart at the same row and weight)",
      &Parser::ParseGap},
     {"gap-above", "MIN from T to T TABLE... (at least MIN above that chart at the same row and weight)",

@@ -285,7 +285,9 @@ struct Reference {
     std::vector<RangeRule> ranges;
     std::vector<SameRule> sameRules;
     std::vector<ChartSlotCopy> chartSlotCopies;  // same-as-chart
-    std::vector<ChartGap> chartGaps;             // gap-below
+    std::vector<ChartGap> chartGaps;             // gap-below, gap-above
+    // gap-unordered: where the data themselves put this chart on the wrong side of a gap.
+    std::vector<BandException> gapExceptions;
     FamilyMembership family;
     std::vector<BandException> bandExceptions;
     std::vector<BandNeighbour> bandNeighbours;
@@ -319,6 +321,7 @@ struct Reference {
     bool SamePolynomialAt(double rowFt, int slot, double atC) const;
     // Whether a stated exception frees this row and slot from the order of the bands at T.
     bool BandExempt(double rowFt, int slot, double temperatureC) const;
+    bool GapExempt(double rowFt, int slot, double temperatureC) const;
 };
 
 struct ParseResult {
