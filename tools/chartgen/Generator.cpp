@@ -582,6 +582,14 @@ class ChartBuilder {
         return value;
     }
 
+    // Whether a stated exception frees the curve from a band there: band-unordered from the
+    // family's next band (and from a gap of nothing stated against another chart),
+    // gap-unordered from another configuration's chart.
+    bool Exempt(const Band& band, double row, int slot, double t) const {
+        if (band.byWeight && ref_.GapExempt(row, slot, t)) return true;
+        return band.gap == 0 && ref_.BandExempt(row, slot, t);
+    }
+
     // A value moved to its side of every built band it is held against (by a little more than
     // nothing), and whether it had to move.
     std::function<std::pair<double, bool>(double, double)> BandKeeper(double row, int slot) const {
@@ -590,7 +598,7 @@ class ChartBuilder {
         return [this, row, slot, nudge](double t, double value) {
             bool held = false;
             for (const Band& band : bands_) {
-                if (band.gap == 0 && ref_.BandExempt(row, slot, t)) continue;
+                if (Exempt(band, row, slot, t)) continue;
                 if (t < band.fromC || t > band.toC) continue;
                 const auto other = BandValue(band, row, slot, t);
                 if (!other || band.side * (value - *other) >= band.gap + nudge) continue;
@@ -621,7 +629,7 @@ class ChartBuilder {
                 const double other = *BandValue(band, row, slot, t);
                 const double lead = band.side * (EvaluateCurve(curve, t) - other) - band.gap;
                 const bool breach =
-                    lead < 0 && !(band.gap == 0 && ref_.BandExempt(row, slot, t)) &&
+                    lead < 0 && !Exempt(band, row, slot, t) &&
                     std::none_of(fixed.begin(), fixed.end(), [t](const KnownPoint& k) { return k.t == t; });
                 // Where the band's side lies beyond what the weight order leaves, as near as it allows.
                 const double aim = WithinRoom(row, slot, t, other + band.side * (band.gap + wanted));

@@ -326,6 +326,13 @@ bool Reference::BandExempt(double rowFt, int slot, double temperatureC) const {
     });
 }
 
+bool Reference::GapExempt(double rowFt, int slot, double temperatureC) const {
+    return std::any_of(gapExceptions.begin(), gapExceptions.end(), [&](const BandException& e) {
+        return Contains(e.rows, rowFt) && std::find(e.slots.begin(), e.slots.end(), slot) != e.slots.end() &&
+               temperatureC >= e.fromC && temperatureC <= e.toC;
+    });
+}
+
 int Reference::SameAs(double rowFt, int slot) const {
     int source = 0;
     for (const SameRule& rule : sameRules) {
@@ -800,6 +807,8 @@ class Parser {
         return true;
     }
 
+    // band-unordered|gap-unordered ROWS SLOTS from T [to T]: these rows and slots may lie on the
+    // wrong side of the next band of the family (of the charts of the stated gaps) over the span.
     bool ParseBandUnordered(const Line& line) {
         const std::vector<std::string>& words = line.words;
         if (!NeedRowsAndSlots()) return false;
@@ -811,7 +820,7 @@ class Parser {
             return false;
         }
         if (words.size() == 7 && (words[5] != "to" || !Number(words[6], e.toC, "a temperature"))) return Usage();
-        ref_.bandExceptions.push_back(e);
+        (words[0] == "gap-unordered" ? ref_.gapExceptions : ref_.bandExceptions).push_back(e);
         return true;
     }
 
@@ -1668,6 +1677,8 @@ const Parser::Keyword Parser::kKeywords[] = {
      &Parser::ParseGap},
     {"gap-above", "MIN from T to T TABLE... (at least MIN above that chart at the same row and weight)",
      &Parser::ParseGap},
+    {"gap-unordered", "ROWS SLOTS from T [to T] (may lie on the wrong side of the stated gaps)",
+     &Parser::ParseBandUnordered},
     {"range", "ROWS MIN MAX [from T] [to T|last]", &Parser::ParseRange},
     {"pieces", "TABLE N", &Parser::ParsePieceCount},
     // Shaping: how the generator fills what the data leave open.

@@ -285,7 +285,8 @@ struct Reference {
     std::vector<RangeRule> ranges;
     std::vector<SameRule> sameRules;
     std::vector<ChartSlotCopy> chartSlotCopies;  // same-as-chart
-    std::vector<ChartGap> chartGaps;             // gap-below
+    std::vector<ChartGap> chartGaps;             // gap-below, gap-above
+    std::vector<BandException> gapExceptions;    // gap-unordered
     FamilyMembership family;
     std::vector<BandException> bandExceptions;
     std::vector<BandNeighbour> bandNeighbours;
@@ -319,6 +320,8 @@ struct Reference {
     bool SamePolynomialAt(double rowFt, int slot, double atC) const;
     // Whether a stated exception frees this row and slot from the order of the bands at T.
     bool BandExempt(double rowFt, int slot, double temperatureC) const;
+    // Whether a stated exception frees this row and slot from the stated gaps at T.
+    bool GapExempt(double rowFt, int slot, double temperatureC) const;
 };
 
 struct ParseResult {
