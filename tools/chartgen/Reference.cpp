@@ -807,6 +807,8 @@ class Parser {
         return true;
     }
 
+    // band-unordered|gap-unordered ROWS SLOTS from T [to T]: these rows and slots may lie on the
+    // wrong side of the next band of the family (of the charts of the stated gaps) over the span.
     bool ParseBandUnordered(const Line& line) {
         const std::vector<std::string>& words = line.words;
         if (!NeedRowsAndSlots()) return false;
