@@ -157,6 +157,13 @@ TEST(ChartgenMonotone, EveryPieceRebuildsConstantsAndLinesOnWholeKnots) {
     ASSERT_TRUE(kept.has_value());
     EXPECT_EQ((*kept)[4].c, given[4].c);
     EXPECT_NEAR(Value(*kept, 3), 104.75, 1e-9) << "the level piece before it ends on its start";
+
+    const BuiltCurve level = Piecewise({{below, {100.4, 0}}});
+    const auto nearest = MonotoneRebuild(*parsed.reference, 0, 3, level, true);
+    const auto up = MonotoneRebuild(*parsed.reference, 0, 3, level, true, 1);
+    ASSERT_TRUE(nearest.has_value() && up.has_value());
+    EXPECT_EQ(Value(*nearest, 0), 100) << "a curve of one constant goes to the nearest whole knot";
+    EXPECT_EQ(Value(*up, 0), 101) << "or to the next one up when asked";
 }
 
 }  // namespace

@@ -90,6 +90,15 @@ std::optional<BuiltCurve> MonotoneRebuild(const Reference& ref, double row, int 
                                           bool wholeKnots, int roundTowards) {
     const std::size_t n = fitted.size();
     const bool everyPiece = ref.fitEveryPiece;
+    // every-piece: a curve of one constant is that constant on a whole knot.
+    if (everyPiece && wholeKnots && n == 1 && !fitted.front().given &&
+        std::all_of(fitted.front().c.begin() + 1, fitted.front().c.end(), [](double c) { return c == 0; })) {
+        BuiltCurve out = fitted;
+        const double c = fitted.front().c[0];
+        out.front().c[0] = roundTowards > 0 ? std::ceil(c - 1e-9)
+                                            : (roundTowards < 0 ? std::floor(c + 1e-9) : std::floor(c + 0.5));
+        return out;
+    }
     if (n < (everyPiece ? 2u : 3u)) return std::nullopt;
     for (const BuiltPiece& p : fitted) {
         if (p.given && !everyPiece) return std::nullopt;
