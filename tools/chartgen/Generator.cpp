@@ -1234,14 +1234,64 @@ std::optional<double> SlotValueForWeightValue(charts::WeightSlotSet set, double 
     return rest / own;
 }
 
+namespace {
+
+// The curves (row and slot) of built tables that leave the family's order against a built band
+// they are held against, over the temperatures a row admits, outside the stated exceptions.
+std::size_t BandBreachCount(const Reference& ref, const std::vector<BuiltTable>& tables) {
+    std::set<std::pair<double, int>> breaching;
+    for (const BandNeighbour& band : ref.bandNeighbours) {
+        const int side = ref.BandSide(band);
+        if (side == 0) continue;
+        for (const BuiltTable& built : tables) {
+            const charts::ChartTable mine = built.View();
+            for (const charts::ChartRow& row : mine.rows) {
+                const charts::ChartTable* other = nullptr;
+                for (const std::string& name : band.tables) {
+                    const charts::ChartTable* t = rv5::FindChartTable(name);
+                    if (t != nullptr && charts::FindRow(*t, row.altitudeFt) != nullptr) other = t;
+                }
+                if (other == nullptr || other->slotSet != mine.slotSet) continue;
+                const std::size_t n = charts::SlotWeights(mine.slotSet).size();
+                std::vector<double> here(n), there(n);
+                for (double t = -35; t <= HotEnd(row.altitudeFt); t += 1) {
+                    charts::FillChartSlots(mine, row.altitudeFt, t, here);
+                    charts::FillChartSlots(*other, row.altitudeFt, t, there);
+                    for (std::size_t k = 0; k < n; ++k) {
+                        const int slot = static_cast<int>(k) + 1;
+                        if (side * (here[k] - there[k]) >= -1e-9 || ref.BandExempt(row.altitudeFt, slot, t)) continue;
+                        breaching.insert({row.altitudeFt, slot});
+                    }
+                }
+            }
+        }
+    }
+    return breaching.size();
+}
+
+}  // namespace
+
 GenerateResult Generate(const Reference& ref) {
     GenerateResult result;
     ChartBuilder builder(ref);
     if (!builder.Build(result.errors)) return result;
     CurveMap curves = builder.Curves();
     if (ref.fitMonotone) {
-        curves = RebuildShapePreserving(ref, std::move(curves), [&ref](const CurveMap& trial) {
-            return CheckAll(ref, MakeTables(ref, trial, 0)).empty();
+        // A rebuilt curve is kept when the table still meets everything; with every-piece, when
+        // it leaves no more problems than there were (the fitted curves of a chart may still
+        // miss a weight order by a hair that the rebuilt ones keep).
+        // The curves out of the family's order against a built band count as problems too.
+        const auto count = [&ref](const CurveMap& trial) {
+            const auto tables = MakeTables(ref, trial, 0);
+            return CheckAll(ref, tables).size() + BandBreachCount(ref, tables);
+        };
+        std::size_t allowed = ref.fitEveryPiece ? count(curves) : 0;
+        curves = RebuildShapePreserving(ref, std::move(curves), [&ref, &allowed, &count](const CurveMap& trial) {
+            if (!ref.fitEveryPiece) return CheckAll(ref, MakeTables(ref, trial, 0)).empty();
+            const std::size_t problems = count(trial);
+            if (problems > allowed) return false;
+            allowed = problems;
+            return true;
         });
     }
     // Fitted coefficients are kept to 8 significant digits, as the chart data write theirs,

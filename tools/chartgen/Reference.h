@@ -262,6 +262,11 @@ struct Reference {
     // breakpoints (tools/chartgen/ShapePreserving.h), with whole-knots on whole values there.
     bool fitMonotone = false;
     bool fitWholeKnots = false;
+    // fit monotone ... every-piece: curves whose inner pieces are constants or lines are rebuilt
+    // too (a constant holds its node's value to the next node, a line joins its two nodes), and
+    // with whole-knots an outer line reaches a whole knot at the next multiple of 5 C beyond
+    // its breakpoint.
+    bool fitEveryPiece = false;
     // lowest ROWS SLOT VALUE: the curve's lowest value over -35 to 55 C (a stated dip).
     struct StatedLowest {
         std::vector<double> rows;
