@@ -107,5 +107,35 @@ TEST(ChartgenMonotone, WrittenOutCurvesAreNotRebuilt) {
     EXPECT_FALSE(MonotoneRebuild(ref, 0, 3, given, true).has_value());
 }
 
+// With lines: straight inner pieces are rebuilt as the lines between whole-knot breakpoint
+// values, and a written-out last piece stays as written while the curve is rebuilt up to it.
+TEST(ChartgenMonotone, WithLinesStraightPiecesRunBetweenWholeKnotsUpToAWrittenOutEnd) {
+    auto parsed = ParseReference(std::string(kFixture) + "fit monotone whole-knots lines\ndegree all all inner 1\n",
+                                 "speeds.ref");
+    ASSERT_TRUE(parsed.reference.has_value()) << parsed.error;
+    const Reference& ref = *parsed.reference;
+    BuiltCurve fitted = Swinging();
+    fitted.back() = {30, {95, 0.25, 0, 0, 0}, true};  // written out: 102.5 kt at 30 C, rising
+    const auto rebuilt = MonotoneRebuild(ref, 0, 3, fitted, true);
+    ASSERT_TRUE(rebuilt.has_value());
+    ASSERT_EQ(rebuilt->size(), fitted.size());
+    EXPECT_EQ(rebuilt->back().c, fitted.back().c) << "the written-out piece is kept";
+    EXPECT_NEAR(Value(*rebuilt, 30), 102.5, 1e-12) << "the curve meets it";
+    for (std::size_t k = 1; k + 1 < rebuilt->size(); ++k) {
+        const BuiltPiece& p = (*rebuilt)[k];
+        EXPECT_EQ(p.c[2], 0) << "piece from " << p.startC << " is a line";
+        EXPECT_EQ(p.c[3], 0) << "piece from " << p.startC << " is a line";
+        const double v = Value(*rebuilt, p.startC);
+        EXPECT_NEAR(v, std::floor(v + 0.5), 1e-9) << "whole knot at " << p.startC;
+    }
+    double previous = Value(*rebuilt, -35);
+    for (double t = -35; t <= 30; t += 0.25) {
+        EXPECT_GE(Value(*rebuilt, t), previous - 1e-9) << "falls at " << t << " C";
+        previous = Value(*rebuilt, t);
+    }
+    // Without lines the same curve keeps its fit.
+    EXPECT_FALSE(MonotoneRebuild(Parsed("degree all all inner 1\n"), 0, 3, fitted, true).has_value());
+}
+
 }  // namespace
 }  // namespace rv5::chartgen

@@ -1233,11 +1233,13 @@ class Parser {
 
     bool ParseFit(const Line& line) {
         const std::vector<std::string>& words = line.words;
-        // fit monotone [whole-knots]: shape-preserving curves between the breakpoints
-        if (words.size() < 2 || words.size() > 3 || words[1] != "monotone") return Usage();
-        if (words.size() == 3 && words[2] != "whole-knots") return Usage();
+        // fit monotone [whole-knots [lines]]: shape-preserving curves between the breakpoints
+        if (words.size() < 2 || words.size() > 4 || words[1] != "monotone") return Usage();
+        if (words.size() >= 3 && words[2] != "whole-knots") return Usage();
+        if (words.size() == 4 && words[3] != "lines") return Usage();
         ref_.fitMonotone = true;
-        ref_.fitWholeKnots = words.size() == 3;
+        ref_.fitWholeKnots = words.size() >= 3;
+        ref_.fitLines = words.size() == 4;
         return true;
     }
 
@@ -1673,7 +1675,7 @@ const Parser::Keyword Parser::kKeywords[] = {
     {"shape-from", "TABLE... [blended]", &Parser::ParseShapeFrom},
     {"weight-proportional", "no", &Parser::ParseWeightProportional},
     {"weight-values", "fitted", &Parser::ParseWeightValues},
-    {"fit", "monotone [whole-knots]", &Parser::ParseFit},
+    {"fit", "monotone [whole-knots [lines]]", &Parser::ParseFit},
     {"lowest", "ROWS SLOT VALUE (the curve's lowest value over -35 to 55 C)", &Parser::ParseLowest},
 };
 

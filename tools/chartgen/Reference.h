@@ -262,6 +262,10 @@ struct Reference {
     // breakpoints (tools/chartgen/ShapePreserving.h), with whole-knots on whole values there.
     bool fitMonotone = false;
     bool fitWholeKnots = false;
+    // fit monotone whole-knots lines: inner pieces of degree 1 are rebuilt too, as the lines
+    // between their (whole-knot) breakpoint values; without it a curve with such a piece
+    // keeps its fit.
+    bool fitLines = false;
     // lowest ROWS SLOT VALUE: the curve's lowest value over -35 to 55 C (a stated dip).
     struct StatedLowest {
         std::vector<double> rows;

@@ -90,8 +90,12 @@ std::optional<BuiltCurve> MonotoneRebuild(const Reference& ref, double row, int 
                                           bool wholeKnots) {
     const std::size_t n = fitted.size();
     if (n < 3) return std::nullopt;
-    for (const BuiltPiece& p : fitted) {
-        if (p.given) return std::nullopt;
+    // With lines, a written-out first or last piece stays as it is and the curve is rebuilt
+    // between it and the rest; a written-out inner piece keeps the whole curve as fitted.
+    const bool givenFirst = ref.fitLines && fitted.front().given;
+    const bool givenLast = ref.fitLines && fitted.back().given;
+    for (std::size_t k = 0; k < n; ++k) {
+        if (fitted[k].given && !(k == 0 && givenFirst) && !(k + 1 == n && givenLast)) return std::nullopt;
     }
     for (const SamePolynomial& s : ref.samePolynomials) {
         if (s.rowFt == row && s.slot == slot) return std::nullopt;
@@ -104,12 +108,13 @@ std::optional<BuiltCurve> MonotoneRebuild(const Reference& ref, double row, int 
     }
     const CurveLayout layout = LayoutCurve(ref, row, slot, 55);
     if (layout.pieces.size() != n) return std::nullopt;
+    const int lowestInnerDegree = ref.fitLines ? 1 : 2;
     for (std::size_t k = 1; k + 1 < n; ++k) {
-        if (layout.pieces[k].degree < 2) return std::nullopt;
+        if (layout.pieces[k].degree < lowestInnerDegree) return std::nullopt;
     }
     const int firstDegree = layout.pieces.front().degree;
     const int lastDegree = layout.pieces.back().degree;
-    if (firstDegree > 1 || lastDegree > 1) return std::nullopt;
+    if ((firstDegree > 1 && !givenFirst) || (lastDegree > 1 && !givenLast)) return std::nullopt;
 
     // Nodes: the breakpoints, with the fitted value there (from the piece that starts there).
     std::vector<double> b, v;
@@ -118,8 +123,16 @@ std::optional<BuiltCurve> MonotoneRebuild(const Reference& ref, double row, int 
         v.push_back(Evaluate(fitted[k].c, fitted[k].startC));
     }
     const std::size_t m = b.size();
-    double firstSlope = firstDegree == 1 ? fitted.front().c[1] : 0.0;
-    double lastSlope = lastDegree == 1 ? fitted.back().c[1] : 0.0;
+    // The slope of a piece at T.
+    const auto slopeAt = [](const BuiltPiece& p, double t) {
+        return p.c[1] + t * (2 * p.c[2] + t * (3 * p.c[3] + t * 4 * p.c[4]));
+    };
+    double firstSlope = givenFirst ? slopeAt(fitted.front(), fitted[1].startC)
+                        : firstDegree == 1 ? fitted.front().c[1]
+                                           : 0.0;
+    double lastSlope = givenLast ? slopeAt(fitted.back(), fitted.back().startC)
+                       : lastDegree == 1 ? fitted.back().c[1]
+                                         : 0.0;
 
     // The curve's own reference values: on a breakpoint or an outer constant they fix a node;
     // on an outer line its slope; inside a piece the piece passes through them (below).
@@ -155,6 +168,15 @@ std::optional<BuiltCurve> MonotoneRebuild(const Reference& ref, double row, int 
             v.back() = p.value;
             pinned.back() = true;
         }
+    }
+    // A written-out outer piece fixes the node it meets.
+    if (givenFirst) {
+        v.front() = Evaluate(fitted.front().c, b.front());
+        pinned.front() = true;
+    }
+    if (givenLast) {
+        v.back() = Evaluate(fitted.back().c, b.back());
+        pinned.back() = true;
     }
     // Between two known values the nodes turn at most once (the fit's own swings go).
     {
@@ -203,11 +225,11 @@ std::optional<BuiltCurve> MonotoneRebuild(const Reference& ref, double row, int 
         if (lowestFree < m) v[lowestFree] = low.value;
     }
     // An outer line through its farthest value.
-    if (firstDegree == 1 && !first.empty()) {
+    if (firstDegree == 1 && !first.empty() && !givenFirst) {
         const Point& p = *std::min_element(first.begin(), first.end(), [](auto& x, auto& y) { return x.t < y.t; });
         firstSlope = (v.front() - p.value) / (b.front() - p.t);
     }
-    if (lastDegree == 1 && !last.empty()) {
+    if (lastDegree == 1 && !last.empty() && !givenLast) {
         const Point& p = *std::max_element(last.begin(), last.end(), [](auto& x, auto& y) { return x.t < y.t; });
         lastSlope = (p.value - v.back()) / (p.t - b.back());
     }
@@ -231,8 +253,8 @@ std::optional<BuiltCurve> MonotoneRebuild(const Reference& ref, double row, int 
     // (The direction next to it is that of the nearest secant that is not level.)
     const auto firstMove = std::find_if(secant.begin(), secant.end(), [](double x) { return x != 0; });
     const auto lastMove = std::find_if(secant.rbegin(), secant.rend(), [](double x) { return x != 0; });
-    if (first.empty() && firstMove != secant.end() && !SameSign(firstSlope, *firstMove)) firstSlope = 0;
-    if (last.empty() && lastMove != secant.rend() && !SameSign(lastSlope, *lastMove)) lastSlope = 0;
+    if (first.empty() && !givenFirst && firstMove != secant.end() && !SameSign(firstSlope, *firstMove)) firstSlope = 0;
+    if (last.empty() && !givenLast && lastMove != secant.rend() && !SameSign(lastSlope, *lastMove)) lastSlope = 0;
     // Slopes at the nodes: zero where the secants change sign or one is level, else their
     // weighted harmonic mean, which keeps each cubic within its two end values.
     std::vector<double> d(m, 0.0);
@@ -246,9 +268,11 @@ std::optional<BuiltCurve> MonotoneRebuild(const Reference& ref, double row, int 
 
     BuiltCurve out;
     BuiltPiece firstPiece = fitted.front();
-    firstPiece.c = {};
-    firstPiece.c[1] = firstSlope;
-    firstPiece.c[0] = v.front() - firstSlope * b.front();
+    if (!givenFirst) {
+        firstPiece.c = {};
+        firstPiece.c[1] = firstSlope;
+        firstPiece.c[0] = v.front() - firstSlope * b.front();
+    }
     out.push_back(firstPiece);
     for (std::size_t k = 0; k + 1 < m; ++k) {
         // In x = (T - b_k) / h_k: a cubic Hermite, or a quadratic leaving with the node's
@@ -258,8 +282,11 @@ std::optional<BuiltCurve> MonotoneRebuild(const Reference& ref, double row, int 
         const double hk = h[k];
         const double end = v[k + 1] - step[k + 1];
         const bool cubic = layout.pieces[k + 1].degree >= 3;
+        const bool line = layout.pieces[k + 1].degree == 1;
         std::vector<double> a(4, 0.0);
-        if (cubic) {
+        if (line) {
+            a = {v[k], end - v[k], 0, 0};
+        } else if (cubic) {
             a = {v[k], hk * d[k], -3 * v[k] - 2 * hk * d[k] + 3 * end - hk * d[k + 1],
                  2 * v[k] + hk * d[k] - 2 * end + hk * d[k + 1]};
         } else {
@@ -270,7 +297,7 @@ std::optional<BuiltCurve> MonotoneRebuild(const Reference& ref, double row, int 
         for (const Point& p : inner) {
             if (p.t >= b[k] && p.t < b[k + 1]) here.push_back(p);
         }
-        const std::size_t freedom = cubic ? 2 : 1;
+        const std::size_t freedom = line ? 0 : cubic ? 2 : 1;
         if (here.size() > freedom) return std::nullopt;
         const auto base = [&a](double x) { return a[0] + a[1] * x + a[2] * x * x + a[3] * x * x * x; };
         double alpha = 0, beta = 0;
@@ -294,9 +321,11 @@ std::optional<BuiltCurve> MonotoneRebuild(const Reference& ref, double row, int 
         out.push_back(p);
     }
     BuiltPiece lastPiece = fitted.back();
-    lastPiece.c = {};
-    lastPiece.c[1] = lastSlope;
-    lastPiece.c[0] = v.back() - lastSlope * b.back();
+    if (!givenLast) {
+        lastPiece.c = {};
+        lastPiece.c[1] = lastSlope;
+        lastPiece.c[0] = v.back() - lastSlope * b.back();
+    }
     out.push_back(lastPiece);
     return out;
 }
