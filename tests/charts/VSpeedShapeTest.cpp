@@ -1,4 +1,5 @@
-// The reconstructed V-speed curves (flaps 0, anti-ice off: V1 in its five wind bands, VR, V2)
+// The reconstructed V-speed curves (flaps 0 and flaps 15, anti-ice off: V1 in its five wind
+// bands, VR, V2)
 // against the shape a pilot expects of a speed read off a chart: between two neighbouring
 // known values of a curve (or a known value and the end of the temperatures its row is read
 // at) a curve the generator built turns at most once, by a quarter knot or more. A curve that
@@ -52,6 +53,18 @@ bool IsListed(std::string_view table, double rowFt, int slot) {
         if (l.table == table && l.rowFt == rowFt && l.slot == slot) return true;
     }
     return false;
+}
+
+// The reference folders of the anti-ice-off V-speed charts, those that exist.
+std::vector<fs::path> VSpeedFolders() {
+    std::vector<fs::path> folders;
+    for (const char* quantity : {"v1", "vr", "v2"}) {
+        for (const char* configuration : {"flaps0", "flaps15"}) {
+            const fs::path folder = kSourceDir / "charts" / "reference" / "takeoff" / quantity / configuration;
+            if (fs::is_directory(folder)) folders.push_back(folder);
+        }
+    }
+    return folders;
 }
 
 std::string ReadFile(const fs::path& path) {
@@ -142,8 +155,7 @@ std::vector<std::string> SwingsOf(const Reference& ref, const charts::ChartTable
 
 TEST(VSpeedShape, ReconstructedCurvesTurnAtMostOnceBetweenKnownValues) {
     int tables = 0;
-    for (const char* dir : {"v1", "vr", "v2"}) {
-        const fs::path folder = kSourceDir / "charts" / "reference" / "takeoff" / dir / "flaps0";
+    for (const fs::path& folder : VSpeedFolders()) {
         for (const auto& entry : fs::directory_iterator(folder)) {
             if (entry.path().extension() != ".ref") continue;
             auto parsed = ParseReference(ReadFile(entry.path()), entry.path().filename().string());
@@ -164,8 +176,7 @@ TEST(VSpeedShape, ReconstructedCurvesTurnAtMostOnceBetweenKnownValues) {
 // A stated dip (`lowest`): the curve comes down to the value and no lower, over -35 to 55 C.
 TEST(VSpeedShape, StatedLowestValuesAreReachedAndNotPassed) {
     int statements = 0;
-    for (const char* dir : {"v1", "vr", "v2"}) {
-        const fs::path folder = kSourceDir / "charts" / "reference" / "takeoff" / dir / "flaps0";
+    for (const fs::path& folder : VSpeedFolders()) {
         for (const auto& entry : fs::directory_iterator(folder)) {
             if (entry.path().extension() != ".ref") continue;
             auto parsed = ParseReference(ReadFile(entry.path()), entry.path().filename().string());
