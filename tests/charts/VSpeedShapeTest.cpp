@@ -1,5 +1,5 @@
-// The reconstructed V-speed curves (flaps 0, anti-ice off and on: V1 in its five wind bands, VR,
-// V2) against the shape a pilot expects of a speed read off a chart: between two neighbouring
+// The reconstructed V-speed curves (flaps 0 and 15, anti-ice off and on, dry and wet: V1 in
+// its five wind bands, VR, V2) against the shape a pilot expects of a speed read off a chart: between two neighbouring
 // known values of a curve (or a known value and the end of the temperatures its row is read
 // at: with anti-ice on +10 C, above which the takeoff is refused) a curve the generator built
 // turns at most once, by a quarter knot or more. A curve that swings up and down between its
@@ -37,7 +37,10 @@ struct Configuration {
     const char* folder;
     bool antiIce;
 };
-constexpr Configuration kConfigurations[] = {{"flaps0", false}, {"flaps0antiice", true}};
+constexpr Configuration kConfigurations[] = {
+    {"flaps0", false},     {"flaps0antiice", true},     {"flaps0wet", false},     {"flaps0wetantiice", true},
+    {"flaps15", false},    {"flaps15antiice", true},    {"flaps15wet", false},    {"flaps15wetantiice", true},
+};
 constexpr double kTurnKt = 0.25;
 constexpr double kStepC = 0.05;
 
