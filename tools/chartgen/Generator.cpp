@@ -149,9 +149,18 @@ class ChartBuilder {
         }
         FindProportionRow();
         CountKnowledge();
-        // 1. Curves written out whole.
+        // 1. Curves written out whole. An off-chart cell is held apart until the end, so that
+        //    no other curve is shaped from it or placed against it.
         for (double row : ref_.rows) {
             for (int s = 1; s <= ref_.slotCount; ++s) {
+                if (ref_.IsOffChart(row, s)) {
+                    if (!FullyGiven(row, s)) {
+                        errors.push_back(Where(row, s) + ": an off-chart cell must be written out whole");
+                        return false;
+                    }
+                    offChart_[{row, s}] = GivenCurve(row, s);
+                    continue;
+                }
                 if (!ref_.rowCopies.count(row) && ref_.SameAs(row, s) == 0 && FullyGiven(row, s))
                     curves_[{row, s}] = GivenCurve(row, s);
             }
@@ -167,8 +176,8 @@ class ChartBuilder {
                 // the lightest are built in weight order below, each against the one before.
                 const bool inner = slot != 1 && slot != ref_.slotCount;
                 if (inner && PairwiseOrder(row)) continue;
-                if (!curves_.count({row, slot}) && !ref_.rowCopies.count(row) && ref_.SameAs(row, slot) == 0 &&
-                    known_[{row, slot}] > 0) {
+                if (!curves_.count({row, slot}) && !ref_.IsOffChart(row, slot) && !ref_.rowCopies.count(row) &&
+                    ref_.SameAs(row, slot) == 0 && known_[{row, slot}] > 0) {
                     rows.push_back(row);
                 }
             }
@@ -186,7 +195,10 @@ class ChartBuilder {
         for (const bool dataLessRows : {false, true}) {
             for (int slot = 1; slot <= ref_.slotCount; ++slot) {
                 for (double row : ref_.rows) {
-                    if (curves_.count({row, slot}) || RowKnowsNothing(row) != dataLessRows) continue;
+                    if (curves_.count({row, slot}) || ref_.IsOffChart(row, slot) ||
+                        RowKnowsNothing(row) != dataLessRows) {
+                        continue;
+                    }
                     if (ref_.SameAs(row, slot) != 0) continue;  // copied from its source below
                     const auto copy = ref_.rowCopies.find(row);
                     const double source = copy == ref_.rowCopies.end() ? row : copy->second;
@@ -282,6 +294,8 @@ class ChartBuilder {
                 }
             }
         }
+        // 7. The off-chart cells, as written.
+        for (const auto& [key, curve] : offChart_) curves_[key] = curve;
         return true;
     }
 
@@ -372,8 +386,11 @@ class ChartBuilder {
     // the chart's typical value (1 to 4 ft on a field length, 0.01 on a gradient).
     double OrderNudge() const {
         double scale = 0;
-        for (const ReferenceValue& v : ref_.values) scale = std::max(scale, std::abs(v.value));
+        for (const ReferenceValue& v : ref_.values) {
+            if (!ref_.IsOffChart(v.rowFt, v.slot)) scale = std::max(scale, std::abs(v.value));
+        }
         for (const auto& [key, pieces] : ref_.givenPieces) {
+            if (ref_.IsOffChart(key.first, key.second)) continue;
             for (const GivenPiece& p : pieces) scale = std::max(scale, std::abs(p.c[0]));
         }
         return 1e-3 * scale;
@@ -667,7 +684,7 @@ class ChartBuilder {
         if (!ref_.shapeBlended) {
             for (double r : ref_.rows) {
                 const auto other = find(r);
-                if (other.second == nullptr || !FullyGiven(r, slot)) continue;
+                if (other.second == nullptr || !FullyGiven(r, slot) || ref_.IsOffChart(r, slot)) continue;
                 const double isa = IsaTemperature(r);
                 const double theirs = at(other, slot, isa);
                 if (theirs != 0) factor = EvaluateCurve(GivenCurve(r, slot), isa) / theirs;
@@ -681,7 +698,7 @@ class ChartBuilder {
             std::map<double, std::pair<double, int>> logs;  // row -> sum of log proportions, count
             for (double r : ref_.rows) {
                 const auto other = find(r);
-                if (other.second == nullptr) continue;
+                if (other.second == nullptr || ref_.IsOffChart(r, slot)) continue;
                 const double isa = IsaTemperature(r);
                 // The curve written out whole, or the written-out piece that serves the row's
                 // standard atmosphere.
@@ -708,7 +725,7 @@ class ChartBuilder {
             }
             if (logs.empty()) {
                 for (const ReferenceValue& v : ref_.values) {
-                    if (v.slot == 0) continue;
+                    if (v.slot == 0 || ref_.IsOffChart(v.rowFt, v.slot)) continue;
                     const auto other = find(v.rowFt);
                     if (other.second == nullptr) continue;
                     const double theirs = at(other, v.slot, v.temperature.Resolve(v.rowFt));
@@ -1154,6 +1171,7 @@ class ChartBuilder {
     std::vector<Band> bands_;
     bool bandActive_ = false;  // curves are held to their side of the band
     std::map<std::pair<double, int>, BuiltCurve> curves_;
+    std::map<std::pair<double, int>, BuiltCurve> offChart_;  // held apart until the end
     std::map<std::pair<double, int>, int> known_;
     std::map<int, double> proportion_;
 };

@@ -824,6 +824,20 @@ class Parser {
         return true;
     }
 
+    bool ParseOffChart(const Line& line) {
+        const std::vector<std::string>& words = line.words;
+        // off-chart ROWS SLOTS
+        if (!NeedRowsAndSlots()) return false;
+        if (words.size() != 3) return Usage();
+        std::vector<double> rows;
+        std::vector<int> slots;
+        if (!RowSelector(words[1], rows) || !SlotSelector(words[2], slots)) return false;
+        for (double r : rows) {
+            for (int s : slots) ref_.offChart.insert({r, s});
+        }
+        return true;
+    }
+
     bool ParseUnordered(const Line& line) {
         const std::vector<std::string>& words = line.words;
         // unordered ROWS HEAVIER LIGHTER from T [to T]
@@ -1683,6 +1697,7 @@ const Parser::Keyword Parser::kKeywords[] = {
     {"band-unordered", "ROWS SLOTS from T [to T]", &Parser::ParseBandUnordered},
     {"gap-unordered", "ROWS SLOTS from T [to T] (on the wrong side of a stated gap, as the data give it)",
      &Parser::ParseBandUnordered},
+    {"off-chart", "ROWS SLOTS (curves written out whole that encode off the chart)", &Parser::ParseOffChart},
     {"gap-below", "MIN from T to T TABLE... (at least MIN below that chart at the same row and weight)",
      &Parser::ParseGap},
     {"gap-above", "MIN from T to T TABLE... (at least MIN above that chart at the same row and weight)",

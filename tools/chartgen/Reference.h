@@ -7,6 +7,7 @@
 #include <array>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -279,6 +280,11 @@ struct Reference {
     // row-order rebuild: a curve that leaves the stated order by altitude against a row built
     // after it is built again between the two.
     bool rebuildForRowOrder = false;
+    // off-chart ROWS SLOTS: curves written out whole that encode "off the chart" as very large
+    // distances; they are held as written, and no other curve takes its shape, proportion or
+    // place in the weight order from them.
+    std::set<std::pair<double, int>> offChart;
+    bool IsOffChart(double rowFt, int slot) const { return offChart.count({rowFt, slot}) != 0; }
     // shape-from TABLE...: the curves the data leave open take the shape of the same row and slot
     // of that (already generated) chart table, in the proportion a row written out whole shows.
     std::vector<std::string> shapeTables;
