@@ -582,14 +582,6 @@ class ChartBuilder {
         return value;
     }
 
-    // Whether a stated exception frees the curve from a band there: band-unordered from the
-    // family's next band (and from a gap of nothing stated against another chart),
-    // gap-unordered from another configuration's chart.
-    bool Exempt(const Band& band, double row, int slot, double t) const {
-        if (band.byWeight && ref_.GapExempt(row, slot, t)) return true;
-        return band.gap == 0 && ref_.BandExempt(row, slot, t);
-    }
-
     // A value moved to its side of every built band it is held against (by a little more than
     // nothing), and whether it had to move.
     std::function<std::pair<double, bool>(double, double)> BandKeeper(double row, int slot) const {
@@ -598,7 +590,7 @@ class ChartBuilder {
         return [this, row, slot, nudge](double t, double value) {
             bool held = false;
             for (const Band& band : bands_) {
-                if (Exempt(band, row, slot, t)) continue;
+                if (band.byWeight ? ref_.GapExempt(row, slot, t) : ref_.BandExempt(row, slot, t)) continue;
                 if (t < band.fromC || t > band.toC) continue;
                 const auto other = BandValue(band, row, slot, t);
                 if (!other || band.side * (value - *other) >= band.gap + nudge) continue;
@@ -629,7 +621,7 @@ class ChartBuilder {
                 const double other = *BandValue(band, row, slot, t);
                 const double lead = band.side * (EvaluateCurve(curve, t) - other) - band.gap;
                 const bool breach =
-                    lead < 0 && !Exempt(band, row, slot, t) &&
+                    lead < 0 && !(band.byWeight ? ref_.GapExempt(row, slot, t) : ref_.BandExempt(row, slot, t)) &&
                     std::none_of(fixed.begin(), fixed.end(), [t](const KnownPoint& k) { return k.t == t; });
                 // Where the band's side lies beyond what the weight order leaves, as near as it allows.
                 const double aim = WithinRoom(row, slot, t, other + band.side * (band.gap + wanted));
@@ -1242,14 +1234,64 @@ std::optional<double> SlotValueForWeightValue(charts::WeightSlotSet set, double 
     return rest / own;
 }
 
+namespace {
+
+// The curves (row and slot) of built tables that leave the family's order against a built band
+// they are held against, over the temperatures a row admits, outside the stated exceptions.
+std::size_t BandBreachCount(const Reference& ref, const std::vector<BuiltTable>& tables) {
+    std::set<std::pair<double, int>> breaching;
+    for (const BandNeighbour& band : ref.bandNeighbours) {
+        const int side = ref.BandSide(band);
+        if (side == 0) continue;
+        for (const BuiltTable& built : tables) {
+            const charts::ChartTable mine = built.View();
+            for (const charts::ChartRow& row : mine.rows) {
+                const charts::ChartTable* other = nullptr;
+                for (const std::string& name : band.tables) {
+                    const charts::ChartTable* t = rv5::FindChartTable(name);
+                    if (t != nullptr && charts::FindRow(*t, row.altitudeFt) != nullptr) other = t;
+                }
+                if (other == nullptr || other->slotSet != mine.slotSet) continue;
+                const std::size_t n = charts::SlotWeights(mine.slotSet).size();
+                std::vector<double> here(n), there(n);
+                for (double t = -35; t <= HotEnd(row.altitudeFt); t += 1) {
+                    charts::FillChartSlots(mine, row.altitudeFt, t, here);
+                    charts::FillChartSlots(*other, row.altitudeFt, t, there);
+                    for (std::size_t k = 0; k < n; ++k) {
+                        const int slot = static_cast<int>(k) + 1;
+                        if (side * (here[k] - there[k]) >= -1e-9 || ref.BandExempt(row.altitudeFt, slot, t)) continue;
+                        breaching.insert({row.altitudeFt, slot});
+                    }
+                }
+            }
+        }
+    }
+    return breaching.size();
+}
+
+}  // namespace
+
 GenerateResult Generate(const Reference& ref) {
     GenerateResult result;
     ChartBuilder builder(ref);
     if (!builder.Build(result.errors)) return result;
     CurveMap curves = builder.Curves();
     if (ref.fitMonotone) {
-        curves = RebuildShapePreserving(ref, std::move(curves), [&ref](const CurveMap& trial) {
-            return CheckAll(ref, MakeTables(ref, trial, 0)).empty();
+        // A rebuilt curve is kept when the table still meets everything; with every-piece, when
+        // it leaves no more problems than there were (the fitted curves of a chart may still
+        // miss a weight order by a hair that the rebuilt ones keep).
+        // The curves out of the family's order against a built band count as problems too.
+        const auto count = [&ref](const CurveMap& trial) {
+            const auto tables = MakeTables(ref, trial, 0);
+            return CheckAll(ref, tables).size() + BandBreachCount(ref, tables);
+        };
+        std::size_t allowed = ref.fitEveryPiece ? count(curves) : 0;
+        curves = RebuildShapePreserving(ref, std::move(curves), [&ref, &allowed, &count](const CurveMap& trial) {
+            if (!ref.fitEveryPiece) return CheckAll(ref, MakeTables(ref, trial, 0)).empty();
+            const std::size_t problems = count(trial);
+            if (problems > allowed) return false;
+            allowed = problems;
+            return true;
         });
     }
     // Fitted coefficients are kept to 8 significant digits, as the chart data write theirs,

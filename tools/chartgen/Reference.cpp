@@ -1244,11 +1244,19 @@ class Parser {
 
     bool ParseFit(const Line& line) {
         const std::vector<std::string>& words = line.words;
-        // fit monotone [whole-knots]: shape-preserving curves between the breakpoints
-        if (words.size() < 2 || words.size() > 3 || words[1] != "monotone") return Usage();
-        if (words.size() == 3 && words[2] != "whole-knots") return Usage();
+        // fit monotone [whole-knots] [every-piece]: shape-preserving curves between the
+        // breakpoints; every-piece: also curves with constant and straight inner pieces
+        if (words.size() < 2 || words.size() > 4 || words[1] != "monotone") return Usage();
+        for (std::size_t i = 2; i < words.size(); ++i) {
+            if (words[i] == "whole-knots" && i == 2) {
+                ref_.fitWholeKnots = true;
+            } else if (words[i] == "every-piece" && i + 1 == words.size()) {
+                ref_.fitEveryPiece = true;
+            } else {
+                return Usage();
+            }
+        }
         ref_.fitMonotone = true;
-        ref_.fitWholeKnots = words.size() == 3;
         return true;
     }
 
@@ -1673,12 +1681,12 @@ const Parser::Keyword Parser::kKeywords[] = {
     {"band-against", "KT [shape] TABLE... (the built band of the family at KT headwind, its tables)",
      &Parser::ParseBandAgainst},
     {"band-unordered", "ROWS SLOTS from T [to T]", &Parser::ParseBandUnordered},
+    {"gap-unordered", "ROWS SLOTS from T [to T] (on the wrong side of a stated gap, as the data give it)",
+     &Parser::ParseBandUnordered},
     {"gap-below", "MIN from T to T TABLE... (at least MIN below that chart at the same row and weight)",
      &Parser::ParseGap},
     {"gap-above", "MIN from T to T TABLE... (at least MIN above that chart at the same row and weight)",
      &Parser::ParseGap},
-    {"gap-unordered", "ROWS SLOTS from T [to T] (may lie on the wrong side of the stated gaps)",
-     &Parser::ParseBandUnordered},
     {"range", "ROWS MIN MAX [from T] [to T|last]", &Parser::ParseRange},
     {"pieces", "TABLE N", &Parser::ParsePieceCount},
     // Shaping: how the generator fills what the data leave open.
@@ -1688,7 +1696,7 @@ const Parser::Keyword Parser::kKeywords[] = {
     {"shape-from", "TABLE... [blended]", &Parser::ParseShapeFrom},
     {"weight-proportional", "no", &Parser::ParseWeightProportional},
     {"weight-values", "fitted", &Parser::ParseWeightValues},
-    {"fit", "monotone [whole-knots]", &Parser::ParseFit},
+    {"fit", "monotone [whole-knots] [every-piece]", &Parser::ParseFit},
     {"lowest", "ROWS SLOT VALUE (the curve's lowest value over -35 to 55 C)", &Parser::ParseLowest},
 };
 

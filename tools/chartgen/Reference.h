@@ -262,6 +262,11 @@ struct Reference {
     // breakpoints (tools/chartgen/ShapePreserving.h), with whole-knots on whole values there.
     bool fitMonotone = false;
     bool fitWholeKnots = false;
+    // fit monotone ... every-piece: curves whose inner pieces are constants or lines are rebuilt
+    // too (a constant holds its node's value to the next node, a line joins its two nodes), and
+    // with whole-knots an outer line reaches a whole knot at the next multiple of 5 C beyond
+    // its breakpoint.
+    bool fitEveryPiece = false;
     // lowest ROWS SLOT VALUE: the curve's lowest value over -35 to 55 C (a stated dip).
     struct StatedLowest {
         std::vector<double> rows;
@@ -286,7 +291,8 @@ struct Reference {
     std::vector<SameRule> sameRules;
     std::vector<ChartSlotCopy> chartSlotCopies;  // same-as-chart
     std::vector<ChartGap> chartGaps;             // gap-below, gap-above
-    std::vector<BandException> gapExceptions;    // gap-unordered
+    // gap-unordered: where the data themselves put this chart on the wrong side of a gap.
+    std::vector<BandException> gapExceptions;
     FamilyMembership family;
     std::vector<BandException> bandExceptions;
     std::vector<BandNeighbour> bandNeighbours;
@@ -320,7 +326,6 @@ struct Reference {
     bool SamePolynomialAt(double rowFt, int slot, double atC) const;
     // Whether a stated exception frees this row and slot from the order of the bands at T.
     bool BandExempt(double rowFt, int slot, double temperatureC) const;
-    // Whether a stated exception frees this row and slot from the stated gaps at T.
     bool GapExempt(double rowFt, int slot, double temperatureC) const;
 };
 
