@@ -5,6 +5,7 @@
 #include <functional>
 #include <iterator>
 #include <limits>
+#include <map>
 #include <optional>
 #include <set>
 #include <sstream>
@@ -723,6 +724,30 @@ class ChartBuilder {
                 const double theirs = at(other, slot, isa);
                 if (ours && theirs > 0 && *ours > 0) logs[r] = {std::log(*ours / theirs), 1};
             }
+            if (ref_.shiftByWeightValues) {
+                // Values at working weights show the proportion too, through the same weight
+                // interpolation of the other chart; "about" values (a sign, a bound) do not.
+                std::map<double, std::pair<double, int>> shown;
+                for (const ReferenceValue& v : ref_.values) {
+                    if (v.approximate || v.justBelow || logs.count(v.rowFt)) continue;
+                    const auto other = find(v.rowFt);
+                    if (other.second == nullptr) continue;
+                    const double t = v.temperature.Resolve(v.rowFt);
+                    double theirs = 0;
+                    if (v.slot != 0) {
+                        theirs = at(other, v.slot, t);
+                    } else {
+                        std::vector<double> slots(static_cast<std::size_t>(ref_.slotCount));
+                        for (int s = 1; s <= ref_.slotCount; ++s) slots[s - 1] = at(other, s, t);
+                        theirs = charts::InterpolateSlotSet(ref_.slotSet, slots, v.weightLb);
+                    }
+                    if (theirs <= 0 || v.value <= 0) continue;
+                    auto& [sum, count] = shown[v.rowFt];
+                    sum += std::log(v.value / theirs);
+                    ++count;
+                }
+                logs.insert(shown.begin(), shown.end());
+            }
             if (logs.empty()) {
                 for (const ReferenceValue& v : ref_.values) {
                     if (v.slot == 0 || ref_.IsOffChart(v.rowFt, v.slot)) continue;
@@ -874,6 +899,9 @@ class ChartBuilder {
         const double isa = IsaTemperature(row);
         const std::vector<KnownPoint> anchors = OnPlateausAtTheirStart(points, layout);
         std::vector<KnownPoint> guides = GuidePoints(row, slot, points, ThroughKnownPoints(prior, anchors, isa));
+        const std::vector<KnownPoint> shifted =
+            ShiftedByWeightValues(row, slot, ThroughKnownPoints(prior, anchors, isa), points);
+        guides.insert(guides.end(), shifted.begin(), shifted.end());
         // Fitted, then checked against the built slots of the row and the stated ranges: where
         // it falls out of weight order without a stated exception, or out of range, guide
         // points move it back and it is fitted again.
@@ -961,6 +989,45 @@ class ChartBuilder {
             derived.push_back(d);
         }
         return derived;
+    }
+
+    // With weight-values fitted shifting: a value at a working weight that this curve does not
+    // complete still says how far the row lies from its shapes at that temperature. The
+    // curve is guided to its own shape moved by that much: the stated value less what the
+    // weight interpolation gives over the curves as built (those not built yet as shaped).
+    // Of the values at one temperature, the one nearest in weight to this slot counts.
+    std::vector<KnownPoint> ShiftedByWeightValues(double row, int slot, const Shape& own,
+                                                  const std::vector<KnownPoint>& points) const {
+        std::vector<KnownPoint> guides;
+        if (!ref_.shiftByWeightValues) return guides;
+        const auto weights = charts::SlotWeights(ref_.slotSet);
+        const double slotWeight = weights[static_cast<std::size_t>(slot) - 1];
+        std::map<double, std::pair<double, double>> nearest;  // temperature -> weight distance, shift
+        for (const ReferenceValue& v : ref_.values) {
+            if (v.rowFt != row || v.slot != 0 || v.approximate || v.justBelow) continue;
+            const double t = v.temperature.Resolve(row);
+            if (std::any_of(points.begin(), points.end(), [t](const KnownPoint& k) { return k.t == t; })) continue;
+            std::vector<double> values(weights.size());
+            bool complete = true;
+            for (int s = 1; s <= ref_.slotCount && complete; ++s) {
+                if (s == slot) {
+                    values[s - 1] = own(t);
+                } else if (const BuiltCurve* c = Built(row, s)) {
+                    values[s - 1] = EvaluateCurve(*c, t);
+                } else if (const Shape shape = Prior(row, s)) {
+                    values[s - 1] = shape(t);
+                } else {
+                    complete = false;
+                }
+            }
+            if (!complete) continue;
+            const double shift = v.value - charts::InterpolateSlotSet(ref_.slotSet, values, v.weightLb);
+            const double distance = std::abs(v.weightLb - slotWeight);
+            const auto it = nearest.find(t);
+            if (it == nearest.end() || distance < it->second.first) nearest[t] = {distance, shift};
+        }
+        for (const auto& [t, found] : nearest) guides.push_back({t, own(t) + found.second});
+        return guides;
     }
 
     // Where a fitted curve gives less than the same slot of the row below it, or more than

@@ -1292,9 +1292,12 @@ class Parser {
 
     bool ParseWeightValues(const Line& line) {
         const std::vector<std::string>& words = line.words;
-        // weight-values fitted: values at a working weight off the slot weights are fitted
-        if (words.size() != 2 || words[1] != "fitted") return Usage();
+        // weight-values fitted [shifting]: values at a working weight off the slot weights are
+        // fitted (and, shifting, guide the other curves of their row too)
+        if (words.size() < 2 || words.size() > 3 || words[1] != "fitted") return Usage();
+        if (words.size() == 3 && words[2] != "shifting") return Usage();
         ref_.fitWeightValues = true;
+        ref_.shiftByWeightValues = words.size() == 3;
         return true;
     }
 
@@ -1710,7 +1713,7 @@ const Parser::Keyword Parser::kKeywords[] = {
     {"pinned-last", "anchored", &Parser::ParsePinnedLast},
     {"shape-from", "TABLE... [blended]", &Parser::ParseShapeFrom},
     {"weight-proportional", "no", &Parser::ParseWeightProportional},
-    {"weight-values", "fitted", &Parser::ParseWeightValues},
+    {"weight-values", "fitted [shifting]", &Parser::ParseWeightValues},
     {"fit", "monotone [whole-knots] [every-piece]", &Parser::ParseFit},
     {"lowest", "ROWS SLOT VALUE (the curve's lowest value over -35 to 55 C)", &Parser::ParseLowest},
 };

@@ -259,6 +259,11 @@ struct Reference {
     // an exact condition on the slots the weight interpolation reads there, met by the last of
     // them to be built (the others as built); without it such a value is only checked.
     bool fitWeightValues = false;
+    // weight-values fitted shifting: such a value also guides the curves of its row built
+    // before the last one it completes: at its temperature each takes its own shape moved by
+    // what the value asks of the row there (the nearest such value in weight); and in a
+    // blended shape-from it shows the proportion to the other chart like a slot's own value.
+    bool shiftByWeightValues = false;
     // fit monotone [whole-knots]: fitted curves rebuilt shape-preserving between their
     // breakpoints (tools/chartgen/ShapePreserving.h), with whole-knots on whole values there.
     bool fitMonotone = false;

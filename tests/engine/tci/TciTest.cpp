@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -209,6 +210,31 @@ TEST(Tci, AConfigurationWithoutTablesEndsTheCaseOffTheChart) {
     CalcTciFlaps15AntiIce(s);
     EXPECT_TRUE(std::isnan(s.takeoffResults.Tci)) << s.takeoffResults.Tci;
     EXPECT_EQ(s.performanceCase.OffChart, -1);
+}
+
+// Flaps 0 with anti-ice on, while its TCI tables are not all held: the driver and the row
+// selector leave no number, never the increment an earlier row or case left.
+TEST(Tci, Flaps0AntiIceWithoutItsTablesLeavesNoIncrement) {
+    const TciColumnTables tables = FindTciColumnTables("ChartTciFlaps0AntiIce");
+    if (std::all_of(tables.begin(), tables.end(), [](const charts::ChartTable* t) { return t != nullptr; })) {
+        GTEST_SKIP() << "the flaps-0 anti-ice-on TCI tables are held";
+    }
+    for (const bool driver : {true, false}) {
+        SCOPED_TRACE(driver ? "driver" : "row selector");
+        ProgramState s;
+        s.performanceCase.PressureAltitude = 2000;
+        s.performanceCase.WorkingWeight = 11000;
+        s.takeoffResults.Tci = 1700;
+        s.chartWorkspace.ChartResult = 1700;
+        if (driver) {
+            CalcTciFlaps0AntiIce(s);
+            EXPECT_EQ(s.performanceCase.OffChart, -1);
+        } else {
+            SelectTciRowFlaps0AntiIce(s, 2000);
+        }
+        EXPECT_TRUE(std::isnan(s.takeoffResults.Tci)) << s.takeoffResults.Tci;
+        EXPECT_TRUE(std::isnan(s.chartWorkspace.ChartResult)) << s.chartWorkspace.ChartResult;
+    }
 }
 
 TEST(InterpolateWind4, FourColumns) {
