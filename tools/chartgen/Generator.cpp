@@ -5,6 +5,7 @@
 #include <functional>
 #include <iterator>
 #include <limits>
+#include <map>
 #include <optional>
 #include <set>
 #include <sstream>
@@ -607,7 +608,7 @@ class ChartBuilder {
         return [this, row, slot, nudge](double t, double value) {
             bool held = false;
             for (const Band& band : bands_) {
-                if (band.gap == 0 && ref_.BandExempt(row, slot, t)) continue;
+                if (band.byWeight ? ref_.GapExempt(row, slot, t) : ref_.BandExempt(row, slot, t)) continue;
                 if (t < band.fromC || t > band.toC) continue;
                 const auto other = BandValue(band, row, slot, t);
                 if (!other || band.side * (value - *other) >= band.gap + nudge) continue;
@@ -638,7 +639,7 @@ class ChartBuilder {
                 const double other = *BandValue(band, row, slot, t);
                 const double lead = band.side * (EvaluateCurve(curve, t) - other) - band.gap;
                 const bool breach =
-                    lead < 0 && !(band.gap == 0 && ref_.BandExempt(row, slot, t)) &&
+                    lead < 0 && !(band.byWeight ? ref_.GapExempt(row, slot, t) : ref_.BandExempt(row, slot, t)) &&
                     std::none_of(fixed.begin(), fixed.end(), [t](const KnownPoint& k) { return k.t == t; });
                 // Where the band's side lies beyond what the weight order leaves, as near as it allows.
                 const double aim = WithinRoom(row, slot, t, other + band.side * (band.gap + wanted));
@@ -722,6 +723,30 @@ class ChartBuilder {
                 }
                 const double theirs = at(other, slot, isa);
                 if (ours && theirs > 0 && *ours > 0) logs[r] = {std::log(*ours / theirs), 1};
+            }
+            if (ref_.shiftByWeightValues) {
+                // Values at working weights show the proportion too, through the same weight
+                // interpolation of the other chart; "about" values (a sign, a bound) do not.
+                std::map<double, std::pair<double, int>> shown;
+                for (const ReferenceValue& v : ref_.values) {
+                    if (v.approximate || v.justBelow || logs.count(v.rowFt)) continue;
+                    const auto other = find(v.rowFt);
+                    if (other.second == nullptr) continue;
+                    const double t = v.temperature.Resolve(v.rowFt);
+                    double theirs = 0;
+                    if (v.slot != 0) {
+                        theirs = at(other, v.slot, t);
+                    } else {
+                        std::vector<double> slots(static_cast<std::size_t>(ref_.slotCount));
+                        for (int s = 1; s <= ref_.slotCount; ++s) slots[s - 1] = at(other, s, t);
+                        theirs = charts::InterpolateSlotSet(ref_.slotSet, slots, v.weightLb);
+                    }
+                    if (theirs <= 0 || v.value <= 0) continue;
+                    auto& [sum, count] = shown[v.rowFt];
+                    sum += std::log(v.value / theirs);
+                    ++count;
+                }
+                logs.insert(shown.begin(), shown.end());
             }
             if (logs.empty()) {
                 for (const ReferenceValue& v : ref_.values) {
@@ -874,6 +899,9 @@ class ChartBuilder {
         const double isa = IsaTemperature(row);
         const std::vector<KnownPoint> anchors = OnPlateausAtTheirStart(points, layout);
         std::vector<KnownPoint> guides = GuidePoints(row, slot, points, ThroughKnownPoints(prior, anchors, isa));
+        const std::vector<KnownPoint> shifted =
+            ShiftedByWeightValues(row, slot, ThroughKnownPoints(prior, anchors, isa), points);
+        guides.insert(guides.end(), shifted.begin(), shifted.end());
         // Fitted, then checked against the built slots of the row and the stated ranges: where
         // it falls out of weight order without a stated exception, or out of range, guide
         // points move it back and it is fitted again.
@@ -961,6 +989,45 @@ class ChartBuilder {
             derived.push_back(d);
         }
         return derived;
+    }
+
+    // With weight-values fitted shifting: a value at a working weight that this curve does not
+    // complete still says how far the row lies from its shapes at that temperature. The
+    // curve is guided to its own shape moved by that much: the stated value less what the
+    // weight interpolation gives over the curves as built (those not built yet as shaped).
+    // Of the values at one temperature, the one nearest in weight to this slot counts.
+    std::vector<KnownPoint> ShiftedByWeightValues(double row, int slot, const Shape& own,
+                                                  const std::vector<KnownPoint>& points) const {
+        std::vector<KnownPoint> guides;
+        if (!ref_.shiftByWeightValues) return guides;
+        const auto weights = charts::SlotWeights(ref_.slotSet);
+        const double slotWeight = weights[static_cast<std::size_t>(slot) - 1];
+        std::map<double, std::pair<double, double>> nearest;  // temperature -> weight distance, shift
+        for (const ReferenceValue& v : ref_.values) {
+            if (v.rowFt != row || v.slot != 0 || v.approximate || v.justBelow) continue;
+            const double t = v.temperature.Resolve(row);
+            if (std::any_of(points.begin(), points.end(), [t](const KnownPoint& k) { return k.t == t; })) continue;
+            std::vector<double> values(weights.size());
+            bool complete = true;
+            for (int s = 1; s <= ref_.slotCount && complete; ++s) {
+                if (s == slot) {
+                    values[s - 1] = own(t);
+                } else if (const BuiltCurve* c = Built(row, s)) {
+                    values[s - 1] = EvaluateCurve(*c, t);
+                } else if (const Shape shape = Prior(row, s)) {
+                    values[s - 1] = shape(t);
+                } else {
+                    complete = false;
+                }
+            }
+            if (!complete) continue;
+            const double shift = v.value - charts::InterpolateSlotSet(ref_.slotSet, values, v.weightLb);
+            const double distance = std::abs(v.weightLb - slotWeight);
+            const auto it = nearest.find(t);
+            if (it == nearest.end() || distance < it->second.first) nearest[t] = {distance, shift};
+        }
+        for (const auto& [t, found] : nearest) guides.push_back({t, own(t) + found.second});
+        return guides;
     }
 
     // Where a fitted curve gives less than the same slot of the row below it, or more than
@@ -1252,14 +1319,64 @@ std::optional<double> SlotValueForWeightValue(charts::WeightSlotSet set, double 
     return rest / own;
 }
 
+namespace {
+
+// The curves (row and slot) of built tables that leave the family's order against a built band
+// they are held against, over the temperatures a row admits, outside the stated exceptions.
+std::size_t BandBreachCount(const Reference& ref, const std::vector<BuiltTable>& tables) {
+    std::set<std::pair<double, int>> breaching;
+    for (const BandNeighbour& band : ref.bandNeighbours) {
+        const int side = ref.BandSide(band);
+        if (side == 0) continue;
+        for (const BuiltTable& built : tables) {
+            const charts::ChartTable mine = built.View();
+            for (const charts::ChartRow& row : mine.rows) {
+                const charts::ChartTable* other = nullptr;
+                for (const std::string& name : band.tables) {
+                    const charts::ChartTable* t = rv5::FindChartTable(name);
+                    if (t != nullptr && charts::FindRow(*t, row.altitudeFt) != nullptr) other = t;
+                }
+                if (other == nullptr || other->slotSet != mine.slotSet) continue;
+                const std::size_t n = charts::SlotWeights(mine.slotSet).size();
+                std::vector<double> here(n), there(n);
+                for (double t = -35; t <= HotEnd(row.altitudeFt); t += 1) {
+                    charts::FillChartSlots(mine, row.altitudeFt, t, here);
+                    charts::FillChartSlots(*other, row.altitudeFt, t, there);
+                    for (std::size_t k = 0; k < n; ++k) {
+                        const int slot = static_cast<int>(k) + 1;
+                        if (side * (here[k] - there[k]) >= -1e-9 || ref.BandExempt(row.altitudeFt, slot, t)) continue;
+                        breaching.insert({row.altitudeFt, slot});
+                    }
+                }
+            }
+        }
+    }
+    return breaching.size();
+}
+
+}  // namespace
+
 GenerateResult Generate(const Reference& ref) {
     GenerateResult result;
     ChartBuilder builder(ref);
     if (!builder.Build(result.errors)) return result;
     CurveMap curves = builder.Curves();
     if (ref.fitMonotone) {
-        curves = RebuildShapePreserving(ref, std::move(curves), [&ref](const CurveMap& trial) {
-            return CheckAll(ref, MakeTables(ref, trial, 0)).empty();
+        // A rebuilt curve is kept when the table still meets everything; with every-piece, when
+        // it leaves no more problems than there were (the fitted curves of a chart may still
+        // miss a weight order by a hair that the rebuilt ones keep).
+        // The curves out of the family's order against a built band count as problems too.
+        const auto count = [&ref](const CurveMap& trial) {
+            const auto tables = MakeTables(ref, trial, 0);
+            return CheckAll(ref, tables).size() + BandBreachCount(ref, tables);
+        };
+        std::size_t allowed = ref.fitEveryPiece ? count(curves) : 0;
+        curves = RebuildShapePreserving(ref, std::move(curves), [&ref, &allowed, &count](const CurveMap& trial) {
+            if (!ref.fitEveryPiece) return CheckAll(ref, MakeTables(ref, trial, 0)).empty();
+            const std::size_t problems = count(trial);
+            if (problems > allowed) return false;
+            allowed = problems;
+            return true;
         });
     }
     // Fitted coefficients are kept to 8 significant digits, as the chart data write theirs,

@@ -259,10 +259,20 @@ struct Reference {
     // an exact condition on the slots the weight interpolation reads there, met by the last of
     // them to be built (the others as built); without it such a value is only checked.
     bool fitWeightValues = false;
+    // weight-values fitted shifting: such a value also guides the curves of its row built
+    // before the last one it completes: at its temperature each takes its own shape moved by
+    // what the value asks of the row there (the nearest such value in weight); and in a
+    // blended shape-from it shows the proportion to the other chart like a slot's own value.
+    bool shiftByWeightValues = false;
     // fit monotone [whole-knots]: fitted curves rebuilt shape-preserving between their
     // breakpoints (tools/chartgen/ShapePreserving.h), with whole-knots on whole values there.
     bool fitMonotone = false;
     bool fitWholeKnots = false;
+    // fit monotone ... every-piece: curves whose inner pieces are constants or lines are rebuilt
+    // too (a constant holds its node's value to the next node, a line joins its two nodes), and
+    // with whole-knots an outer line reaches a whole knot at the next multiple of 5 C beyond
+    // its breakpoint.
+    bool fitEveryPiece = false;
     // lowest ROWS SLOT VALUE: the curve's lowest value over -35 to 55 C (a stated dip).
     struct StatedLowest {
         std::vector<double> rows;
@@ -291,7 +301,9 @@ struct Reference {
     std::vector<RangeRule> ranges;
     std::vector<SameRule> sameRules;
     std::vector<ChartSlotCopy> chartSlotCopies;  // same-as-chart
-    std::vector<ChartGap> chartGaps;             // gap-below
+    std::vector<ChartGap> chartGaps;             // gap-below, gap-above
+    // gap-unordered: where the data themselves put this chart on the wrong side of a gap.
+    std::vector<BandException> gapExceptions;
     FamilyMembership family;
     std::vector<BandException> bandExceptions;
     std::vector<BandNeighbour> bandNeighbours;
@@ -325,6 +337,7 @@ struct Reference {
     bool SamePolynomialAt(double rowFt, int slot, double atC) const;
     // Whether a stated exception frees this row and slot from the order of the bands at T.
     bool BandExempt(double rowFt, int slot, double temperatureC) const;
+    bool GapExempt(double rowFt, int slot, double temperatureC) const;
 };
 
 struct ParseResult {
