@@ -7,11 +7,8 @@
 // Carlson) through the fitted curve's values at the breakpoints, so it changes direction
 // only at a breakpoint where those values do; the outer pieces keep their fitted degree and
 // slope and meet the first and last breakpoint. With whole-knots the breakpoint values are
-// rounded to whole knots first. With lines (`fit monotone whole-knots lines`) inner pieces of
-// degree 1 are rebuilt too, as the straight lines between their breakpoint values, and a
-// curve whose first or last piece is written out is rebuilt up to that piece, which stays as
-// written. A rebuilt curve is kept only when the table still meets every reference value and
-// stated feature; otherwise the fitted curve stays.
+// rounded to whole knots first. A rebuilt curve is kept only when the table still meets
+// every reference value and stated feature; otherwise the fitted curve stays.
 
 #include <functional>
 #include <map>
@@ -26,10 +23,11 @@ namespace rv5::chartgen {
 using CurveMap = std::map<std::pair<double, int>, BuiltCurve>;
 
 // The monotone rebuild of one curve, or nothing when the curve cannot be rebuilt this way
-// (a given piece, but for a first or last one with lines; a stated step or same-polynomial
-// rule; an inner piece of degree below 2, or below 1 with lines; fewer than three pieces).
+// (a given piece, a stated step or same-polynomial rule, an inner piece of degree below 3,
+// fewer than three pieces).
+// roundTowards (with whole knots): 0 rounds the nodes to the nearest whole knot, +1 up, -1 down.
 std::optional<BuiltCurve> MonotoneRebuild(const Reference& ref, double row, int slot, const BuiltCurve& fitted,
-                                          bool wholeKnots);
+                                          bool wholeKnots, int roundTowards = 0);
 
 // Rebuilds the curves one at a time, each kept when acceptable(curves with it) holds.
 CurveMap RebuildShapePreserving(const Reference& ref, CurveMap curves,
