@@ -135,12 +135,12 @@ class ChartBuilder {
             if (held.side != 0) bands_.push_back(held);
         }
         for (const ChartGap& gap : ref_.chartGaps) {
-            Band held{-1, {}, gap.minGap, gap.fromC, gap.toC};
+            Band held{gap.side, {}, gap.minGap, gap.fromC, gap.toC, true};
             for (const std::string& name : gap.tables) {
                 const charts::ChartTable* table = FindChartTable(name);
-                if (table == nullptr || table->slotSet != ref_.slotSet) {
-                    errors.push_back(ref_.path + ": gap-below: the program holds no table " + name +
-                                     " of this chart's weight slots (generate that chart first)");
+                if (table == nullptr) {
+                    errors.push_back(ref_.path + (gap.side < 0 ? ": gap-below" : ": gap-above") +
+                                     ": the program holds no table " + name + " (generate that chart first)");
                     return false;
                 }
                 held.tables.push_back(table);
@@ -288,6 +288,16 @@ class ChartBuilder {
     const std::map<std::pair<double, int>, BuiltCurve>& Curves() const { return curves_; }
 
   private:
+    // A chart this one is held against: a band of its family (the same slot), or a chart of
+    // another configuration (gap-below, gap-above).
+    struct Band {
+        int side;
+        std::vector<const charts::ChartTable*> tables;
+        double gap = 0;  // a stated gap: how far to its side the curve keeps, over [fromC, toC]
+        double fromC = -35, toC = 1e9;
+        bool byWeight = false;  // another configuration's chart, read at each slot's weight
+    };
+
     void CopyRepeatedSlots() {
         for (double row : ref_.rows) {
             for (int s = 1; s <= ref_.slotCount; ++s) {
@@ -505,9 +515,14 @@ class ChartBuilder {
     }
 
     // The same row and slot of a built band of the family at T, when it holds the row.
-    static std::optional<double> BandValue(const std::vector<const charts::ChartTable*>& tables, double row, int slot,
-                                           double t) {
-        for (const charts::ChartTable* table : tables) {
+    // The band's value at this row, slot and temperature: the same slot of a band of this
+    // family; for a chart of another configuration, its value at this slot's weight.
+    std::optional<double> BandValue(const Band& band, double row, int slot, double t) const {
+        if (band.byWeight) {
+            const double weight = charts::SlotWeights(ref_.slotSet)[static_cast<std::size_t>(slot) - 1];
+            return OtherChartValue(band.tables, row, weight, t);
+        }
+        for (const charts::ChartTable* table : band.tables) {
             const charts::ChartRow* held = charts::FindRow(*table, row);
             if (held == nullptr) continue;
             const charts::SlotCurve& curve = table->curves[held->firstCurve + static_cast<std::size_t>(slot) - 1];
@@ -577,7 +592,7 @@ class ChartBuilder {
             for (const Band& band : bands_) {
                 if (band.gap == 0 && ref_.BandExempt(row, slot, t)) continue;
                 if (t < band.fromC || t > band.toC) continue;
-                const auto other = BandValue(band.tables, row, slot, t);
+                const auto other = BandValue(band, row, slot, t);
                 if (!other || band.side * (value - *other) >= band.gap + nudge) continue;
                 value = *other + band.side * (band.gap + nudge);
                 held = true;
@@ -597,13 +612,13 @@ class ChartBuilder {
         if (!bandActive_) return found;
         const double wanted = 2 * BandNudge();
         for (const Band& band : bands_) {
-            if (!BandValue(band.tables, row, slot, 0)) continue;
+            if (!BandValue(band, row, slot, 0)) continue;
             const double to = std::min(HotEnd(row), band.toC);
             std::optional<KnownPoint> worst;
             double worstShort = 0;
             for (int n = 0;; ++n) {
                 const double t = std::min(band.fromC + 0.5 * n, to);
-                const double other = *BandValue(band.tables, row, slot, t);
+                const double other = *BandValue(band, row, slot, t);
                 const double lead = band.side * (EvaluateCurve(curve, t) - other) - band.gap;
                 const bool breach =
                     lead < 0 && !(band.gap == 0 && ref_.BandExempt(row, slot, t)) &&
@@ -1136,12 +1151,6 @@ class ChartBuilder {
     const Reference& ref_;
     std::vector<const charts::ChartTable*> shapeTables_;  // shape-from
     // band-against: the built bands of the family, each with the side this chart keeps to.
-    struct Band {
-        int side;
-        std::vector<const charts::ChartTable*> tables;
-        double gap = 0;  // gap-below: how far to its side the curve keeps, over [fromC, toC]
-        double fromC = -35, toC = 1e9;
-    };
     std::vector<Band> bands_;
     bool bandActive_ = false;  // curves are held to their side of the band
     std::map<std::pair<double, int>, BuiltCurve> curves_;

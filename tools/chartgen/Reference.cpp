@@ -866,12 +866,14 @@ class Parser {
         return true;
     }
 
-    bool ParseGapBelow(const Line& line) {
+    bool ParseGap(const Line& line) {
         const std::vector<std::string>& words = line.words;
-        // gap-below MIN from T to T TABLE...: every slot at least MIN below that chart's
+        // gap-below|gap-above MIN from T to T TABLE...: every slot at least MIN below (above)
+        // that chart at its row and weight.
         if (words.size() < 7 || words[2] != "from" || words[4] != "to") return Usage();
         ChartGap gap;
         gap.line = line_;
+        gap.side = words[0] == "gap-above" ? 1 : -1;
         if (!Number(words[1], gap.minGap, "a gap") || !Number(words[3], gap.fromC, "a temperature") ||
             !Number(words[5], gap.toC, "a temperature")) {
             return false;
@@ -1662,8 +1664,10 @@ const Parser::Keyword Parser::kKeywords[] = {
     {"band-against", "KT [shape] TABLE... (the built band of the family at KT headwind, its tables)",
      &Parser::ParseBandAgainst},
     {"band-unordered", "ROWS SLOTS from T [to T]", &Parser::ParseBandUnordered},
-    {"gap-below", "MIN from T to T TABLE... (at least MIN below that chart's same row and slot)",
-     &Parser::ParseGapBelow},
+    {"gap-below", "MIN from T to T TABLE... (at least MIN below that chart at the same row and weight)",
+     &Parser::ParseGap},
+    {"gap-above", "MIN from T to T TABLE... (at least MIN above that chart at the same row and weight)",
+     &Parser::ParseGap},
     {"range", "ROWS MIN MAX [from T] [to T|last]", &Parser::ParseRange},
     {"pieces", "TABLE N", &Parser::ParsePieceCount},
     // Shaping: how the generator fills what the data leave open.
