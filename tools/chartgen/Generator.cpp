@@ -11,6 +11,7 @@
 
 #include "charts/ChartRegistry.h"
 #include "charts/WeightSlots.h"
+#include "tools/chartgen/ChartGaps.h"
 #include "tools/chartgen/Checks.h"
 #include "tools/chartgen/CurveFit.h"
 #include "tools/chartgen/ShapePreserving.h"
@@ -372,8 +373,17 @@ class ChartBuilder {
     // the chart's typical value (1 to 4 ft on a field length, 0.01 on a gradient).
     double OrderNudge() const {
         double scale = 0;
-        for (const ReferenceValue& v : ref_.values) scale = std::max(scale, std::abs(v.value));
+        // Off-chart slots (a constant or steep line far beyond any runway) are not chart data,
+        // nor is a value at a working weight of a row that holds one.
+        for (const ReferenceValue& v : ref_.values) {
+            bool offChart = false;
+            for (int s = 1; s <= ref_.slotCount; ++s) {
+                if ((v.slot == 0 || v.slot == s) && ref_.OffChart(v.rowFt, s)) offChart = true;
+            }
+            if (!offChart) scale = std::max(scale, std::abs(v.value));
+        }
         for (const auto& [key, pieces] : ref_.givenPieces) {
+            if (ref_.OffChart(key.first, key.second)) continue;
             for (const GivenPiece& p : pieces) scale = std::max(scale, std::abs(p.c[0]));
         }
         return 1e-3 * scale;
@@ -514,6 +524,13 @@ class ChartBuilder {
         };
     }
 
+    // A stated exception to a band (band-unordered, for a band held with no gap) or to a chart
+    // of another configuration (gap-unordered) at this row, slot and temperature.
+    bool Exempt(const Band& band, double row, int slot, double t) const {
+        if (band.byWeight) return ref_.GapExempt(row, slot, t);
+        return band.gap == 0 && ref_.BandExempt(row, slot, t);
+    }
+
     // The same row and slot of a built band of the family at T, when it holds the row.
     // The band's value at this row, slot and temperature: the same slot of a band of this
     // family; for a chart of another configuration, its value at this slot's weight.
@@ -590,7 +607,7 @@ class ChartBuilder {
         return [this, row, slot, nudge](double t, double value) {
             bool held = false;
             for (const Band& band : bands_) {
-                if (band.gap == 0 && ref_.BandExempt(row, slot, t)) continue;
+                if (Exempt(band, row, slot, t)) continue;
                 if (t < band.fromC || t > band.toC) continue;
                 const auto other = BandValue(band, row, slot, t);
                 if (!other || band.side * (value - *other) >= band.gap + nudge) continue;
@@ -621,7 +638,7 @@ class ChartBuilder {
                 const double other = *BandValue(band, row, slot, t);
                 const double lead = band.side * (EvaluateCurve(curve, t) - other) - band.gap;
                 const bool breach =
-                    lead < 0 && !(band.gap == 0 && ref_.BandExempt(row, slot, t)) &&
+                    lead < 0 && !Exempt(band, row, slot, t) &&
                     std::none_of(fixed.begin(), fixed.end(), [t](const KnownPoint& k) { return k.t == t; });
                 // Where the band's side lies beyond what the weight order leaves, as near as it allows.
                 const double aim = WithinRoom(row, slot, t, other + band.side * (band.gap + wanted));
@@ -1209,6 +1226,56 @@ std::vector<std::string> CheckAll(const Reference& ref, const std::vector<BuiltT
     return problems;
 }
 
+// How far the tables lie on the wrong side of the bands of their family they are held against
+// (band-against, outside stated exceptions) and of the charts of other configurations
+// (gap-below, gap-above, outside gap-unordered), summed over a 0.5 C grid of every temperature
+// a row is read at: a curve rebuilt for its shape may not leave them further.
+double SideShortfall(const Reference& ref, const std::vector<BuiltTable>& tables) {
+    double shortfall = 0;
+    std::vector<charts::ChartTable> views;
+    for (const BuiltTable& t : tables) views.push_back(t.View());
+    for (const charts::ChartTable& view : views) {
+        for (const charts::ChartRow& row : view.rows) {
+            const double r = row.altitudeFt;
+            for (int slot = 1; slot <= ref.slotCount; ++slot) {
+                const charts::SlotCurve& curve = view.curves[row.firstCurve + static_cast<std::size_t>(slot) - 1];
+                auto mine = [&](double t) { return charts::EvaluatePiece(charts::SelectPiece(view, curve, t), t); };
+                for (const BandNeighbour& band : ref.bandNeighbours) {
+                    const int side = ref.BandSide(band);
+                    if (side == 0) continue;
+                    for (const std::string& name : band.tables) {
+                        const charts::ChartTable* other = FindChartTable(name);
+                        const charts::ChartRow* held = other ? charts::FindRow(*other, r) : nullptr;
+                        if (held == nullptr || other->slotSet != ref.slotSet) continue;
+                        const charts::SlotCurve& theirs = other->curves[held->firstCurve + static_cast<std::size_t>(slot) - 1];
+                        for (double t = -35; t <= HotEnd(r) + 1e-9; t += 0.5) {
+                            if (ref.BandExempt(r, slot, t)) continue;
+                            const double lead = side * (mine(t) - charts::EvaluatePiece(charts::SelectPiece(*other, theirs, t), t));
+                            if (lead < 0) shortfall -= lead;
+                        }
+                        break;
+                    }
+                }
+                for (const ChartGap& gap : ref.chartGaps) {
+                    std::vector<const charts::ChartTable*> others;
+                    for (const std::string& name : gap.tables) {
+                        if (const charts::ChartTable* t = FindChartTable(name)) others.push_back(t);
+                    }
+                    const double weight = charts::SlotWeights(ref.slotSet)[static_cast<std::size_t>(slot) - 1];
+                    for (double t = gap.fromC; t <= gap.toC + 1e-9; t += 0.5) {
+                        if (ref.GapExempt(r, slot, t)) continue;
+                        const std::optional<double> other = OtherChartValue(others, r, weight, t);
+                        if (!other) break;
+                        const double lead = gap.side * (mine(t) - *other) - gap.minGap;
+                        if (lead < 0) shortfall -= lead;
+                    }
+                }
+            }
+        }
+    }
+    return shortfall;
+}
+
 }  // namespace
 
 std::optional<double> SlotValueForWeightValue(charts::WeightSlotSet set, double weightLb, double value, int slot,
@@ -1240,8 +1307,10 @@ GenerateResult Generate(const Reference& ref) {
     if (!builder.Build(result.errors)) return result;
     CurveMap curves = builder.Curves();
     if (ref.fitMonotone) {
-        curves = RebuildShapePreserving(ref, std::move(curves), [&ref](const CurveMap& trial) {
-            return CheckAll(ref, MakeTables(ref, trial, 0)).empty();
+        const double shortfall = SideShortfall(ref, MakeTables(ref, curves, 0));
+        curves = RebuildShapePreserving(ref, std::move(curves), [&ref, shortfall](const CurveMap& trial) {
+            const auto tables = MakeTables(ref, trial, 0);
+            return CheckAll(ref, tables).empty() && SideShortfall(ref, tables) <= shortfall + 1e-6;
         });
     }
     // Fitted coefficients are kept to 8 significant digits, as the chart data write theirs,

@@ -319,10 +319,28 @@ int Reference::BandSide(const BandNeighbour& band) const {
     return family.direction * (family.headwindKt > band.headwindKt ? 1 : -1);
 }
 
-bool Reference::BandExempt(double rowFt, int slot, double temperatureC) const {
-    return std::any_of(bandExceptions.begin(), bandExceptions.end(), [&](const BandException& e) {
+namespace {
+
+bool Exempt(const std::vector<BandException>& exceptions, double rowFt, int slot, double temperatureC) {
+    return std::any_of(exceptions.begin(), exceptions.end(), [&](const BandException& e) {
         return Contains(e.rows, rowFt) && std::find(e.slots.begin(), e.slots.end(), slot) != e.slots.end() &&
                temperatureC >= e.fromC && temperatureC <= e.toC;
+    });
+}
+
+}  // namespace
+
+bool Reference::BandExempt(double rowFt, int slot, double temperatureC) const {
+    return Exempt(bandExceptions, rowFt, slot, temperatureC);
+}
+
+bool Reference::GapExempt(double rowFt, int slot, double temperatureC) const {
+    return Exempt(gapExceptions, rowFt, slot, temperatureC);
+}
+
+bool Reference::OffChart(double rowFt, int slot) const {
+    return std::any_of(offChartSlots.begin(), offChartSlots.end(), [&](const auto& rule) {
+        return Contains(rule.first, rowFt) && std::find(rule.second.begin(), rule.second.end(), slot) != rule.second.end();
     });
 }
 
@@ -811,7 +829,18 @@ class Parser {
             return false;
         }
         if (words.size() == 7 && (words[5] != "to" || !Number(words[6], e.toC, "a temperature"))) return Usage();
-        ref_.bandExceptions.push_back(e);
+        (words[0] == "gap-unordered" ? ref_.gapExceptions : ref_.bandExceptions).push_back(e);
+        return true;
+    }
+
+    bool ParseOffChart(const Line& line) {
+        const std::vector<std::string>& words = line.words;
+        // off-chart ROWS SLOTS: these slots hold an off-chart distance, not chart data
+        if (!NeedRowsAndSlots()) return false;
+        if (words.size() != 3) return Usage();
+        std::pair<std::vector<double>, std::vector<int>> rule;
+        if (!RowSelector(words[1], rule.first) || !SlotSelector(words[2], rule.second)) return false;
+        ref_.offChartSlots.push_back(rule);
         return true;
     }
 
@@ -1668,6 +1697,10 @@ const Parser::Keyword Parser::kKeywords[] = {
      &Parser::ParseGap},
     {"gap-above", "MIN from T to T TABLE... (at least MIN above that chart at the same row and weight)",
      &Parser::ParseGap},
+    {"gap-unordered", "ROWS SLOTS from T [to T] (may be on the wrong side of the gap-below or gap-above chart)",
+     &Parser::ParseBandUnordered},
+    {"off-chart", "ROWS SLOTS (their written-out curves are off-chart distances, not chart data)",
+     &Parser::ParseOffChart},
     {"range", "ROWS MIN MAX [from T] [to T|last]", &Parser::ParseRange},
     {"pieces", "TABLE N", &Parser::ParsePieceCount},
     // Shaping: how the generator fills what the data leave open.

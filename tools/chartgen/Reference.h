@@ -288,6 +288,14 @@ struct Reference {
     std::vector<ChartGap> chartGaps;             // gap-below
     FamilyMembership family;
     std::vector<BandException> bandExceptions;
+    // gap-unordered ROWS SLOTS from T [to T]: these rows and slots may be on the wrong side of
+    // the charts of another configuration that gap-below or gap-above names, where the data
+    // written out force it.
+    std::vector<BandException> gapExceptions;
+    // off-chart ROWS SLOTS: slots whose written-out curve is no chart data but a distance
+    // beyond any runway (a very large constant or a steep line); the generator leaves their
+    // size out of the scale of its nudges.
+    std::vector<std::pair<std::vector<double>, std::vector<int>>> offChartSlots;
     std::vector<BandNeighbour> bandNeighbours;
     // +1: this chart gives at least what that band gives; -1: at most; 0: no order between them.
     int BandSide(const BandNeighbour& band) const;
@@ -319,6 +327,8 @@ struct Reference {
     bool SamePolynomialAt(double rowFt, int slot, double atC) const;
     // Whether a stated exception frees this row and slot from the order of the bands at T.
     bool BandExempt(double rowFt, int slot, double temperatureC) const;
+    bool GapExempt(double rowFt, int slot, double temperatureC) const;
+    bool OffChart(double rowFt, int slot) const;
 };
 
 struct ParseResult {
