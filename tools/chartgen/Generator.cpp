@@ -990,8 +990,9 @@ class ChartBuilder {
                 const double t = std::min(from + 0.5 * n, to);
                 const double ov = EvaluateCurve(*p.other, t);
                 const double lead = sign * (EvaluateCurve(curve, t) - ov);
-                const bool breach = lead < rule->margin && std::none_of(fixed.begin(), fixed.end(),
-                                                                        [t](const KnownPoint& k) { return k.t == t; });
+                const bool breach = lead < rule->margin && !ref_.RowOrderExempt(p.lowerRow, slot, t) &&
+                                    std::none_of(fixed.begin(), fixed.end(),
+                                                 [t](const KnownPoint& k) { return k.t == t; });
                 if (breach && wanted - lead > worstShort) {
                     worstShort = wanted - lead;
                     worst = KnownPoint{t, ov + sign * wanted};

@@ -338,6 +338,10 @@ bool Reference::GapExempt(double rowFt, int slot, double temperatureC) const {
     return Exempt(gapExceptions, rowFt, slot, temperatureC);
 }
 
+bool Reference::RowOrderExempt(double lowerRowFt, int slot, double temperatureC) const {
+    return Exempt(rowExceptions, lowerRowFt, slot, temperatureC);
+}
+
 bool Reference::OffChart(double rowFt, int slot) const {
     return std::any_of(offChartSlots.begin(), offChartSlots.end(), [&](const auto& rule) {
         return Contains(rule.first, rowFt) && std::find(rule.second.begin(), rule.second.end(), slot) != rule.second.end();
@@ -829,7 +833,10 @@ class Parser {
             return false;
         }
         if (words.size() == 7 && (words[5] != "to" || !Number(words[6], e.toC, "a temperature"))) return Usage();
-        (words[0] == "gap-unordered" ? ref_.gapExceptions : ref_.bandExceptions).push_back(e);
+        (words[0] == "gap-unordered"   ? ref_.gapExceptions
+         : words[0] == "row-unordered" ? ref_.rowExceptions
+                                       : ref_.bandExceptions)
+            .push_back(e);
         return true;
     }
 
@@ -1698,6 +1705,8 @@ const Parser::Keyword Parser::kKeywords[] = {
     {"gap-above", "MIN from T to T TABLE... (at least MIN above that chart at the same row and weight)",
      &Parser::ParseGap},
     {"gap-unordered", "ROWS SLOTS from T [to T] (may be on the wrong side of the gap-below or gap-above chart)",
+     &Parser::ParseBandUnordered},
+    {"row-unordered", "ROWS SLOTS from T [to T] (against the row above, out of the stated row order)",
      &Parser::ParseBandUnordered},
     {"off-chart", "ROWS SLOTS (their written-out curves are off-chart distances, not chart data)",
      &Parser::ParseOffChart},

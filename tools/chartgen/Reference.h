@@ -292,6 +292,9 @@ struct Reference {
     // the charts of another configuration that gap-below or gap-above names, where the data
     // written out force it.
     std::vector<BandException> gapExceptions;
+    // row-unordered ROWS SLOTS from T [to T]: against the row above each of these rows, these
+    // slots may be out of the stated order by altitude over those temperatures.
+    std::vector<BandException> rowExceptions;
     // off-chart ROWS SLOTS: slots whose written-out curve is no chart data but a distance
     // beyond any runway (a very large constant or a steep line); the generator leaves their
     // size out of the scale of its nudges.
@@ -328,6 +331,7 @@ struct Reference {
     // Whether a stated exception frees this row and slot from the order of the bands at T.
     bool BandExempt(double rowFt, int slot, double temperatureC) const;
     bool GapExempt(double rowFt, int slot, double temperatureC) const;
+    bool RowOrderExempt(double lowerRowFt, int slot, double temperatureC) const;
     bool OffChart(double rowFt, int slot) const;
 };
 
