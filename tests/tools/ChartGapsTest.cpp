@@ -142,5 +142,51 @@ TEST(ChartGaps, AGapAboveIsHeldAtEachSlotsWeightAgainstOtherSlots) {
     }
 }
 
+// A stated exception (gap-unordered) frees its rows, slots and temperatures from the gap: the
+// generator leaves the curves there as it builds them without the gap, and the check passes
+// them; elsewhere the gap still holds.
+TEST(ChartGaps, AStatedExceptionFreesItsStretchFromTheGap) {
+    const charts::ChartTable* dry = FindChartTable("ChartFieldLengthFlaps0CalmLow");
+    ASSERT_NE(dry, nullptr);
+    const std::span<const double> mine = charts::SlotWeights(charts::WeightSlotSet::Takeoff8);
+    const std::span<const double> theirs = charts::SlotWeights(dry->slotSet);
+    std::vector<double> slots(theirs.size());
+    auto dryAt = [&](double row, double weight, double t) {
+        EXPECT_TRUE(charts::FillChartSlots(*dry, row, t, slots));
+        return charts::InterpolateOverWeightSlots(theirs, slots, weight);
+    };
+    std::string data;
+    for (std::size_t k = 0; k < mine.size(); ++k) {
+        const std::string slot = std::to_string(k + 1);
+        data += "curve 0 " + slot + ": all: " + std::to_string(dryAt(0, mine[k], 55) + 400 - 10.0 * k) + "\n";
+        data += "value 1000 " + slot + " 15 " + std::to_string(std::round(dryAt(1000, mine[k], 15)) + 60) + "\n";
+    }
+    const std::string gap = "gap-above 0 from -35 to 55 ChartFieldLengthFlaps0CalmLow\n";
+    auto build = [&](const std::string& extra) {
+        const auto parsed = ParseReference(std::string(kAboveFixture) + data + extra, "above.ref");
+        EXPECT_TRUE(parsed.reference.has_value()) << parsed.error;
+        GenerateResult result = Generate(*parsed.reference);
+        EXPECT_TRUE(result.errors.empty()) << result.errors.front();
+        return std::pair{*parsed.reference, result.tables[0]};
+    };
+    const auto [plainRef, plain] = build("");
+    const auto [freedRef, freed] = build(gap + "gap-unordered 1000 all from -35\n");
+    const charts::ChartTable plainView = plain.View();
+    const charts::ChartTable freedView = freed.View();
+    std::vector<double> a(mine.size()), b(mine.size());
+    for (double t = -35; t <= 55; t += 0.5) {
+        ASSERT_TRUE(charts::FillChartSlots(plainView, 1000, t, a));
+        ASSERT_TRUE(charts::FillChartSlots(freedView, 1000, t, b));
+        for (std::size_t k = 0; k < mine.size(); ++k) EXPECT_NEAR(a[k], b[k], 1e-6) << "slot " << k + 1 << " at " << t;
+    }
+    EXPECT_TRUE(CheckChartGaps(freedRef, {&freedView}).empty());
+
+    // Freeing only row 0 leaves row 1000 held to the gap, and the check names it.
+    const auto [rowZeroRef, unused] = build(gap + "gap-unordered 0 all from -35\n");
+    const auto problems = CheckChartGaps(rowZeroRef, {&plainView});
+    ASSERT_FALSE(problems.empty());
+    EXPECT_NE(problems[0].find("AboveTable row 1000 slot"), std::string::npos) << problems[0];
+}
+
 }  // namespace
 }  // namespace rv5::chartgen

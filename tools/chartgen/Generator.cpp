@@ -150,9 +150,18 @@ class ChartBuilder {
         }
         FindProportionRow();
         CountKnowledge();
-        // 1. Curves written out whole.
+        // 1. Curves written out whole. An off-chart cell is held apart until the end, so that
+        //    no other curve is shaped from it or placed against it.
         for (double row : ref_.rows) {
             for (int s = 1; s <= ref_.slotCount; ++s) {
+                if (ref_.IsOffChart(row, s)) {
+                    if (!FullyGiven(row, s)) {
+                        errors.push_back(Where(row, s) + ": an off-chart cell must be written out whole");
+                        return false;
+                    }
+                    offChart_[{row, s}] = GivenCurve(row, s);
+                    continue;
+                }
                 if (!ref_.rowCopies.count(row) && ref_.SameAs(row, s) == 0 && FullyGiven(row, s))
                     curves_[{row, s}] = GivenCurve(row, s);
             }
@@ -168,8 +177,8 @@ class ChartBuilder {
                 // the lightest are built in weight order below, each against the one before.
                 const bool inner = slot != 1 && slot != ref_.slotCount;
                 if (inner && PairwiseOrder(row)) continue;
-                if (!curves_.count({row, slot}) && !ref_.rowCopies.count(row) && ref_.SameAs(row, slot) == 0 &&
-                    known_[{row, slot}] > 0) {
+                if (!curves_.count({row, slot}) && !ref_.IsOffChart(row, slot) && !ref_.rowCopies.count(row) &&
+                    ref_.SameAs(row, slot) == 0 && known_[{row, slot}] > 0) {
                     rows.push_back(row);
                 }
             }
@@ -187,7 +196,10 @@ class ChartBuilder {
         for (const bool dataLessRows : {false, true}) {
             for (int slot = 1; slot <= ref_.slotCount; ++slot) {
                 for (double row : ref_.rows) {
-                    if (curves_.count({row, slot}) || RowKnowsNothing(row) != dataLessRows) continue;
+                    if (curves_.count({row, slot}) || ref_.IsOffChart(row, slot) ||
+                        RowKnowsNothing(row) != dataLessRows) {
+                        continue;
+                    }
                     if (ref_.SameAs(row, slot) != 0) continue;  // copied from its source below
                     const auto copy = ref_.rowCopies.find(row);
                     const double source = copy == ref_.rowCopies.end() ? row : copy->second;
@@ -283,6 +295,8 @@ class ChartBuilder {
                 }
             }
         }
+        // 7. The off-chart cells, as written.
+        for (const auto& [key, curve] : offChart_) curves_[key] = curve;
         return true;
     }
 
@@ -373,17 +387,11 @@ class ChartBuilder {
     // the chart's typical value (1 to 4 ft on a field length, 0.01 on a gradient).
     double OrderNudge() const {
         double scale = 0;
-        // Off-chart slots (a constant or steep line far beyond any runway) are not chart data,
-        // nor is a value at a working weight of a row that holds one.
         for (const ReferenceValue& v : ref_.values) {
-            bool offChart = false;
-            for (int s = 1; s <= ref_.slotCount; ++s) {
-                if ((v.slot == 0 || v.slot == s) && ref_.OffChart(v.rowFt, s)) offChart = true;
-            }
-            if (!offChart) scale = std::max(scale, std::abs(v.value));
+            if (!ref_.IsOffChart(v.rowFt, v.slot)) scale = std::max(scale, std::abs(v.value));
         }
         for (const auto& [key, pieces] : ref_.givenPieces) {
-            if (ref_.OffChart(key.first, key.second)) continue;
+            if (ref_.IsOffChart(key.first, key.second)) continue;
             for (const GivenPiece& p : pieces) scale = std::max(scale, std::abs(p.c[0]));
         }
         return 1e-3 * scale;
@@ -524,13 +532,6 @@ class ChartBuilder {
         };
     }
 
-    // A stated exception to a band (band-unordered, for a band held with no gap) or to a chart
-    // of another configuration (gap-unordered) at this row, slot and temperature.
-    bool Exempt(const Band& band, double row, int slot, double t) const {
-        if (band.byWeight) return ref_.GapExempt(row, slot, t);
-        return band.gap == 0 && ref_.BandExempt(row, slot, t);
-    }
-
     // The same row and slot of a built band of the family at T, when it holds the row.
     // The band's value at this row, slot and temperature: the same slot of a band of this
     // family; for a chart of another configuration, its value at this slot's weight.
@@ -607,7 +608,7 @@ class ChartBuilder {
         return [this, row, slot, nudge](double t, double value) {
             bool held = false;
             for (const Band& band : bands_) {
-                if (Exempt(band, row, slot, t)) continue;
+                if (band.byWeight ? ref_.GapExempt(row, slot, t) : ref_.BandExempt(row, slot, t)) continue;
                 if (t < band.fromC || t > band.toC) continue;
                 const auto other = BandValue(band, row, slot, t);
                 if (!other || band.side * (value - *other) >= band.gap + nudge) continue;
@@ -638,7 +639,7 @@ class ChartBuilder {
                 const double other = *BandValue(band, row, slot, t);
                 const double lead = band.side * (EvaluateCurve(curve, t) - other) - band.gap;
                 const bool breach =
-                    lead < 0 && !Exempt(band, row, slot, t) &&
+                    lead < 0 && !(band.byWeight ? ref_.GapExempt(row, slot, t) : ref_.BandExempt(row, slot, t)) &&
                     std::none_of(fixed.begin(), fixed.end(), [t](const KnownPoint& k) { return k.t == t; });
                 // Where the band's side lies beyond what the weight order leaves, as near as it allows.
                 const double aim = WithinRoom(row, slot, t, other + band.side * (band.gap + wanted));
@@ -684,7 +685,7 @@ class ChartBuilder {
         if (!ref_.shapeBlended) {
             for (double r : ref_.rows) {
                 const auto other = find(r);
-                if (other.second == nullptr || !FullyGiven(r, slot)) continue;
+                if (other.second == nullptr || !FullyGiven(r, slot) || ref_.IsOffChart(r, slot)) continue;
                 const double isa = IsaTemperature(r);
                 const double theirs = at(other, slot, isa);
                 if (theirs != 0) factor = EvaluateCurve(GivenCurve(r, slot), isa) / theirs;
@@ -698,7 +699,7 @@ class ChartBuilder {
             std::map<double, std::pair<double, int>> logs;  // row -> sum of log proportions, count
             for (double r : ref_.rows) {
                 const auto other = find(r);
-                if (other.second == nullptr) continue;
+                if (other.second == nullptr || ref_.IsOffChart(r, slot)) continue;
                 const double isa = IsaTemperature(r);
                 // The curve written out whole, or the written-out piece that serves the row's
                 // standard atmosphere.
@@ -725,7 +726,7 @@ class ChartBuilder {
             }
             if (logs.empty()) {
                 for (const ReferenceValue& v : ref_.values) {
-                    if (v.slot == 0) continue;
+                    if (v.slot == 0 || ref_.IsOffChart(v.rowFt, v.slot)) continue;
                     const auto other = find(v.rowFt);
                     if (other.second == nullptr) continue;
                     const double theirs = at(other, v.slot, v.temperature.Resolve(v.rowFt));
@@ -1172,6 +1173,7 @@ class ChartBuilder {
     std::vector<Band> bands_;
     bool bandActive_ = false;  // curves are held to their side of the band
     std::map<std::pair<double, int>, BuiltCurve> curves_;
+    std::map<std::pair<double, int>, BuiltCurve> offChart_;  // held apart until the end
     std::map<std::pair<double, int>, int> known_;
     std::map<int, double> proportion_;
 };
@@ -1227,6 +1229,66 @@ std::vector<std::string> CheckAll(const Reference& ref, const std::vector<BuiltT
     return problems;
 }
 
+}  // namespace
+
+std::optional<double> SlotValueForWeightValue(charts::WeightSlotSet set, double weightLb, double value, int slot,
+                                              const std::vector<std::optional<double>>& others) {
+    // The interpolation is linear in the slot values: each slot's share is what it gives
+    // with that slot at 1 and every other at 0.
+    std::vector<double> unit(others.size(), 0.0);
+    double own = 0, rest = value;
+    for (std::size_t k = 0; k < others.size(); ++k) {
+        unit[k] = 1;
+        const double share = charts::InterpolateSlotSet(set, unit, weightLb);
+        unit[k] = 0;
+        if (share == 0) continue;
+        if (static_cast<int>(k) + 1 == slot) {
+            own = share;
+        } else if (!others[k]) {
+            return std::nullopt;
+        } else {
+            rest -= share * *others[k];
+        }
+    }
+    if (own == 0) return std::nullopt;
+    return rest / own;
+}
+
+namespace {
+
+// The curves (row and slot) of built tables that leave the family's order against a built band
+// they are held against, over the temperatures a row admits, outside the stated exceptions.
+std::size_t BandBreachCount(const Reference& ref, const std::vector<BuiltTable>& tables) {
+    std::set<std::pair<double, int>> breaching;
+    for (const BandNeighbour& band : ref.bandNeighbours) {
+        const int side = ref.BandSide(band);
+        if (side == 0) continue;
+        for (const BuiltTable& built : tables) {
+            const charts::ChartTable mine = built.View();
+            for (const charts::ChartRow& row : mine.rows) {
+                const charts::ChartTable* other = nullptr;
+                for (const std::string& name : band.tables) {
+                    const charts::ChartTable* t = rv5::FindChartTable(name);
+                    if (t != nullptr && charts::FindRow(*t, row.altitudeFt) != nullptr) other = t;
+                }
+                if (other == nullptr || other->slotSet != mine.slotSet) continue;
+                const std::size_t n = charts::SlotWeights(mine.slotSet).size();
+                std::vector<double> here(n), there(n);
+                for (double t = -35; t <= HotEnd(row.altitudeFt); t += 1) {
+                    charts::FillChartSlots(mine, row.altitudeFt, t, here);
+                    charts::FillChartSlots(*other, row.altitudeFt, t, there);
+                    for (std::size_t k = 0; k < n; ++k) {
+                        const int slot = static_cast<int>(k) + 1;
+                        if (side * (here[k] - there[k]) >= -1e-9 || ref.BandExempt(row.altitudeFt, slot, t)) continue;
+                        breaching.insert({row.altitudeFt, slot});
+                    }
+                }
+            }
+        }
+    }
+    return breaching.size();
+}
+
 // How far the tables lie on the wrong side of the bands of their family they are held against
 // (band-against, outside stated exceptions) and of the charts of other configurations
 // (gap-below, gap-above, outside gap-unordered), summed over a 0.5 C grid of every temperature
@@ -1239,6 +1301,7 @@ double SideShortfall(const Reference& ref, const std::vector<BuiltTable>& tables
         for (const charts::ChartRow& row : view.rows) {
             const double r = row.altitudeFt;
             for (int slot = 1; slot <= ref.slotCount; ++slot) {
+                if (ref.IsOffChart(r, slot)) continue;
                 const charts::SlotCurve& curve = view.curves[row.firstCurve + static_cast<std::size_t>(slot) - 1];
                 auto mine = [&](double t) { return charts::EvaluatePiece(charts::SelectPiece(view, curve, t), t); };
                 for (const BandNeighbour& band : ref.bandNeighbours) {
@@ -1248,10 +1311,12 @@ double SideShortfall(const Reference& ref, const std::vector<BuiltTable>& tables
                         const charts::ChartTable* other = FindChartTable(name);
                         const charts::ChartRow* held = other ? charts::FindRow(*other, r) : nullptr;
                         if (held == nullptr || other->slotSet != ref.slotSet) continue;
-                        const charts::SlotCurve& theirs = other->curves[held->firstCurve + static_cast<std::size_t>(slot) - 1];
+                        const charts::SlotCurve& theirs =
+                            other->curves[held->firstCurve + static_cast<std::size_t>(slot) - 1];
                         for (double t = -35; t <= HotEnd(r) + 1e-9; t += 0.5) {
                             if (ref.BandExempt(r, slot, t)) continue;
-                            const double lead = side * (mine(t) - charts::EvaluatePiece(charts::SelectPiece(*other, theirs, t), t));
+                            const double lead =
+                                side * (mine(t) - charts::EvaluatePiece(charts::SelectPiece(*other, theirs, t), t));
                             if (lead < 0) shortfall -= lead;
                         }
                         break;
@@ -1279,39 +1344,32 @@ double SideShortfall(const Reference& ref, const std::vector<BuiltTable>& tables
 
 }  // namespace
 
-std::optional<double> SlotValueForWeightValue(charts::WeightSlotSet set, double weightLb, double value, int slot,
-                                              const std::vector<std::optional<double>>& others) {
-    // The interpolation is linear in the slot values: each slot's share is what it gives
-    // with that slot at 1 and every other at 0.
-    std::vector<double> unit(others.size(), 0.0);
-    double own = 0, rest = value;
-    for (std::size_t k = 0; k < others.size(); ++k) {
-        unit[k] = 1;
-        const double share = charts::InterpolateSlotSet(set, unit, weightLb);
-        unit[k] = 0;
-        if (share == 0) continue;
-        if (static_cast<int>(k) + 1 == slot) {
-            own = share;
-        } else if (!others[k]) {
-            return std::nullopt;
-        } else {
-            rest -= share * *others[k];
-        }
-    }
-    if (own == 0) return std::nullopt;
-    return rest / own;
-}
-
 GenerateResult Generate(const Reference& ref) {
     GenerateResult result;
     ChartBuilder builder(ref);
     if (!builder.Build(result.errors)) return result;
     CurveMap curves = builder.Curves();
     if (ref.fitMonotone) {
-        const double shortfall = SideShortfall(ref, MakeTables(ref, curves, 0));
-        curves = RebuildShapePreserving(ref, std::move(curves), [&ref, shortfall](const CurveMap& trial) {
+        // A rebuilt curve is kept when the table still meets everything; with every-piece, when
+        // it leaves no more problems than there were (the fitted curves of a chart may still
+        // miss a weight order by a hair that the rebuilt ones keep).
+        // The curves out of the family's order against a built band count as problems too.
+        const auto count = [&ref](const CurveMap& trial) {
             const auto tables = MakeTables(ref, trial, 0);
-            return CheckAll(ref, tables).empty() && SideShortfall(ref, tables) <= shortfall + 1e-6;
+            return CheckAll(ref, tables).size() + BandBreachCount(ref, tables);
+        };
+        std::size_t allowed = ref.fitEveryPiece ? count(curves) : 0;
+        // Nor may a rebuilt curve leave the table further on the wrong side of its bands and gaps.
+        const double shortfall = SideShortfall(ref, MakeTables(ref, curves, 0));
+        curves = RebuildShapePreserving(ref, std::move(curves), [&ref, &allowed, &count, shortfall](const CurveMap& trial) {
+            if (!ref.fitEveryPiece) {
+                const auto tables = MakeTables(ref, trial, 0);
+                return CheckAll(ref, tables).empty() && SideShortfall(ref, tables) <= shortfall + 1e-6;
+            }
+            const std::size_t problems = count(trial);
+            if (problems > allowed) return false;
+            allowed = problems;
+            return true;
         });
     }
     // Fitted coefficients are kept to 8 significant digits, as the chart data write theirs,

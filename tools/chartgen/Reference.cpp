@@ -319,32 +319,24 @@ int Reference::BandSide(const BandNeighbour& band) const {
     return family.direction * (family.headwindKt > band.headwindKt ? 1 : -1);
 }
 
-namespace {
-
-bool Exempt(const std::vector<BandException>& exceptions, double rowFt, int slot, double temperatureC) {
-    return std::any_of(exceptions.begin(), exceptions.end(), [&](const BandException& e) {
+bool Reference::BandExempt(double rowFt, int slot, double temperatureC) const {
+    return std::any_of(bandExceptions.begin(), bandExceptions.end(), [&](const BandException& e) {
         return Contains(e.rows, rowFt) && std::find(e.slots.begin(), e.slots.end(), slot) != e.slots.end() &&
                temperatureC >= e.fromC && temperatureC <= e.toC;
     });
 }
 
-}  // namespace
-
-bool Reference::BandExempt(double rowFt, int slot, double temperatureC) const {
-    return Exempt(bandExceptions, rowFt, slot, temperatureC);
-}
-
 bool Reference::GapExempt(double rowFt, int slot, double temperatureC) const {
-    return Exempt(gapExceptions, rowFt, slot, temperatureC);
+    return std::any_of(gapExceptions.begin(), gapExceptions.end(), [&](const BandException& e) {
+        return Contains(e.rows, rowFt) && std::find(e.slots.begin(), e.slots.end(), slot) != e.slots.end() &&
+               temperatureC >= e.fromC && temperatureC <= e.toC;
+    });
 }
 
 bool Reference::RowOrderExempt(double lowerRowFt, int slot, double temperatureC) const {
-    return Exempt(rowExceptions, lowerRowFt, slot, temperatureC);
-}
-
-bool Reference::OffChart(double rowFt, int slot) const {
-    return std::any_of(offChartSlots.begin(), offChartSlots.end(), [&](const auto& rule) {
-        return Contains(rule.first, rowFt) && std::find(rule.second.begin(), rule.second.end(), slot) != rule.second.end();
+    return std::any_of(rowExceptions.begin(), rowExceptions.end(), [&](const BandException& e) {
+        return Contains(e.rows, lowerRowFt) && std::find(e.slots.begin(), e.slots.end(), slot) != e.slots.end() &&
+               temperatureC >= e.fromC && temperatureC <= e.toC;
     });
 }
 
@@ -822,6 +814,8 @@ class Parser {
         return true;
     }
 
+    // band-unordered|gap-unordered ROWS SLOTS from T [to T]: these rows and slots may lie on the
+    // wrong side of the next band of the family (of the charts of the stated gaps) over the span.
     bool ParseBandUnordered(const Line& line) {
         const std::vector<std::string>& words = line.words;
         if (!NeedRowsAndSlots()) return false;
@@ -842,12 +836,15 @@ class Parser {
 
     bool ParseOffChart(const Line& line) {
         const std::vector<std::string>& words = line.words;
-        // off-chart ROWS SLOTS: these slots hold an off-chart distance, not chart data
+        // off-chart ROWS SLOTS
         if (!NeedRowsAndSlots()) return false;
         if (words.size() != 3) return Usage();
-        std::pair<std::vector<double>, std::vector<int>> rule;
-        if (!RowSelector(words[1], rule.first) || !SlotSelector(words[2], rule.second)) return false;
-        ref_.offChartSlots.push_back(rule);
+        std::vector<double> rows;
+        std::vector<int> slots;
+        if (!RowSelector(words[1], rows) || !SlotSelector(words[2], slots)) return false;
+        for (double r : rows) {
+            for (int s : slots) ref_.offChart.insert({r, s});
+        }
         return true;
     }
 
@@ -1271,11 +1268,19 @@ class Parser {
 
     bool ParseFit(const Line& line) {
         const std::vector<std::string>& words = line.words;
-        // fit monotone [whole-knots]: shape-preserving curves between the breakpoints
-        if (words.size() < 2 || words.size() > 3 || words[1] != "monotone") return Usage();
-        if (words.size() == 3 && words[2] != "whole-knots") return Usage();
+        // fit monotone [whole-knots] [every-piece]: shape-preserving curves between the
+        // breakpoints; every-piece: also curves with constant and straight inner pieces
+        if (words.size() < 2 || words.size() > 4 || words[1] != "monotone") return Usage();
+        for (std::size_t i = 2; i < words.size(); ++i) {
+            if (words[i] == "whole-knots" && i == 2) {
+                ref_.fitWholeKnots = true;
+            } else if (words[i] == "every-piece" && i + 1 == words.size()) {
+                ref_.fitEveryPiece = true;
+            } else {
+                return Usage();
+            }
+        }
         ref_.fitMonotone = true;
-        ref_.fitWholeKnots = words.size() == 3;
         return true;
     }
 
@@ -1700,16 +1705,15 @@ const Parser::Keyword Parser::kKeywords[] = {
     {"band-against", "KT [shape] TABLE... (the built band of the family at KT headwind, its tables)",
      &Parser::ParseBandAgainst},
     {"band-unordered", "ROWS SLOTS from T [to T]", &Parser::ParseBandUnordered},
+    {"row-unordered", "ROWS SLOTS from T [to T] (against the row above, out of the stated row order)",
+     &Parser::ParseBandUnordered},
+    {"gap-unordered", "ROWS SLOTS from T [to T] (on the wrong side of a stated gap, as the data give it)",
+     &Parser::ParseBandUnordered},
+    {"off-chart", "ROWS SLOTS (curves written out whole that encode off the chart)", &Parser::ParseOffChart},
     {"gap-below", "MIN from T to T TABLE... (at least MIN below that chart at the same row and weight)",
      &Parser::ParseGap},
     {"gap-above", "MIN from T to T TABLE... (at least MIN above that chart at the same row and weight)",
      &Parser::ParseGap},
-    {"gap-unordered", "ROWS SLOTS from T [to T] (may be on the wrong side of the gap-below or gap-above chart)",
-     &Parser::ParseBandUnordered},
-    {"row-unordered", "ROWS SLOTS from T [to T] (against the row above, out of the stated row order)",
-     &Parser::ParseBandUnordered},
-    {"off-chart", "ROWS SLOTS (their written-out curves are off-chart distances, not chart data)",
-     &Parser::ParseOffChart},
     {"range", "ROWS MIN MAX [from T] [to T|last]", &Parser::ParseRange},
     {"pieces", "TABLE N", &Parser::ParsePieceCount},
     // Shaping: how the generator fills what the data leave open.
@@ -1719,7 +1723,7 @@ const Parser::Keyword Parser::kKeywords[] = {
     {"shape-from", "TABLE... [blended]", &Parser::ParseShapeFrom},
     {"weight-proportional", "no", &Parser::ParseWeightProportional},
     {"weight-values", "fitted", &Parser::ParseWeightValues},
-    {"fit", "monotone [whole-knots]", &Parser::ParseFit},
+    {"fit", "monotone [whole-knots] [every-piece]", &Parser::ParseFit},
     {"lowest", "ROWS SLOT VALUE (the curve's lowest value over -35 to 55 C)", &Parser::ParseLowest},
 };
 

@@ -7,6 +7,7 @@
 #include <array>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -262,6 +263,11 @@ struct Reference {
     // breakpoints (tools/chartgen/ShapePreserving.h), with whole-knots on whole values there.
     bool fitMonotone = false;
     bool fitWholeKnots = false;
+    // fit monotone ... every-piece: curves whose inner pieces are constants or lines are rebuilt
+    // too (a constant holds its node's value to the next node, a line joins its two nodes), and
+    // with whole-knots an outer line reaches a whole knot at the next multiple of 5 C beyond
+    // its breakpoint.
+    bool fitEveryPiece = false;
     // lowest ROWS SLOT VALUE: the curve's lowest value over -35 to 55 C (a stated dip).
     struct StatedLowest {
         std::vector<double> rows;
@@ -274,6 +280,11 @@ struct Reference {
     // row-order rebuild: a curve that leaves the stated order by altitude against a row built
     // after it is built again between the two.
     bool rebuildForRowOrder = false;
+    // off-chart ROWS SLOTS: curves written out whole that encode "off the chart" as very large
+    // distances; they are held as written, and no other curve takes its shape, proportion or
+    // place in the weight order from them.
+    std::set<std::pair<double, int>> offChart;
+    bool IsOffChart(double rowFt, int slot) const { return offChart.count({rowFt, slot}) != 0; }
     // shape-from TABLE...: the curves the data leave open take the shape of the same row and slot
     // of that (already generated) chart table, in the proportion a row written out whole shows.
     std::vector<std::string> shapeTables;
@@ -285,20 +296,14 @@ struct Reference {
     std::vector<RangeRule> ranges;
     std::vector<SameRule> sameRules;
     std::vector<ChartSlotCopy> chartSlotCopies;  // same-as-chart
-    std::vector<ChartGap> chartGaps;             // gap-below
-    FamilyMembership family;
-    std::vector<BandException> bandExceptions;
-    // gap-unordered ROWS SLOTS from T [to T]: these rows and slots may be on the wrong side of
-    // the charts of another configuration that gap-below or gap-above names, where the data
-    // written out force it.
+    std::vector<ChartGap> chartGaps;             // gap-below, gap-above
+    // gap-unordered: where the data themselves put this chart on the wrong side of a gap.
     std::vector<BandException> gapExceptions;
     // row-unordered ROWS SLOTS from T [to T]: against the row above each of these rows, these
     // slots may be out of the stated order by altitude over those temperatures.
     std::vector<BandException> rowExceptions;
-    // off-chart ROWS SLOTS: slots whose written-out curve is no chart data but a distance
-    // beyond any runway (a very large constant or a steep line); the generator leaves their
-    // size out of the scale of its nudges.
-    std::vector<std::pair<std::vector<double>, std::vector<int>>> offChartSlots;
+    FamilyMembership family;
+    std::vector<BandException> bandExceptions;
     std::vector<BandNeighbour> bandNeighbours;
     // +1: this chart gives at least what that band gives; -1: at most; 0: no order between them.
     int BandSide(const BandNeighbour& band) const;
@@ -332,7 +337,6 @@ struct Reference {
     bool BandExempt(double rowFt, int slot, double temperatureC) const;
     bool GapExempt(double rowFt, int slot, double temperatureC) const;
     bool RowOrderExempt(double lowerRowFt, int slot, double temperatureC) const;
-    bool OffChart(double rowFt, int slot) const;
 };
 
 struct ParseResult {
