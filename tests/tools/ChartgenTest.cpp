@@ -326,6 +326,14 @@ row-order 0 higher-less 0.05 from -35 to 50
     const auto problems = CheckRowOrder(*parsed.reference, {&view});
     ASSERT_EQ(problems.size(), 1u);
     EXPECT_NE(problems[0].find("RowTable row 1000 slot 3 at -35 C"), std::string::npos) << problems[0];
+
+    // A stated exception over the lifted piece frees that slot, and that slot alone.
+    const auto excepted = ParseReference(std::string(kRows) + "row-unordered 0 3 from -40 to 0\n", "rows.ref");
+    ASSERT_TRUE(excepted.reference.has_value()) << excepted.error;
+    EXPECT_TRUE(CheckRowOrder(*excepted.reference, {&view}).empty());
+    const auto elsewhere = ParseReference(std::string(kRows) + "row-unordered 0 2,4 from -40 to 50\n", "rows.ref");
+    ASSERT_TRUE(elsewhere.reference.has_value()) << elsewhere.error;
+    EXPECT_EQ(CheckRowOrder(*elsewhere.reference, {&view}).size(), 1u);
 }
 
 TEST(Generator, CarriesTheShapeToTheStartOfAPlateau) {

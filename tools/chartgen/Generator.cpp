@@ -12,6 +12,7 @@
 
 #include "charts/ChartRegistry.h"
 #include "charts/WeightSlots.h"
+#include "tools/chartgen/ChartGaps.h"
 #include "tools/chartgen/Checks.h"
 #include "tools/chartgen/CurveFit.h"
 #include "tools/chartgen/ShapePreserving.h"
@@ -1057,8 +1058,9 @@ class ChartBuilder {
                 const double t = std::min(from + 0.5 * n, to);
                 const double ov = EvaluateCurve(*p.other, t);
                 const double lead = sign * (EvaluateCurve(curve, t) - ov);
-                const bool breach = lead < rule->margin && std::none_of(fixed.begin(), fixed.end(),
-                                                                        [t](const KnownPoint& k) { return k.t == t; });
+                const bool breach = lead < rule->margin && !ref_.RowOrderExempt(p.lowerRow, slot, t) &&
+                                    std::none_of(fixed.begin(), fixed.end(),
+                                                 [t](const KnownPoint& k) { return k.t == t; });
                 if (breach && wanted - lead > worstShort) {
                     worstShort = wanted - lead;
                     worst = KnownPoint{t, ov + sign * wanted};
@@ -1354,6 +1356,59 @@ std::size_t BandBreachCount(const Reference& ref, const std::vector<BuiltTable>&
     return breaching.size();
 }
 
+// How far the tables lie on the wrong side of the bands of their family they are held against
+// (band-against, outside stated exceptions) and of the charts of other configurations
+// (gap-below, gap-above, outside gap-unordered), summed over a 0.5 C grid of every temperature
+// a row is read at: a curve rebuilt for its shape may not leave them further.
+double SideShortfall(const Reference& ref, const std::vector<BuiltTable>& tables) {
+    double shortfall = 0;
+    std::vector<charts::ChartTable> views;
+    for (const BuiltTable& t : tables) views.push_back(t.View());
+    for (const charts::ChartTable& view : views) {
+        for (const charts::ChartRow& row : view.rows) {
+            const double r = row.altitudeFt;
+            for (int slot = 1; slot <= ref.slotCount; ++slot) {
+                if (ref.IsOffChart(r, slot)) continue;
+                const charts::SlotCurve& curve = view.curves[row.firstCurve + static_cast<std::size_t>(slot) - 1];
+                auto mine = [&](double t) { return charts::EvaluatePiece(charts::SelectPiece(view, curve, t), t); };
+                for (const BandNeighbour& band : ref.bandNeighbours) {
+                    const int side = ref.BandSide(band);
+                    if (side == 0) continue;
+                    for (const std::string& name : band.tables) {
+                        const charts::ChartTable* other = FindChartTable(name);
+                        const charts::ChartRow* held = other ? charts::FindRow(*other, r) : nullptr;
+                        if (held == nullptr || other->slotSet != ref.slotSet) continue;
+                        const charts::SlotCurve& theirs =
+                            other->curves[held->firstCurve + static_cast<std::size_t>(slot) - 1];
+                        for (double t = -35; t <= HotEnd(r) + 1e-9; t += 0.5) {
+                            if (ref.BandExempt(r, slot, t)) continue;
+                            const double lead =
+                                side * (mine(t) - charts::EvaluatePiece(charts::SelectPiece(*other, theirs, t), t));
+                            if (lead < 0) shortfall -= lead;
+                        }
+                        break;
+                    }
+                }
+                for (const ChartGap& gap : ref.chartGaps) {
+                    std::vector<const charts::ChartTable*> others;
+                    for (const std::string& name : gap.tables) {
+                        if (const charts::ChartTable* t = FindChartTable(name)) others.push_back(t);
+                    }
+                    const double weight = charts::SlotWeights(ref.slotSet)[static_cast<std::size_t>(slot) - 1];
+                    for (double t = gap.fromC; t <= gap.toC + 1e-9; t += 0.5) {
+                        if (ref.GapExempt(r, slot, t)) continue;
+                        const std::optional<double> other = OtherChartValue(others, r, weight, t);
+                        if (!other) break;
+                        const double lead = gap.side * (mine(t) - *other) - gap.minGap;
+                        if (lead < 0) shortfall -= lead;
+                    }
+                }
+            }
+        }
+    }
+    return shortfall;
+}
+
 }  // namespace
 
 GenerateResult Generate(const Reference& ref) {
@@ -1371,8 +1426,13 @@ GenerateResult Generate(const Reference& ref) {
             return CheckAll(ref, tables).size() + BandBreachCount(ref, tables);
         };
         std::size_t allowed = ref.fitEveryPiece ? count(curves) : 0;
-        curves = RebuildShapePreserving(ref, std::move(curves), [&ref, &allowed, &count](const CurveMap& trial) {
-            if (!ref.fitEveryPiece) return CheckAll(ref, MakeTables(ref, trial, 0)).empty();
+        // Nor may a rebuilt curve leave the table further on the wrong side of its bands and gaps.
+        const double shortfall = SideShortfall(ref, MakeTables(ref, curves, 0));
+        curves = RebuildShapePreserving(ref, std::move(curves), [&ref, &allowed, &count, shortfall](const CurveMap& trial) {
+            if (!ref.fitEveryPiece) {
+                const auto tables = MakeTables(ref, trial, 0);
+                return CheckAll(ref, tables).empty() && SideShortfall(ref, tables) <= shortfall + 1e-6;
+            }
             const std::size_t problems = count(trial);
             if (problems > allowed) return false;
             allowed = problems;

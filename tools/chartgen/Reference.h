@@ -304,6 +304,9 @@ struct Reference {
     std::vector<ChartGap> chartGaps;             // gap-below, gap-above
     // gap-unordered: where the data themselves put this chart on the wrong side of a gap.
     std::vector<BandException> gapExceptions;
+    // row-unordered ROWS SLOTS from T [to T]: against the row above each of these rows, these
+    // slots may be out of the stated order by altitude over those temperatures.
+    std::vector<BandException> rowExceptions;
     FamilyMembership family;
     std::vector<BandException> bandExceptions;
     std::vector<BandNeighbour> bandNeighbours;
@@ -338,6 +341,7 @@ struct Reference {
     // Whether a stated exception frees this row and slot from the order of the bands at T.
     bool BandExempt(double rowFt, int slot, double temperatureC) const;
     bool GapExempt(double rowFt, int slot, double temperatureC) const;
+    bool RowOrderExempt(double lowerRowFt, int slot, double temperatureC) const;
 };
 
 struct ParseResult {
