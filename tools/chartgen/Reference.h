@@ -259,6 +259,11 @@ struct Reference {
     // an exact condition on the slots the weight interpolation reads there, met by the last of
     // them to be built (the others as built); without it such a value is only checked.
     bool fitWeightValues = false;
+    // weight-values fitted shifting: such a value also guides the curves of its row built
+    // before the last one it completes: at its temperature each takes its own shape moved by
+    // what the value asks of the row there (the nearest such value in weight); and in a
+    // blended shape-from it shows the proportion to the other chart like a slot's own value.
+    bool shiftByWeightValues = false;
     // fit monotone [whole-knots]: fitted curves rebuilt shape-preserving between their
     // breakpoints (tools/chartgen/ShapePreserving.h), with whole-knots on whole values there.
     bool fitMonotone = false;
@@ -299,6 +304,9 @@ struct Reference {
     std::vector<ChartGap> chartGaps;             // gap-below, gap-above
     // gap-unordered: where the data themselves put this chart on the wrong side of a gap.
     std::vector<BandException> gapExceptions;
+    // row-unordered ROWS SLOTS from T [to T]: against the row above each of these rows, these
+    // slots may be out of the stated order by altitude over those temperatures.
+    std::vector<BandException> rowExceptions;
     FamilyMembership family;
     std::vector<BandException> bandExceptions;
     std::vector<BandNeighbour> bandNeighbours;
@@ -333,6 +341,7 @@ struct Reference {
     // Whether a stated exception frees this row and slot from the order of the bands at T.
     bool BandExempt(double rowFt, int slot, double temperatureC) const;
     bool GapExempt(double rowFt, int slot, double temperatureC) const;
+    bool RowOrderExempt(double lowerRowFt, int slot, double temperatureC) const;
 };
 
 struct ParseResult {
