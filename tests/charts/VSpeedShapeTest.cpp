@@ -1,7 +1,8 @@
-// The reconstructed V-speed curves (flaps 0, anti-ice off: V1 in its five wind bands, VR, V2)
-// against the shape a pilot expects of a speed read off a chart: between two neighbouring
-// known values of a curve (or a known value and the end of the temperatures its row is read
-// at) a curve the generator built turns at most once, by a quarter knot or more. A curve that
+// The reconstructed V-speed curves (flaps 0 and 15, anti-ice off and on, dry and wet: V1 in
+// its five wind bands, VR, V2) against the shape a pilot expects of a speed read off a chart:
+// between two neighbouring known values of a curve (or a known value and the end of the
+// temperatures its row is read at: with anti-ice on +10 C, above which the takeoff is refused)
+// a curve the generator built turns at most once, by a quarter knot or more. A curve that
 // swings up and down between its known values is a fit artefact, not data.
 //
 // kStillSwinging lists the curves the shape-preserving rebuild (fit monotone) cannot yet take
@@ -29,6 +30,17 @@ namespace {
 namespace fs = std::filesystem;
 
 const fs::path kSourceDir = RV5_SOURCE_DIR;
+
+// The configurations whose V-speed charts are checked, and the warmest temperature each is
+// read at (anti-ice on: +10 C; otherwise the row's own hot end).
+struct Configuration {
+    const char* folder;
+    bool antiIce;
+};
+constexpr Configuration kConfigurations[] = {
+    {"flaps0", false},     {"flaps0antiice", true},     {"flaps0wet", false},     {"flaps0wetantiice", true},
+    {"flaps15", false},    {"flaps15antiice", true},    {"flaps15wet", false},    {"flaps15wetantiice", true},
+};
 constexpr double kTurnKt = 0.25;
 constexpr double kStepC = 0.05;
 
@@ -45,6 +57,7 @@ constexpr Listed kStillSwinging[] = {
     {"ChartV1Flaps0CalmHigh", 11000, 7},    {"ChartV1Flaps0CalmHigh", 13000, 7},
     {"ChartV1Flaps0Tail10High", 10000, 10}, {"ChartV1Flaps0Tail10High", 14000, 9},
     {"ChartV1Flaps0Head10High", 14000, 7},  {"ChartV1Flaps0Head20High", 8000, 7},
+    {"ChartV1Flaps0WetTail10", 11000, 2},
 };
 
 bool IsListed(std::string_view table, double rowFt, int slot) {
@@ -97,12 +110,12 @@ int Turns(const std::vector<double>& values) {
     return turns;
 }
 
-std::vector<std::string> SwingsOf(const Reference& ref, const charts::ChartTable& table) {
+std::vector<std::string> SwingsOf(const Reference& ref, const charts::ChartTable& table, bool antiIce) {
     std::vector<std::string> problems;
     for (std::size_t r = 0; r < table.rows.size(); ++r) {
         const charts::ChartRow& row = table.rows[r];
         const double rowFt = row.altitudeFt;
-        const double hotC = std::min(55.0, std::max(HotLimit(rowFt), HotLimitOfRowBelow(rowFt)));
+        const double hotC = antiIce ? 10.0 : std::min(55.0, std::max(HotLimit(rowFt), HotLimitOfRowBelow(rowFt)));
         for (int slot = 1; slot <= ref.slotCount; ++slot) {
             if (ref.givenPieces.count({rowFt, slot}) != 0) continue;  // written out: data, not a fit
             std::vector<double> known = {-35.0, hotC};
@@ -142,48 +155,60 @@ std::vector<std::string> SwingsOf(const Reference& ref, const charts::ChartTable
 
 TEST(VSpeedShape, ReconstructedCurvesTurnAtMostOnceBetweenKnownValues) {
     int tables = 0;
-    for (const char* dir : {"v1", "vr", "v2"}) {
-        const fs::path folder = kSourceDir / "charts" / "reference" / "takeoff" / dir / "flaps0";
-        for (const auto& entry : fs::directory_iterator(folder)) {
-            if (entry.path().extension() != ".ref") continue;
-            auto parsed = ParseReference(ReadFile(entry.path()), entry.path().filename().string());
-            ASSERT_TRUE(parsed.reference.has_value()) << parsed.error;
-            for (const OutputTable& out : parsed.reference->tables) {
-                const charts::ChartTable* table = rv5::FindChartTable(out.name);
-                ASSERT_NE(table, nullptr) << out.name;
-                ++tables;
-                std::string lines;
-                for (const std::string& p : SwingsOf(*parsed.reference, *table)) lines += "\n  " + p;
-                EXPECT_TRUE(lines.empty()) << lines;
+    for (const Configuration& config : kConfigurations) {
+        for (const char* dir : {"v1", "vr", "v2"}) {
+            const fs::path folder = kSourceDir / "charts" / "reference" / "takeoff" / dir / config.folder;
+            if (!fs::is_directory(folder)) continue;
+            for (const auto& entry : fs::directory_iterator(folder)) {
+                if (entry.path().extension() != ".ref") continue;
+                auto parsed = ParseReference(ReadFile(entry.path()), entry.path().filename().string());
+                ASSERT_TRUE(parsed.reference.has_value()) << parsed.error;
+                for (const OutputTable& out : parsed.reference->tables) {
+                    const charts::ChartTable* table = rv5::FindChartTable(out.name);
+                    ASSERT_NE(table, nullptr) << out.name;
+                    ++tables;
+                    std::string lines;
+                    for (const std::string& p : SwingsOf(*parsed.reference, *table, config.antiIce)) {
+                        lines += "\n  " + p;
+                    }
+                    EXPECT_TRUE(lines.empty()) << lines;
+                }
             }
         }
     }
     EXPECT_GT(tables, 0) << "no V-speed reference files found";
 }
 
-// A stated dip (`lowest`): the curve comes down to the value and no lower, over -35 to 55 C.
+// A stated dip (`lowest`): the curve comes down to the value and no lower, over -35 to 55 C
+// (with anti-ice on to +10 C).
 TEST(VSpeedShape, StatedLowestValuesAreReachedAndNotPassed) {
     int statements = 0;
-    for (const char* dir : {"v1", "vr", "v2"}) {
-        const fs::path folder = kSourceDir / "charts" / "reference" / "takeoff" / dir / "flaps0";
-        for (const auto& entry : fs::directory_iterator(folder)) {
-            if (entry.path().extension() != ".ref") continue;
-            auto parsed = ParseReference(ReadFile(entry.path()), entry.path().filename().string());
-            ASSERT_TRUE(parsed.reference.has_value()) << parsed.error;
-            for (const Reference::StatedLowest& low : parsed.reference->lowests) {
-                ++statements;
-                for (const OutputTable& out : parsed.reference->tables) {
-                    const charts::ChartTable* table = rv5::FindChartTable(out.name);
-                    ASSERT_NE(table, nullptr) << out.name;
-                    for (const charts::ChartRow& row : table->rows) {
-                        if (std::find(low.rows.begin(), low.rows.end(), row.altitudeFt) == low.rows.end()) continue;
-                        double lowest = CurveValue(*table, row, low.slot, -35);
-                        for (double t = -35; t <= 55 + 1e-9; t += kStepC) {
-                            lowest = std::min(lowest, CurveValue(*table, row, low.slot, t));
+    for (const Configuration& config : kConfigurations) {
+        const double hotC = config.antiIce ? 10.0 : 55.0;
+        for (const char* dir : {"v1", "vr", "v2"}) {
+            const fs::path folder = kSourceDir / "charts" / "reference" / "takeoff" / dir / config.folder;
+            if (!fs::is_directory(folder)) continue;
+            for (const auto& entry : fs::directory_iterator(folder)) {
+                if (entry.path().extension() != ".ref") continue;
+                auto parsed = ParseReference(ReadFile(entry.path()), entry.path().filename().string());
+                ASSERT_TRUE(parsed.reference.has_value()) << parsed.error;
+                for (const Reference::StatedLowest& low : parsed.reference->lowests) {
+                    ++statements;
+                    for (const OutputTable& out : parsed.reference->tables) {
+                        const charts::ChartTable* table = rv5::FindChartTable(out.name);
+                        ASSERT_NE(table, nullptr) << out.name;
+                        for (const charts::ChartRow& row : table->rows) {
+                            if (std::find(low.rows.begin(), low.rows.end(), row.altitudeFt) == low.rows.end()) {
+                                continue;
+                            }
+                            double lowest = CurveValue(*table, row, low.slot, -35);
+                            for (double t = -35; t <= hotC + 1e-9; t += kStepC) {
+                                lowest = std::min(lowest, CurveValue(*table, row, low.slot, t));
+                            }
+                            EXPECT_NEAR(lowest, low.value, low.tolerance)
+                                << out.name << " row " << row.altitudeFt << " slot " << low.slot
+                                << " (reference line " << low.line << ")";
                         }
-                        EXPECT_NEAR(lowest, low.value, low.tolerance)
-                            << out.name << " row " << row.altitudeFt << " slot " << low.slot << " (reference line "
-                            << low.line << ")";
                     }
                 }
             }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "charts/ChartRegistry.h"
 #include "engine/PanelColors.h"
 #include "engine/TakeoffRun.h"
 #include "tests/engine/TakeoffChartsHeld.h"
@@ -164,9 +165,11 @@ TEST(TakeoffEndToEnd, OtherVerdicts) {
     }
 }
 
-// Counting the unused runway makes the obstacle search read the wet-runway field length. While
-// those charts are not built the case has no answer and must say so, not count the whole
-// runway as unused (which showed 12129 lb against 9242 lb with the option off).
+// Counting the unused runway makes the obstacle search read the wet-runway field length: the
+// runway that length leaves unused lengthens the climb to the obstacle, so the option allows
+// more weight. The case is calm, so the search reads the wet calm chart alone; while it is not
+// built the case has no answer and must say so, not count the whole runway as unused (which
+// showed 12129 lb).
 TEST(TakeoffEndToEnd, UnusedRunwayReadsTheWetFieldLength) {
     Entries obstacle;
     obstacle.temperature = "30";
@@ -177,7 +180,7 @@ TEST(TakeoffEndToEnd, UnusedRunwayReadsTheWetFieldLength) {
     PerformanceCase dryCase;
     dryCase.ObstacleMode = 2;
     if (!testing_charts::TakeoffChartsHeld(dryCase)) GTEST_SKIP() << "a flaps 0 chart is not built yet";
-    const bool wetHeld = testing_charts::TakeoffChartsHeld(dryCase, true);
+    const bool wetHeld = FindChartTable("ChartFieldLengthFlaps0WetCalm") != nullptr;
     struct Case {
         const char* what;
         bool accountUnusedRunway;
@@ -187,14 +190,13 @@ TEST(TakeoffEndToEnd, UnusedRunwayReadsTheWetFieldLength) {
     const Case cases[] = {
         {"option off: the obstacle limits the weight", false, "Obstacle/SID Limited!",
          Line("Max TOW Allowed ........ 9242 (lb)")},
-        // With the wet charts built, this row gets the weight the option really allows.
-        {"option on: the wet field length is not held", true, "Off the Takeoff Chart!", ""},
+        wetHeld ? Case{"option on: the unused runway lets the weight rise, still short of counting the whole "
+                       "runway as unused",
+                       true, "Obstacle/SID Limited!", Line("Max TOW Allowed ....... 10173 (lb)")}
+                : Case{"option on: the wet field length is not held", true, "Off the Takeoff Chart!", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        if (c.accountUnusedRunway) {
-            ASSERT_FALSE(wetHeld) << "the wet charts are built: give this row its real answer";
-        }
         const TakeoffPanelResult r = RunPanel(obstacle, c.accountUnusedRunway);
         EXPECT_EQ(r.verdict, c.verdict) << r.textA << r.textB;
         if (!c.weightLine.empty()) {

@@ -4,10 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "charts/ChartRegistry.h"
+#include "charts/WeightSlots.h"
 #include "tools/chartgen/ChartGaps.h"
 #include "tools/chartgen/Generator.h"
 #include "tools/chartgen/Reference.h"
@@ -64,6 +67,125 @@ TEST(ChartGaps, TheGeneratorHoldsTheStatedGap) {
     ASSERT_EQ(short_.size(), 1u);
     EXPECT_NE(short_[0].find("GapTable row 1000 slot 4 at"), std::string::npos) << short_[0];
     EXPECT_NE(short_[0].find("stated gap at least 1.2"), std::string::npos) << short_[0];
+
+    // A stated exception frees that slot over its temperatures alone.
+    const auto excepted = ParseReference(std::string(kGapFixture) + rowZero +
+                                             "gap-below 1.2 from -45 to 10 ChartApproachGradientCalm\n"
+                                             "gap-unordered 1000 4 from -45 to 10\n",
+                                         "gap.ref");
+    ASSERT_TRUE(excepted.reference.has_value()) << excepted.error;
+    EXPECT_TRUE(CheckChartGaps(*excepted.reference, {&lifted}).empty());
+    const auto elsewhere = ParseReference(std::string(kGapFixture) + rowZero +
+                                              "gap-below 1.2 from -45 to 10 ChartApproachGradientCalm\n"
+                                              "gap-unordered 1000 3,5 from -45 to 10\n",
+                                          "gap.ref");
+    ASSERT_TRUE(elsewhere.reference.has_value()) << elsewhere.error;
+    EXPECT_EQ(CheckChartGaps(*elsewhere.reference, {&lifted}).size(), 1u);
+}
+
+// Eight slots held above a chart of twelve: each slot is compared with the other chart at its
+// own weight (11500 lb lies between that chart's 11600 and 11400 lb slots), in rows it holds.
+constexpr const char* kAboveFixture = R"(chart AboveFixture
+quantity test field length, ft
+slots Takeoff8
+rows 0 1000
+table AboveTable rows 0..1000 dir test
+breakpoints all all: -20 0 20 40
+degree all all all 1
+continuity 0.5
+order all heavier-greater 0 from -35 to 55
+)";
+
+TEST(ChartGaps, AGapAboveIsHeldAtEachSlotsWeightAgainstOtherSlots) {
+    const charts::ChartTable* dry = FindChartTable("ChartFieldLengthFlaps0CalmLow");
+    ASSERT_NE(dry, nullptr);
+    const std::span<const double> mine = charts::SlotWeights(charts::WeightSlotSet::Takeoff8);
+    const std::span<const double> theirs = charts::SlotWeights(dry->slotSet);
+    std::vector<double> slots(theirs.size());
+    auto dryAt = [&](double row, double weight, double t) {
+        EXPECT_TRUE(charts::FillChartSlots(*dry, row, t, slots));
+        return charts::InterpolateOverWeightSlots(theirs, slots, weight);
+    };
+    // Row 0 level above the dry chart everywhere; row 1000 given at 15 C a little above the dry
+    // chart there, so that the level shape it takes from row 0 falls below the dry chart hot.
+    std::string data;
+    for (std::size_t k = 0; k < mine.size(); ++k) {
+        const std::string slot = std::to_string(k + 1);
+        data += "curve 0 " + slot + ": all: " + std::to_string(dryAt(0, mine[k], 55) + 400 - 10.0 * k) + "\n";
+        data += "value 1000 " + slot + " 15 " + std::to_string(std::round(dryAt(1000, mine[k], 15)) + 60) + "\n";
+    }
+    for (const bool held : {false, true}) {
+        const std::string gap = held ? "gap-above 0 from -35 to 55 ChartFieldLengthFlaps0CalmLow\n" : "";
+        const auto parsed = ParseReference(std::string(kAboveFixture) + data + gap, "above.ref");
+        ASSERT_TRUE(parsed.reference.has_value()) << parsed.error;
+        const GenerateResult result = Generate(*parsed.reference);
+        ASSERT_TRUE(result.errors.empty()) << result.errors.front();
+        const charts::ChartTable view = result.tables[0].View();
+        std::vector<double> built(mine.size());
+        double worst = 1e300;
+        for (double t = -35; t <= 55; t += 0.5) {
+            ASSERT_TRUE(charts::FillChartSlots(view, 1000, t, built));
+            for (std::size_t k = 0; k < mine.size(); ++k) worst = std::min(worst, built[k] - dryAt(1000, mine[k], t));
+        }
+        auto withGap = *parsed.reference;
+        if (!held) withGap.chartGaps.push_back(ChartGap{1, 0, -35, 55, {"ChartFieldLengthFlaps0CalmLow"}, 0});
+        const auto problems = CheckChartGaps(withGap, {&view});
+        if (held) {
+            EXPECT_GE(worst, -0.05);
+            EXPECT_TRUE(problems.empty()) << problems.front();
+        } else {
+            EXPECT_LT(worst, -10) << "the fixture should fall below the dry chart without the gap";
+            ASSERT_FALSE(problems.empty());
+            EXPECT_NE(problems[0].find("AboveTable row 1000 slot"), std::string::npos) << problems[0];
+            EXPECT_NE(problems[0].find(" above "), std::string::npos) << problems[0];
+        }
+    }
+}
+
+// A stated exception (gap-unordered) frees its rows, slots and temperatures from the gap: the
+// generator leaves the curves there as it builds them without the gap, and the check passes
+// them; elsewhere the gap still holds.
+TEST(ChartGaps, AStatedExceptionFreesItsStretchFromTheGap) {
+    const charts::ChartTable* dry = FindChartTable("ChartFieldLengthFlaps0CalmLow");
+    ASSERT_NE(dry, nullptr);
+    const std::span<const double> mine = charts::SlotWeights(charts::WeightSlotSet::Takeoff8);
+    const std::span<const double> theirs = charts::SlotWeights(dry->slotSet);
+    std::vector<double> slots(theirs.size());
+    auto dryAt = [&](double row, double weight, double t) {
+        EXPECT_TRUE(charts::FillChartSlots(*dry, row, t, slots));
+        return charts::InterpolateOverWeightSlots(theirs, slots, weight);
+    };
+    std::string data;
+    for (std::size_t k = 0; k < mine.size(); ++k) {
+        const std::string slot = std::to_string(k + 1);
+        data += "curve 0 " + slot + ": all: " + std::to_string(dryAt(0, mine[k], 55) + 400 - 10.0 * k) + "\n";
+        data += "value 1000 " + slot + " 15 " + std::to_string(std::round(dryAt(1000, mine[k], 15)) + 60) + "\n";
+    }
+    const std::string gap = "gap-above 0 from -35 to 55 ChartFieldLengthFlaps0CalmLow\n";
+    auto build = [&](const std::string& extra) {
+        const auto parsed = ParseReference(std::string(kAboveFixture) + data + extra, "above.ref");
+        EXPECT_TRUE(parsed.reference.has_value()) << parsed.error;
+        GenerateResult result = Generate(*parsed.reference);
+        EXPECT_TRUE(result.errors.empty()) << result.errors.front();
+        return std::pair{*parsed.reference, result.tables[0]};
+    };
+    const auto [plainRef, plain] = build("");
+    const auto [freedRef, freed] = build(gap + "gap-unordered 1000 all from -35\n");
+    const charts::ChartTable plainView = plain.View();
+    const charts::ChartTable freedView = freed.View();
+    std::vector<double> a(mine.size()), b(mine.size());
+    for (double t = -35; t <= 55; t += 0.5) {
+        ASSERT_TRUE(charts::FillChartSlots(plainView, 1000, t, a));
+        ASSERT_TRUE(charts::FillChartSlots(freedView, 1000, t, b));
+        for (std::size_t k = 0; k < mine.size(); ++k) EXPECT_NEAR(a[k], b[k], 1e-6) << "slot " << k + 1 << " at " << t;
+    }
+    EXPECT_TRUE(CheckChartGaps(freedRef, {&freedView}).empty());
+
+    // Freeing only row 0 leaves row 1000 held to the gap, and the check names it.
+    const auto [rowZeroRef, unused] = build(gap + "gap-unordered 0 all from -35\n");
+    const auto problems = CheckChartGaps(rowZeroRef, {&plainView});
+    ASSERT_FALSE(problems.empty());
+    EXPECT_NE(problems[0].find("AboveTable row 1000 slot"), std::string::npos) << problems[0];
 }
 
 }  // namespace

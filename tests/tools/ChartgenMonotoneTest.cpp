@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -105,6 +106,64 @@ TEST(ChartgenMonotone, WrittenOutCurvesAreNotRebuilt) {
     BuiltCurve given = Swinging();
     given[2].given = true;
     EXPECT_FALSE(MonotoneRebuild(ref, 0, 3, given, true).has_value());
+}
+
+
+// every-piece: chains of constants and lines (a V-speed chart whose inner pieces are level or
+// straight) are rebuilt too: each constant on a whole knot held to the next node, each line
+// joining its two nodes, the last line reaching a whole knot at the next multiple of 5 C; a
+// piece the data write out stays as written and fixes the nodes at its ends.
+constexpr const char* kChains = R"(chart Chains
+quantity test speed, kt
+slots Takeoff8
+rows 0..1000
+table ChainsTable rows 0..1000 dir test
+breakpoints all all: -20 -10 0 5
+degree all all all 0
+degree all all -10..-9 1
+degree all all 5..6 1
+fit monotone whole-knots every-piece
+)";
+
+BuiltCurve Piecewise(const std::vector<std::pair<double, std::array<double, 2>>>& pieces) {
+    BuiltCurve curve;
+    for (const auto& [start, c] : pieces) curve.push_back({start, {c[0], c[1], 0, 0, 0}, false});
+    return curve;
+}
+
+TEST(ChartgenMonotone, EveryPieceRebuildsConstantsAndLinesOnWholeKnots) {
+    auto parsed = ParseReference(kChains, "chains.ref");
+    ASSERT_TRUE(parsed.reference.has_value()) << parsed.error;
+    const double below = -std::numeric_limits<double>::infinity();
+    // 100.3 | 100.3 from -20 | line to 102.6 from -10 | 102.6 | line rising 0.37 kt/C from 5.
+    const BuiltCurve fitted = Piecewise({{below, {100.3, 0}},
+                                         {-20, {100.3, 0}},
+                                         {-10, {102.6 - 0.23 * 0, 0.23}},
+                                         {0, {102.6, 0}},
+                                         {5, {102.6 - 0.37 * 5, 0.37}}});
+    const auto rebuilt = MonotoneRebuild(*parsed.reference, 0, 3, fitted, true);
+    ASSERT_TRUE(rebuilt.has_value());
+    ASSERT_EQ(rebuilt->size(), fitted.size());
+    EXPECT_NEAR(Value(*rebuilt, -35), 100, 1e-9);
+    EXPECT_NEAR(Value(*rebuilt, -15), 100, 1e-9) << "the level piece holds its node's whole knot";
+    EXPECT_NEAR(Value(*rebuilt, -5), 101.5, 1e-9) << "the line joins 100 kt at -10 C and 103 kt at 0 C";
+    EXPECT_NEAR(Value(*rebuilt, 3), 103, 1e-9);
+    EXPECT_NEAR(Value(*rebuilt, 10), 105, 1e-9) << "the last line reaches a whole knot 5 C on";
+
+    BuiltCurve given = fitted;
+    given[4].c = {103.5, 0.25, 0, 0, 0};  // written out: 103.5 + 0.25 T from 5 C
+    given[4].given = true;
+    const auto kept = MonotoneRebuild(*parsed.reference, 0, 3, given, true);
+    ASSERT_TRUE(kept.has_value());
+    EXPECT_EQ((*kept)[4].c, given[4].c);
+    EXPECT_NEAR(Value(*kept, 3), 104.75, 1e-9) << "the level piece before it ends on its start";
+
+    const BuiltCurve level = Piecewise({{below, {100.4, 0}}});
+    const auto nearest = MonotoneRebuild(*parsed.reference, 0, 3, level, true);
+    const auto up = MonotoneRebuild(*parsed.reference, 0, 3, level, true, 1);
+    ASSERT_TRUE(nearest.has_value() && up.has_value());
+    EXPECT_EQ(Value(*nearest, 0), 100) << "a curve of one constant goes to the nearest whole knot";
+    EXPECT_EQ(Value(*up, 0), 101) << "or to the next one up when asked";
 }
 
 }  // namespace

@@ -5,12 +5,14 @@
 #include <functional>
 #include <iterator>
 #include <limits>
+#include <map>
 #include <optional>
 #include <set>
 #include <sstream>
 
 #include "charts/ChartRegistry.h"
 #include "charts/WeightSlots.h"
+#include "tools/chartgen/ChartGaps.h"
 #include "tools/chartgen/Checks.h"
 #include "tools/chartgen/CurveFit.h"
 #include "tools/chartgen/ShapePreserving.h"
@@ -135,12 +137,12 @@ class ChartBuilder {
             if (held.side != 0) bands_.push_back(held);
         }
         for (const ChartGap& gap : ref_.chartGaps) {
-            Band held{-1, {}, gap.minGap, gap.fromC, gap.toC};
+            Band held{gap.side, {}, gap.minGap, gap.fromC, gap.toC, true};
             for (const std::string& name : gap.tables) {
                 const charts::ChartTable* table = FindChartTable(name);
-                if (table == nullptr || table->slotSet != ref_.slotSet) {
-                    errors.push_back(ref_.path + ": gap-below: the program holds no table " + name +
-                                     " of this chart's weight slots (generate that chart first)");
+                if (table == nullptr) {
+                    errors.push_back(ref_.path + (gap.side < 0 ? ": gap-below" : ": gap-above") +
+                                     ": the program holds no table " + name + " (generate that chart first)");
                     return false;
                 }
                 held.tables.push_back(table);
@@ -149,9 +151,18 @@ class ChartBuilder {
         }
         FindProportionRow();
         CountKnowledge();
-        // 1. Curves written out whole.
+        // 1. Curves written out whole. An off-chart cell is held apart until the end, so that
+        //    no other curve is shaped from it or placed against it.
         for (double row : ref_.rows) {
             for (int s = 1; s <= ref_.slotCount; ++s) {
+                if (ref_.IsOffChart(row, s)) {
+                    if (!FullyGiven(row, s)) {
+                        errors.push_back(Where(row, s) + ": an off-chart cell must be written out whole");
+                        return false;
+                    }
+                    offChart_[{row, s}] = GivenCurve(row, s);
+                    continue;
+                }
                 if (!ref_.rowCopies.count(row) && ref_.SameAs(row, s) == 0 && FullyGiven(row, s))
                     curves_[{row, s}] = GivenCurve(row, s);
             }
@@ -167,8 +178,8 @@ class ChartBuilder {
                 // the lightest are built in weight order below, each against the one before.
                 const bool inner = slot != 1 && slot != ref_.slotCount;
                 if (inner && PairwiseOrder(row)) continue;
-                if (!curves_.count({row, slot}) && !ref_.rowCopies.count(row) && ref_.SameAs(row, slot) == 0 &&
-                    known_[{row, slot}] > 0) {
+                if (!curves_.count({row, slot}) && !ref_.IsOffChart(row, slot) && !ref_.rowCopies.count(row) &&
+                    ref_.SameAs(row, slot) == 0 && known_[{row, slot}] > 0) {
                     rows.push_back(row);
                 }
             }
@@ -186,7 +197,10 @@ class ChartBuilder {
         for (const bool dataLessRows : {false, true}) {
             for (int slot = 1; slot <= ref_.slotCount; ++slot) {
                 for (double row : ref_.rows) {
-                    if (curves_.count({row, slot}) || RowKnowsNothing(row) != dataLessRows) continue;
+                    if (curves_.count({row, slot}) || ref_.IsOffChart(row, slot) ||
+                        RowKnowsNothing(row) != dataLessRows) {
+                        continue;
+                    }
                     if (ref_.SameAs(row, slot) != 0) continue;  // copied from its source below
                     const auto copy = ref_.rowCopies.find(row);
                     const double source = copy == ref_.rowCopies.end() ? row : copy->second;
@@ -282,12 +296,24 @@ class ChartBuilder {
                 }
             }
         }
+        // 7. The off-chart cells, as written.
+        for (const auto& [key, curve] : offChart_) curves_[key] = curve;
         return true;
     }
 
     const std::map<std::pair<double, int>, BuiltCurve>& Curves() const { return curves_; }
 
   private:
+    // A chart this one is held against: a band of its family (the same slot), or a chart of
+    // another configuration (gap-below, gap-above).
+    struct Band {
+        int side;
+        std::vector<const charts::ChartTable*> tables;
+        double gap = 0;  // a stated gap: how far to its side the curve keeps, over [fromC, toC]
+        double fromC = -35, toC = 1e9;
+        bool byWeight = false;  // another configuration's chart, read at each slot's weight
+    };
+
     void CopyRepeatedSlots() {
         for (double row : ref_.rows) {
             for (int s = 1; s <= ref_.slotCount; ++s) {
@@ -362,8 +388,11 @@ class ChartBuilder {
     // the chart's typical value (1 to 4 ft on a field length, 0.01 on a gradient).
     double OrderNudge() const {
         double scale = 0;
-        for (const ReferenceValue& v : ref_.values) scale = std::max(scale, std::abs(v.value));
+        for (const ReferenceValue& v : ref_.values) {
+            if (!ref_.IsOffChart(v.rowFt, v.slot)) scale = std::max(scale, std::abs(v.value));
+        }
         for (const auto& [key, pieces] : ref_.givenPieces) {
+            if (ref_.IsOffChart(key.first, key.second)) continue;
             for (const GivenPiece& p : pieces) scale = std::max(scale, std::abs(p.c[0]));
         }
         return 1e-3 * scale;
@@ -505,9 +534,14 @@ class ChartBuilder {
     }
 
     // The same row and slot of a built band of the family at T, when it holds the row.
-    static std::optional<double> BandValue(const std::vector<const charts::ChartTable*>& tables, double row, int slot,
-                                           double t) {
-        for (const charts::ChartTable* table : tables) {
+    // The band's value at this row, slot and temperature: the same slot of a band of this
+    // family; for a chart of another configuration, its value at this slot's weight.
+    std::optional<double> BandValue(const Band& band, double row, int slot, double t) const {
+        if (band.byWeight) {
+            const double weight = charts::SlotWeights(ref_.slotSet)[static_cast<std::size_t>(slot) - 1];
+            return OtherChartValue(band.tables, row, weight, t);
+        }
+        for (const charts::ChartTable* table : band.tables) {
             const charts::ChartRow* held = charts::FindRow(*table, row);
             if (held == nullptr) continue;
             const charts::SlotCurve& curve = table->curves[held->firstCurve + static_cast<std::size_t>(slot) - 1];
@@ -575,9 +609,9 @@ class ChartBuilder {
         return [this, row, slot, nudge](double t, double value) {
             bool held = false;
             for (const Band& band : bands_) {
-                if (band.gap == 0 && ref_.BandExempt(row, slot, t)) continue;
+                if (band.byWeight ? ref_.GapExempt(row, slot, t) : ref_.BandExempt(row, slot, t)) continue;
                 if (t < band.fromC || t > band.toC) continue;
-                const auto other = BandValue(band.tables, row, slot, t);
+                const auto other = BandValue(band, row, slot, t);
                 if (!other || band.side * (value - *other) >= band.gap + nudge) continue;
                 value = *other + band.side * (band.gap + nudge);
                 held = true;
@@ -597,16 +631,16 @@ class ChartBuilder {
         if (!bandActive_) return found;
         const double wanted = 2 * BandNudge();
         for (const Band& band : bands_) {
-            if (!BandValue(band.tables, row, slot, 0)) continue;
+            if (!BandValue(band, row, slot, 0)) continue;
             const double to = std::min(HotEnd(row), band.toC);
             std::optional<KnownPoint> worst;
             double worstShort = 0;
             for (int n = 0;; ++n) {
                 const double t = std::min(band.fromC + 0.5 * n, to);
-                const double other = *BandValue(band.tables, row, slot, t);
+                const double other = *BandValue(band, row, slot, t);
                 const double lead = band.side * (EvaluateCurve(curve, t) - other) - band.gap;
                 const bool breach =
-                    lead < 0 && !(band.gap == 0 && ref_.BandExempt(row, slot, t)) &&
+                    lead < 0 && !(band.byWeight ? ref_.GapExempt(row, slot, t) : ref_.BandExempt(row, slot, t)) &&
                     std::none_of(fixed.begin(), fixed.end(), [t](const KnownPoint& k) { return k.t == t; });
                 // Where the band's side lies beyond what the weight order leaves, as near as it allows.
                 const double aim = WithinRoom(row, slot, t, other + band.side * (band.gap + wanted));
@@ -652,7 +686,7 @@ class ChartBuilder {
         if (!ref_.shapeBlended) {
             for (double r : ref_.rows) {
                 const auto other = find(r);
-                if (other.second == nullptr || !FullyGiven(r, slot)) continue;
+                if (other.second == nullptr || !FullyGiven(r, slot) || ref_.IsOffChart(r, slot)) continue;
                 const double isa = IsaTemperature(r);
                 const double theirs = at(other, slot, isa);
                 if (theirs != 0) factor = EvaluateCurve(GivenCurve(r, slot), isa) / theirs;
@@ -666,7 +700,7 @@ class ChartBuilder {
             std::map<double, std::pair<double, int>> logs;  // row -> sum of log proportions, count
             for (double r : ref_.rows) {
                 const auto other = find(r);
-                if (other.second == nullptr) continue;
+                if (other.second == nullptr || ref_.IsOffChart(r, slot)) continue;
                 const double isa = IsaTemperature(r);
                 // The curve written out whole, or the written-out piece that serves the row's
                 // standard atmosphere.
@@ -691,9 +725,33 @@ class ChartBuilder {
                 const double theirs = at(other, slot, isa);
                 if (ours && theirs > 0 && *ours > 0) logs[r] = {std::log(*ours / theirs), 1};
             }
+            if (ref_.shiftByWeightValues) {
+                // Values at working weights show the proportion too, through the same weight
+                // interpolation of the other chart; "about" values (a sign, a bound) do not.
+                std::map<double, std::pair<double, int>> shown;
+                for (const ReferenceValue& v : ref_.values) {
+                    if (v.approximate || v.justBelow || logs.count(v.rowFt)) continue;
+                    const auto other = find(v.rowFt);
+                    if (other.second == nullptr) continue;
+                    const double t = v.temperature.Resolve(v.rowFt);
+                    double theirs = 0;
+                    if (v.slot != 0) {
+                        theirs = at(other, v.slot, t);
+                    } else {
+                        std::vector<double> slots(static_cast<std::size_t>(ref_.slotCount));
+                        for (int s = 1; s <= ref_.slotCount; ++s) slots[s - 1] = at(other, s, t);
+                        theirs = charts::InterpolateSlotSet(ref_.slotSet, slots, v.weightLb);
+                    }
+                    if (theirs <= 0 || v.value <= 0) continue;
+                    auto& [sum, count] = shown[v.rowFt];
+                    sum += std::log(v.value / theirs);
+                    ++count;
+                }
+                logs.insert(shown.begin(), shown.end());
+            }
             if (logs.empty()) {
                 for (const ReferenceValue& v : ref_.values) {
-                    if (v.slot == 0) continue;
+                    if (v.slot == 0 || ref_.IsOffChart(v.rowFt, v.slot)) continue;
                     const auto other = find(v.rowFt);
                     if (other.second == nullptr) continue;
                     const double theirs = at(other, v.slot, v.temperature.Resolve(v.rowFt));
@@ -842,6 +900,9 @@ class ChartBuilder {
         const double isa = IsaTemperature(row);
         const std::vector<KnownPoint> anchors = OnPlateausAtTheirStart(points, layout);
         std::vector<KnownPoint> guides = GuidePoints(row, slot, points, ThroughKnownPoints(prior, anchors, isa));
+        const std::vector<KnownPoint> shifted =
+            ShiftedByWeightValues(row, slot, ThroughKnownPoints(prior, anchors, isa), points);
+        guides.insert(guides.end(), shifted.begin(), shifted.end());
         // Fitted, then checked against the built slots of the row and the stated ranges: where
         // it falls out of weight order without a stated exception, or out of range, guide
         // points move it back and it is fitted again.
@@ -931,6 +992,45 @@ class ChartBuilder {
         return derived;
     }
 
+    // With weight-values fitted shifting: a value at a working weight that this curve does not
+    // complete still says how far the row lies from its shapes at that temperature. The
+    // curve is guided to its own shape moved by that much: the stated value less what the
+    // weight interpolation gives over the curves as built (those not built yet as shaped).
+    // Of the values at one temperature, the one nearest in weight to this slot counts.
+    std::vector<KnownPoint> ShiftedByWeightValues(double row, int slot, const Shape& own,
+                                                  const std::vector<KnownPoint>& points) const {
+        std::vector<KnownPoint> guides;
+        if (!ref_.shiftByWeightValues) return guides;
+        const auto weights = charts::SlotWeights(ref_.slotSet);
+        const double slotWeight = weights[static_cast<std::size_t>(slot) - 1];
+        std::map<double, std::pair<double, double>> nearest;  // temperature -> weight distance, shift
+        for (const ReferenceValue& v : ref_.values) {
+            if (v.rowFt != row || v.slot != 0 || v.approximate || v.justBelow) continue;
+            const double t = v.temperature.Resolve(row);
+            if (std::any_of(points.begin(), points.end(), [t](const KnownPoint& k) { return k.t == t; })) continue;
+            std::vector<double> values(weights.size());
+            bool complete = true;
+            for (int s = 1; s <= ref_.slotCount && complete; ++s) {
+                if (s == slot) {
+                    values[s - 1] = own(t);
+                } else if (const BuiltCurve* c = Built(row, s)) {
+                    values[s - 1] = EvaluateCurve(*c, t);
+                } else if (const Shape shape = Prior(row, s)) {
+                    values[s - 1] = shape(t);
+                } else {
+                    complete = false;
+                }
+            }
+            if (!complete) continue;
+            const double shift = v.value - charts::InterpolateSlotSet(ref_.slotSet, values, v.weightLb);
+            const double distance = std::abs(v.weightLb - slotWeight);
+            const auto it = nearest.find(t);
+            if (it == nearest.end() || distance < it->second.first) nearest[t] = {distance, shift};
+        }
+        for (const auto& [t, found] : nearest) guides.push_back({t, own(t) + found.second});
+        return guides;
+    }
+
     // Where a fitted curve gives less than the same slot of the row below it, or more than
     // that of the row above, against a stated row order: the value it should have, one point
     // per neighbouring row and stretch, at the worst temperature (as for the weight order).
@@ -958,8 +1058,9 @@ class ChartBuilder {
                 const double t = std::min(from + 0.5 * n, to);
                 const double ov = EvaluateCurve(*p.other, t);
                 const double lead = sign * (EvaluateCurve(curve, t) - ov);
-                const bool breach = lead < rule->margin && std::none_of(fixed.begin(), fixed.end(),
-                                                                        [t](const KnownPoint& k) { return k.t == t; });
+                const bool breach = lead < rule->margin && !ref_.RowOrderExempt(p.lowerRow, slot, t) &&
+                                    std::none_of(fixed.begin(), fixed.end(),
+                                                 [t](const KnownPoint& k) { return k.t == t; });
                 if (breach && wanted - lead > worstShort) {
                     worstShort = wanted - lead;
                     worst = KnownPoint{t, ov + sign * wanted};
@@ -1136,15 +1237,10 @@ class ChartBuilder {
     const Reference& ref_;
     std::vector<const charts::ChartTable*> shapeTables_;  // shape-from
     // band-against: the built bands of the family, each with the side this chart keeps to.
-    struct Band {
-        int side;
-        std::vector<const charts::ChartTable*> tables;
-        double gap = 0;  // gap-below: how far to its side the curve keeps, over [fromC, toC]
-        double fromC = -35, toC = 1e9;
-    };
     std::vector<Band> bands_;
     bool bandActive_ = false;  // curves are held to their side of the band
     std::map<std::pair<double, int>, BuiltCurve> curves_;
+    std::map<std::pair<double, int>, BuiltCurve> offChart_;  // held apart until the end
     std::map<std::pair<double, int>, int> known_;
     std::map<int, double> proportion_;
 };
@@ -1225,14 +1321,122 @@ std::optional<double> SlotValueForWeightValue(charts::WeightSlotSet set, double 
     return rest / own;
 }
 
+namespace {
+
+// The curves (row and slot) of built tables that leave the family's order against a built band
+// they are held against, over the temperatures a row admits, outside the stated exceptions.
+std::size_t BandBreachCount(const Reference& ref, const std::vector<BuiltTable>& tables) {
+    std::set<std::pair<double, int>> breaching;
+    for (const BandNeighbour& band : ref.bandNeighbours) {
+        const int side = ref.BandSide(band);
+        if (side == 0) continue;
+        for (const BuiltTable& built : tables) {
+            const charts::ChartTable mine = built.View();
+            for (const charts::ChartRow& row : mine.rows) {
+                const charts::ChartTable* other = nullptr;
+                for (const std::string& name : band.tables) {
+                    const charts::ChartTable* t = rv5::FindChartTable(name);
+                    if (t != nullptr && charts::FindRow(*t, row.altitudeFt) != nullptr) other = t;
+                }
+                if (other == nullptr || other->slotSet != mine.slotSet) continue;
+                const std::size_t n = charts::SlotWeights(mine.slotSet).size();
+                std::vector<double> here(n), there(n);
+                for (double t = -35; t <= HotEnd(row.altitudeFt); t += 1) {
+                    charts::FillChartSlots(mine, row.altitudeFt, t, here);
+                    charts::FillChartSlots(*other, row.altitudeFt, t, there);
+                    for (std::size_t k = 0; k < n; ++k) {
+                        const int slot = static_cast<int>(k) + 1;
+                        if (side * (here[k] - there[k]) >= -1e-9 || ref.BandExempt(row.altitudeFt, slot, t)) continue;
+                        breaching.insert({row.altitudeFt, slot});
+                    }
+                }
+            }
+        }
+    }
+    return breaching.size();
+}
+
+// How far the tables lie on the wrong side of the bands of their family they are held against
+// (band-against, outside stated exceptions) and of the charts of other configurations
+// (gap-below, gap-above, outside gap-unordered), summed over a 0.5 C grid of every temperature
+// a row is read at: a curve rebuilt for its shape may not leave them further.
+double SideShortfall(const Reference& ref, const std::vector<BuiltTable>& tables) {
+    double shortfall = 0;
+    std::vector<charts::ChartTable> views;
+    for (const BuiltTable& t : tables) views.push_back(t.View());
+    for (const charts::ChartTable& view : views) {
+        for (const charts::ChartRow& row : view.rows) {
+            const double r = row.altitudeFt;
+            for (int slot = 1; slot <= ref.slotCount; ++slot) {
+                if (ref.IsOffChart(r, slot)) continue;
+                const charts::SlotCurve& curve = view.curves[row.firstCurve + static_cast<std::size_t>(slot) - 1];
+                auto mine = [&](double t) { return charts::EvaluatePiece(charts::SelectPiece(view, curve, t), t); };
+                for (const BandNeighbour& band : ref.bandNeighbours) {
+                    const int side = ref.BandSide(band);
+                    if (side == 0) continue;
+                    for (const std::string& name : band.tables) {
+                        const charts::ChartTable* other = FindChartTable(name);
+                        const charts::ChartRow* held = other ? charts::FindRow(*other, r) : nullptr;
+                        if (held == nullptr || other->slotSet != ref.slotSet) continue;
+                        const charts::SlotCurve& theirs =
+                            other->curves[held->firstCurve + static_cast<std::size_t>(slot) - 1];
+                        for (double t = -35; t <= HotEnd(r) + 1e-9; t += 0.5) {
+                            if (ref.BandExempt(r, slot, t)) continue;
+                            const double lead =
+                                side * (mine(t) - charts::EvaluatePiece(charts::SelectPiece(*other, theirs, t), t));
+                            if (lead < 0) shortfall -= lead;
+                        }
+                        break;
+                    }
+                }
+                for (const ChartGap& gap : ref.chartGaps) {
+                    std::vector<const charts::ChartTable*> others;
+                    for (const std::string& name : gap.tables) {
+                        if (const charts::ChartTable* t = FindChartTable(name)) others.push_back(t);
+                    }
+                    const double weight = charts::SlotWeights(ref.slotSet)[static_cast<std::size_t>(slot) - 1];
+                    for (double t = gap.fromC; t <= gap.toC + 1e-9; t += 0.5) {
+                        if (ref.GapExempt(r, slot, t)) continue;
+                        const std::optional<double> other = OtherChartValue(others, r, weight, t);
+                        if (!other) break;
+                        const double lead = gap.side * (mine(t) - *other) - gap.minGap;
+                        if (lead < 0) shortfall -= lead;
+                    }
+                }
+            }
+        }
+    }
+    return shortfall;
+}
+
+}  // namespace
+
 GenerateResult Generate(const Reference& ref) {
     GenerateResult result;
     ChartBuilder builder(ref);
     if (!builder.Build(result.errors)) return result;
     CurveMap curves = builder.Curves();
     if (ref.fitMonotone) {
-        curves = RebuildShapePreserving(ref, std::move(curves), [&ref](const CurveMap& trial) {
-            return CheckAll(ref, MakeTables(ref, trial, 0)).empty();
+        // A rebuilt curve is kept when the table still meets everything; with every-piece, when
+        // it leaves no more problems than there were (the fitted curves of a chart may still
+        // miss a weight order by a hair that the rebuilt ones keep).
+        // The curves out of the family's order against a built band count as problems too.
+        const auto count = [&ref](const CurveMap& trial) {
+            const auto tables = MakeTables(ref, trial, 0);
+            return CheckAll(ref, tables).size() + BandBreachCount(ref, tables);
+        };
+        std::size_t allowed = ref.fitEveryPiece ? count(curves) : 0;
+        // Nor may a rebuilt curve leave the table further on the wrong side of its bands and gaps.
+        const double shortfall = SideShortfall(ref, MakeTables(ref, curves, 0));
+        curves = RebuildShapePreserving(ref, std::move(curves), [&ref, &allowed, &count, shortfall](const CurveMap& trial) {
+            if (!ref.fitEveryPiece) {
+                const auto tables = MakeTables(ref, trial, 0);
+                return CheckAll(ref, tables).empty() && SideShortfall(ref, tables) <= shortfall + 1e-6;
+            }
+            const std::size_t problems = count(trial);
+            if (problems > allowed) return false;
+            allowed = problems;
+            return true;
         });
     }
     // Fitted coefficients are kept to 8 significant digits, as the chart data write theirs,

@@ -326,6 +326,20 @@ bool Reference::BandExempt(double rowFt, int slot, double temperatureC) const {
     });
 }
 
+bool Reference::GapExempt(double rowFt, int slot, double temperatureC) const {
+    return std::any_of(gapExceptions.begin(), gapExceptions.end(), [&](const BandException& e) {
+        return Contains(e.rows, rowFt) && std::find(e.slots.begin(), e.slots.end(), slot) != e.slots.end() &&
+               temperatureC >= e.fromC && temperatureC <= e.toC;
+    });
+}
+
+bool Reference::RowOrderExempt(double lowerRowFt, int slot, double temperatureC) const {
+    return std::any_of(rowExceptions.begin(), rowExceptions.end(), [&](const BandException& e) {
+        return Contains(e.rows, lowerRowFt) && std::find(e.slots.begin(), e.slots.end(), slot) != e.slots.end() &&
+               temperatureC >= e.fromC && temperatureC <= e.toC;
+    });
+}
+
 int Reference::SameAs(double rowFt, int slot) const {
     int source = 0;
     for (const SameRule& rule : sameRules) {
@@ -800,6 +814,8 @@ class Parser {
         return true;
     }
 
+    // band-unordered|gap-unordered ROWS SLOTS from T [to T]: these rows and slots may lie on the
+    // wrong side of the next band of the family (of the charts of the stated gaps) over the span.
     bool ParseBandUnordered(const Line& line) {
         const std::vector<std::string>& words = line.words;
         if (!NeedRowsAndSlots()) return false;
@@ -811,7 +827,24 @@ class Parser {
             return false;
         }
         if (words.size() == 7 && (words[5] != "to" || !Number(words[6], e.toC, "a temperature"))) return Usage();
-        ref_.bandExceptions.push_back(e);
+        (words[0] == "gap-unordered"   ? ref_.gapExceptions
+         : words[0] == "row-unordered" ? ref_.rowExceptions
+                                       : ref_.bandExceptions)
+            .push_back(e);
+        return true;
+    }
+
+    bool ParseOffChart(const Line& line) {
+        const std::vector<std::string>& words = line.words;
+        // off-chart ROWS SLOTS
+        if (!NeedRowsAndSlots()) return false;
+        if (words.size() != 3) return Usage();
+        std::vector<double> rows;
+        std::vector<int> slots;
+        if (!RowSelector(words[1], rows) || !SlotSelector(words[2], slots)) return false;
+        for (double r : rows) {
+            for (int s : slots) ref_.offChart.insert({r, s});
+        }
         return true;
     }
 
@@ -866,12 +899,14 @@ class Parser {
         return true;
     }
 
-    bool ParseGapBelow(const Line& line) {
+    bool ParseGap(const Line& line) {
         const std::vector<std::string>& words = line.words;
-        // gap-below MIN from T to T TABLE...: every slot at least MIN below that chart's
+        // gap-below|gap-above MIN from T to T TABLE...: every slot at least MIN below (above)
+        // that chart at its row and weight.
         if (words.size() < 7 || words[2] != "from" || words[4] != "to") return Usage();
         ChartGap gap;
         gap.line = line_;
+        gap.side = words[0] == "gap-above" ? 1 : -1;
         if (!Number(words[1], gap.minGap, "a gap") || !Number(words[3], gap.fromC, "a temperature") ||
             !Number(words[5], gap.toC, "a temperature")) {
             return false;
@@ -1233,11 +1268,19 @@ class Parser {
 
     bool ParseFit(const Line& line) {
         const std::vector<std::string>& words = line.words;
-        // fit monotone [whole-knots]: shape-preserving curves between the breakpoints
-        if (words.size() < 2 || words.size() > 3 || words[1] != "monotone") return Usage();
-        if (words.size() == 3 && words[2] != "whole-knots") return Usage();
+        // fit monotone [whole-knots] [every-piece]: shape-preserving curves between the
+        // breakpoints; every-piece: also curves with constant and straight inner pieces
+        if (words.size() < 2 || words.size() > 4 || words[1] != "monotone") return Usage();
+        for (std::size_t i = 2; i < words.size(); ++i) {
+            if (words[i] == "whole-knots" && i == 2) {
+                ref_.fitWholeKnots = true;
+            } else if (words[i] == "every-piece" && i + 1 == words.size()) {
+                ref_.fitEveryPiece = true;
+            } else {
+                return Usage();
+            }
+        }
         ref_.fitMonotone = true;
-        ref_.fitWholeKnots = words.size() == 3;
         return true;
     }
 
@@ -1259,9 +1302,12 @@ class Parser {
 
     bool ParseWeightValues(const Line& line) {
         const std::vector<std::string>& words = line.words;
-        // weight-values fitted: values at a working weight off the slot weights are fitted
-        if (words.size() != 2 || words[1] != "fitted") return Usage();
+        // weight-values fitted [shifting]: values at a working weight off the slot weights are
+        // fitted (and, shifting, guide the other curves of their row too)
+        if (words.size() < 2 || words.size() > 3 || words[1] != "fitted") return Usage();
+        if (words.size() == 3 && words[2] != "shifting") return Usage();
         ref_.fitWeightValues = true;
+        ref_.shiftByWeightValues = words.size() == 3;
         return true;
     }
 
@@ -1662,8 +1708,15 @@ const Parser::Keyword Parser::kKeywords[] = {
     {"band-against", "KT [shape] TABLE... (the built band of the family at KT headwind, its tables)",
      &Parser::ParseBandAgainst},
     {"band-unordered", "ROWS SLOTS from T [to T]", &Parser::ParseBandUnordered},
-    {"gap-below", "MIN from T to T TABLE... (at least MIN below that chart's same row and slot)",
-     &Parser::ParseGapBelow},
+    {"row-unordered", "ROWS SLOTS from T [to T] (against the row above, out of the stated row order)",
+     &Parser::ParseBandUnordered},
+    {"gap-unordered", "ROWS SLOTS from T [to T] (on the wrong side of a stated gap, as the data give it)",
+     &Parser::ParseBandUnordered},
+    {"off-chart", "ROWS SLOTS (curves written out whole that encode off the chart)", &Parser::ParseOffChart},
+    {"gap-below", "MIN from T to T TABLE... (at least MIN below that chart at the same row and weight)",
+     &Parser::ParseGap},
+    {"gap-above", "MIN from T to T TABLE... (at least MIN above that chart at the same row and weight)",
+     &Parser::ParseGap},
     {"range", "ROWS MIN MAX [from T] [to T|last]", &Parser::ParseRange},
     {"pieces", "TABLE N", &Parser::ParsePieceCount},
     // Shaping: how the generator fills what the data leave open.
@@ -1672,8 +1725,8 @@ const Parser::Keyword Parser::kKeywords[] = {
     {"pinned-last", "anchored", &Parser::ParsePinnedLast},
     {"shape-from", "TABLE... [blended]", &Parser::ParseShapeFrom},
     {"weight-proportional", "no", &Parser::ParseWeightProportional},
-    {"weight-values", "fitted", &Parser::ParseWeightValues},
-    {"fit", "monotone [whole-knots]", &Parser::ParseFit},
+    {"weight-values", "fitted [shifting]", &Parser::ParseWeightValues},
+    {"fit", "monotone [whole-knots] [every-piece]", &Parser::ParseFit},
     {"lowest", "ROWS SLOT VALUE (the curve's lowest value over -35 to 55 C)", &Parser::ParseLowest},
 };
 

@@ -87,11 +87,21 @@ void TurnAtMostOnce(std::vector<double>& y, std::size_t from, std::size_t to, st
 }  // namespace
 
 std::optional<BuiltCurve> MonotoneRebuild(const Reference& ref, double row, int slot, const BuiltCurve& fitted,
-                                          bool wholeKnots) {
+                                          bool wholeKnots, int roundTowards) {
     const std::size_t n = fitted.size();
-    if (n < 3) return std::nullopt;
+    const bool everyPiece = ref.fitEveryPiece;
+    // every-piece: a curve of one constant is that constant on a whole knot.
+    if (everyPiece && wholeKnots && n == 1 && !fitted.front().given &&
+        std::all_of(fitted.front().c.begin() + 1, fitted.front().c.end(), [](double c) { return c == 0; })) {
+        BuiltCurve out = fitted;
+        const double c = fitted.front().c[0];
+        out.front().c[0] = roundTowards > 0 ? std::ceil(c - 1e-9)
+                                            : (roundTowards < 0 ? std::floor(c + 1e-9) : std::floor(c + 0.5));
+        return out;
+    }
+    if (n < (everyPiece ? 2u : 3u)) return std::nullopt;
     for (const BuiltPiece& p : fitted) {
-        if (p.given) return std::nullopt;
+        if (p.given && !everyPiece) return std::nullopt;
     }
     for (const SamePolynomial& s : ref.samePolynomials) {
         if (s.rowFt == row && s.slot == slot) return std::nullopt;
@@ -105,11 +115,13 @@ std::optional<BuiltCurve> MonotoneRebuild(const Reference& ref, double row, int 
     const CurveLayout layout = LayoutCurve(ref, row, slot, 55);
     if (layout.pieces.size() != n) return std::nullopt;
     for (std::size_t k = 1; k + 1 < n; ++k) {
-        if (layout.pieces[k].degree < 2) return std::nullopt;
+        if (layout.pieces[k].degree < 2 && !everyPiece) return std::nullopt;
     }
+    // Inner constants (every-piece): the node where one starts holds its value to the next.
+    const auto level = [&layout](std::size_t node) { return layout.pieces[node + 1].degree == 0; };
     const int firstDegree = layout.pieces.front().degree;
     const int lastDegree = layout.pieces.back().degree;
-    if (firstDegree > 1 || lastDegree > 1) return std::nullopt;
+    if ((firstDegree > 1 && !fitted.front().given) || (lastDegree > 1 && !fitted.back().given)) return std::nullopt;
 
     // Nodes: the breakpoints, with the fitted value there (from the piece that starts there).
     std::vector<double> b, v;
@@ -156,6 +168,58 @@ std::optional<BuiltCurve> MonotoneRebuild(const Reference& ref, double row, int 
             pinned.back() = true;
         }
     }
+    // A stated step at a breakpoint: the piece below ends that much off the node.
+    std::vector<double> step(m, 0.0);
+    for (const StatedStep& s : ref.steps) {
+        if (s.rowFt != row || s.slot != slot) continue;
+        const auto at = std::find(b.begin(), b.end(), s.atC);
+        if (at == b.end()) return std::nullopt;
+        step[static_cast<std::size_t>(at - b.begin())] = s.size;
+    }
+    // every-piece: a given piece stays as the data write it and fixes the nodes at its ends
+    // (the node it starts at first, then the one it ends at, less a stated step there).
+    for (std::size_t k = 0; k < n; ++k) {
+        if (!fitted[k].given || k == 0) continue;
+        v[k - 1] = Evaluate(fitted[k].c, b[k - 1]);
+        pinned[k - 1] = true;
+    }
+    for (std::size_t k = 0; k + 1 < n; ++k) {
+        if (!fitted[k].given || pinned[k]) continue;
+        v[k] = Evaluate(fitted[k].c, b[k]) + step[k];
+        pinned[k] = true;
+    }
+    // A value inside an inner constant fixes the node it starts at.
+    for (const Point& p : inner) {
+        for (std::size_t k = 0; k + 1 < m; ++k) {
+            if (everyPiece && level(k) && p.t > b[k] && p.t < b[k + 1]) {
+                v[k] = p.value;
+                pinned[k] = true;
+            }
+        }
+    }
+    // The nodes joined by inner constants take one value (less the stated steps), from a pinned
+    // node of theirs if any, else from the first of them.
+    const auto holdLevels = [&]() {
+        if (!everyPiece) return;
+        for (std::size_t i = 0; i < m;) {
+            std::size_t j = i;
+            while (j + 1 < m && level(j)) ++j;
+            std::vector<double> offset(j - i + 1, 0.0);
+            for (std::size_t q = i + 1; q <= j; ++q) offset[q - i] = offset[q - i - 1] + step[q];
+            double base = v[i];
+            for (std::size_t q = i; q <= j; ++q) {
+                if (pinned[q]) {
+                    base = v[q] - offset[q - i];
+                    break;
+                }
+            }
+            for (std::size_t q = i; q <= j; ++q) {
+                if (!pinned[q]) v[q] = base + offset[q - i];
+            }
+            i = j + 1;
+        }
+    };
+    holdLevels();
     // Between two known values the nodes turn at most once (the fit's own swings go).
     {
         std::vector<std::pair<double, double>> known;  // temperature, value
@@ -182,11 +246,15 @@ std::optional<BuiltCurve> MonotoneRebuild(const Reference& ref, double row, int 
             }
         }
     }
+    holdLevels();
     if (wholeKnots) {
         for (std::size_t i = 0; i < m; ++i) {
-            if (!pinned[i]) v[i] = std::floor(v[i] + 0.5);
+            if (pinned[i]) continue;
+            v[i] = roundTowards > 0 ? std::ceil(v[i] - 1e-9)
+                                    : (roundTowards < 0 ? std::floor(v[i] + 1e-9) : std::floor(v[i] + 0.5));
         }
     }
+    holdLevels();
     // A stated lowest value: no node below it, and the lowest free node on it (one with no
     // value inside the pieces on either side, which would make the piece turn a second time).
     for (const Reference::StatedLowest& low : ref.lowests) {
@@ -202,6 +270,7 @@ std::optional<BuiltCurve> MonotoneRebuild(const Reference& ref, double row, int 
         }
         if (lowestFree < m) v[lowestFree] = low.value;
     }
+    holdLevels();
     // An outer line through its farthest value.
     if (firstDegree == 1 && !first.empty()) {
         const Point& p = *std::min_element(first.begin(), first.end(), [](auto& x, auto& y) { return x.t < y.t; });
@@ -210,15 +279,6 @@ std::optional<BuiltCurve> MonotoneRebuild(const Reference& ref, double row, int 
     if (lastDegree == 1 && !last.empty()) {
         const Point& p = *std::max_element(last.begin(), last.end(), [](auto& x, auto& y) { return x.t < y.t; });
         lastSlope = (p.value - v.back()) / (p.t - b.back());
-    }
-
-    // A stated step at a breakpoint: the piece below ends that much off the node.
-    std::vector<double> step(m, 0.0);
-    for (const StatedStep& s : ref.steps) {
-        if (s.rowFt != row || s.slot != slot) continue;
-        const auto at = std::find(b.begin(), b.end(), s.atC);
-        if (at == b.end()) return std::nullopt;
-        step[static_cast<std::size_t>(at - b.begin())] = s.size;
     }
 
     std::vector<double> h(m - 1), secant(m - 1);
@@ -233,6 +293,20 @@ std::optional<BuiltCurve> MonotoneRebuild(const Reference& ref, double row, int 
     const auto lastMove = std::find_if(secant.rbegin(), secant.rend(), [](double x) { return x != 0; });
     if (first.empty() && firstMove != secant.end() && !SameSign(firstSlope, *firstMove)) firstSlope = 0;
     if (last.empty() && lastMove != secant.rend() && !SameSign(lastSlope, *lastMove)) lastSlope = 0;
+    // every-piece with whole knots: an outer line no value holds reaches a whole knot at the
+    // next multiple of 5 C beyond its breakpoint.
+    if (everyPiece && wholeKnots) {
+        if (firstDegree == 1 && first.empty()) {
+            const double at = std::ceil(b.front() / 5 - 1) * 5;
+            const double whole = std::floor(v.front() - firstSlope * (b.front() - at) + 0.5);
+            firstSlope = (v.front() - whole) / (b.front() - at);
+        }
+        if (lastDegree == 1 && last.empty()) {
+            const double at = std::floor(b.back() / 5 + 1) * 5;
+            const double whole = std::floor(v.back() + lastSlope * (at - b.back()) + 0.5);
+            lastSlope = (whole - v.back()) / (at - b.back());
+        }
+    }
     // Slopes at the nodes: zero where the secants change sign or one is level, else their
     // weighted harmonic mean, which keeps each cubic within its two end values.
     std::vector<double> d(m, 0.0);
@@ -241,14 +315,18 @@ std::optional<BuiltCurve> MonotoneRebuild(const Reference& ref, double row, int 
         const double w1 = 2 * h[k] + h[k - 1], w2 = h[k] + 2 * h[k - 1];
         d[k] = (w1 + w2) / (w1 / secant[k - 1] + w2 / secant[k]);
     }
-    d.front() = LimitedSlope(firstSlope, secant.front(), 3);
-    d.back() = LimitedSlope(lastSlope, secant.back(), 3);
+    if (m > 1) {
+        d.front() = LimitedSlope(firstSlope, secant.front(), 3);
+        d.back() = LimitedSlope(lastSlope, secant.back(), 3);
+    }
 
     BuiltCurve out;
     BuiltPiece firstPiece = fitted.front();
-    firstPiece.c = {};
-    firstPiece.c[1] = firstSlope;
-    firstPiece.c[0] = v.front() - firstSlope * b.front();
+    if (!firstPiece.given) {
+        firstPiece.c = {};
+        firstPiece.c[1] = firstSlope;
+        firstPiece.c[0] = v.front() - firstSlope * b.front();
+    }
     out.push_back(firstPiece);
     for (std::size_t k = 0; k + 1 < m; ++k) {
         // In x = (T - b_k) / h_k: a cubic Hermite, or a quadratic leaving with the node's
@@ -257,8 +335,23 @@ std::optional<BuiltCurve> MonotoneRebuild(const Reference& ref, double row, int 
         // values the data give inside it.
         const double hk = h[k];
         const double end = v[k + 1] - step[k + 1];
-        const bool cubic = layout.pieces[k + 1].degree >= 3;
+        if (fitted[k + 1].given) {
+            out.push_back(fitted[k + 1]);
+            continue;
+        }
+        const int degree = layout.pieces[k + 1].degree;
+        const bool cubic = degree >= 3;
         std::vector<double> a(4, 0.0);
+        if (degree < 2) {
+            // every-piece: a constant holds its node's value, a line joins its two nodes; a
+            // value inside a line is left to the checks.
+            a = {v[k], degree == 0 ? 0.0 : end - v[k], 0, 0};
+            BuiltPiece p;
+            p.startC = b[k];
+            p.c = ToPowersOfT(a, b[k], hk);
+            out.push_back(p);
+            continue;
+        }
         if (cubic) {
             a = {v[k], hk * d[k], -3 * v[k] - 2 * hk * d[k] + 3 * end - hk * d[k + 1],
                  2 * v[k] + hk * d[k] - 2 * end + hk * d[k + 1]};
@@ -294,9 +387,11 @@ std::optional<BuiltCurve> MonotoneRebuild(const Reference& ref, double row, int 
         out.push_back(p);
     }
     BuiltPiece lastPiece = fitted.back();
-    lastPiece.c = {};
-    lastPiece.c[1] = lastSlope;
-    lastPiece.c[0] = v.back() - lastSlope * b.back();
+    if (!lastPiece.given) {
+        lastPiece.c = {};
+        lastPiece.c[1] = lastSlope;
+        lastPiece.c[0] = v.back() - lastSlope * b.back();
+    }
     out.push_back(lastPiece);
     return out;
 }
@@ -306,21 +401,34 @@ CurveMap RebuildShapePreserving(const Reference& ref, CurveMap curves,
     std::vector<std::pair<double, int>> waiting;
     for (const auto& [key, curve] : curves) waiting.push_back(key);
     // Twice: a curve held back by a neighbour's swing may pass once the neighbour is rebuilt.
-    for (int pass = 0; pass < 2; ++pass) {
+    // With every-piece, on whole knots only as long as that lets further curves pass, then once
+    // more off them.
+    const int passes = ref.fitEveryPiece ? 8 : 2;
+    for (int pass = 0; pass < passes; ++pass) {
+        const bool lastPass = pass + 1 == passes;
         std::vector<std::pair<double, int>> refused;
         for (const auto& key : waiting) {
             const BuiltCurve fitted = curves.at(key);
-            std::vector<bool> tries = {ref.fitWholeKnots};
-            if (ref.fitWholeKnots) tries.push_back(false);  // off whole knots when they cannot be held
-            for (bool wholeKnots : tries) {
-                const auto rebuilt = MonotoneRebuild(ref, key.first, key.second, fitted, wholeKnots);
+            // (whole knots, rounding): to the nearest whole knots; with every-piece then up and
+            // down when the nearest leave a neighbour no room.
+            std::vector<std::pair<bool, int>> tries = {{ref.fitWholeKnots, 0}};
+            if (ref.fitWholeKnots && ref.fitEveryPiece) {
+                tries.push_back({true, 1});
+                tries.push_back({true, -1});
+            }
+            // Off whole knots when they cannot be held (with every-piece only once every curve
+            // has had its chance on whole knots, so that a neighbour's leaves room for it).
+            if (ref.fitWholeKnots && (lastPass || !ref.fitEveryPiece)) tries.push_back({false, 0});
+            for (std::size_t i = 0; i < tries.size(); ++i) {
+                const auto rebuilt = MonotoneRebuild(ref, key.first, key.second, fitted, tries[i].first, tries[i].second);
                 if (!rebuilt) break;
                 curves[key] = *rebuilt;
                 if (acceptable(curves)) break;
                 curves[key] = fitted;
-                if (wholeKnots == tries.back()) refused.push_back(key);
+                if (i + 1 == tries.size()) refused.push_back(key);
             }
         }
+        if (ref.fitEveryPiece && !lastPass && refused.size() == waiting.size()) pass = passes - 2;
         waiting = std::move(refused);
     }
     return curves;

@@ -25,8 +25,9 @@ using CurveMap = std::map<std::pair<double, int>, BuiltCurve>;
 // The monotone rebuild of one curve, or nothing when the curve cannot be rebuilt this way
 // (a given piece, a stated step or same-polynomial rule, an inner piece of degree below 3,
 // fewer than three pieces).
+// roundTowards (with whole knots): 0 rounds the nodes to the nearest whole knot, +1 up, -1 down.
 std::optional<BuiltCurve> MonotoneRebuild(const Reference& ref, double row, int slot, const BuiltCurve& fitted,
-                                          bool wholeKnots);
+                                          bool wholeKnots, int roundTowards = 0);
 
 // Rebuilds the curves one at a time, each kept when acceptable(curves with it) holds.
 CurveMap RebuildShapePreserving(const Reference& ref, CurveMap curves,

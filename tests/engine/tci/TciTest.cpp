@@ -216,6 +216,31 @@ TEST(Tci, AConfigurationWithoutTablesEndsTheCaseOffTheChart) {
     EXPECT_EQ(s.performanceCase.OffChart, -1);
 }
 
+// Flaps 0 with anti-ice on, while its TCI tables are not all held: the driver and the row
+// selector leave no number, never the increment an earlier row or case left.
+TEST(Tci, Flaps0AntiIceWithoutItsTablesLeavesNoIncrement) {
+    const TciColumnTables tables = FindTciColumnTables("ChartTciFlaps0AntiIce");
+    if (std::all_of(tables.begin(), tables.end(), [](const charts::ChartTable* t) { return t != nullptr; })) {
+        GTEST_SKIP() << "the flaps-0 anti-ice-on TCI tables are held";
+    }
+    for (const bool driver : {true, false}) {
+        SCOPED_TRACE(driver ? "driver" : "row selector");
+        ProgramState s;
+        s.performanceCase.PressureAltitude = 2000;
+        s.performanceCase.WorkingWeight = 11000;
+        s.takeoffResults.Tci = 1700;
+        s.chartWorkspace.ChartResult = 1700;
+        if (driver) {
+            CalcTciFlaps0AntiIce(s);
+            EXPECT_EQ(s.performanceCase.OffChart, -1);
+        } else {
+            SelectTciRowFlaps0AntiIce(s, 2000);
+        }
+        EXPECT_TRUE(std::isnan(s.takeoffResults.Tci)) << s.takeoffResults.Tci;
+        EXPECT_TRUE(std::isnan(s.chartWorkspace.ChartResult)) << s.chartWorkspace.ChartResult;
+    }
+}
+
 // The flaps-15 drivers and row selectors over the registry. A configuration whose four wind
 // columns are not all held runs no row: whatever an earlier row or case left in the TCI, the
 // chart result and the slot table must not pass for this case's increment.
