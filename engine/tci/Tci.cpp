@@ -155,6 +155,11 @@ void SelectTciRowFlaps0AntiIce(ProgramState& state, double rowFt) {
     EvaluateTciRow(state, TablesFlaps0AntiIce(), rowFt);
 }
 
+void SelectTciRowFlaps15(ProgramState& state, double rowFt) { EvaluateTciRow(state, TablesFlaps15(), rowFt); }
+void SelectTciRowFlaps15AntiIce(ProgramState& state, double rowFt) {
+    EvaluateTciRow(state, TablesFlaps15AntiIce(), rowFt);
+}
+
 void CalcTciFlaps0(ProgramState& state) { RunTciDriver(state, TablesFlaps0()); }
 void CalcTciFlaps0AntiIce(ProgramState& state) { RunTciDriver(state, TablesFlaps0AntiIce()); }
 void CalcTciFlaps15(ProgramState& state) { RunTciDriver(state, TablesFlaps15()); }

@@ -29,6 +29,10 @@ void CalcTciFlaps15AntiIce(ProgramState& state);
 // evaluates nothing and leaves no number (NaN) in TakeoffResults.Tci and ChartResult.
 void SelectTciRowFlaps0(ProgramState& state, double rowFt);
 void SelectTciRowFlaps0AntiIce(ProgramState& state, double rowFt);
+void SelectTciRowFlaps15(ProgramState& state, double rowFt);
+// The flaps-15 anti-ice-on rows are not held yet: it runs no row and leaves no number, and its
+// driver ends the case off the chart.
+void SelectTciRowFlaps15AntiIce(ProgramState& state, double rowFt);
 
 // A configuration's four wind-column tables: 10 kt tailwind, calm, 10 and 30 kt headwind.
 using TciColumnTables = std::array<const charts::ChartTable*, 4>;

@@ -1,9 +1,9 @@
-// The reconstructed V-speed curves (flaps 0, anti-ice off and on: V1 in its five wind bands, VR,
-// V2) against the shape a pilot expects of a speed read off a chart: between two neighbouring
-// known values of a curve (or a known value and the end of the temperatures its row is read
-// at: with anti-ice on +10 C, above which the takeoff is refused) a curve the generator built
-// turns at most once, by a quarter knot or more. A curve that swings up and down between its
-// known values is a fit artefact, not data.
+// The reconstructed V-speed curves (flaps 0 and 15, anti-ice off and on, dry and wet: V1 in
+// its five wind bands, VR, V2) against the shape a pilot expects of a speed read off a chart:
+// between two neighbouring known values of a curve (or a known value and the end of the
+// temperatures its row is read at: with anti-ice on +10 C, above which the takeoff is refused)
+// a curve the generator built turns at most once, by a quarter knot or more. A curve that
+// swings up and down between its known values is a fit artefact, not data.
 //
 // kStillSwinging lists the curves the shape-preserving rebuild (fit monotone) cannot yet take
 // over: rebuilt on whole knots they leave the weight order against a neighbouring slot, so the
@@ -37,7 +37,10 @@ struct Configuration {
     const char* folder;
     bool antiIce;
 };
-constexpr Configuration kConfigurations[] = {{"flaps0", false}, {"flaps0antiice", true}};
+constexpr Configuration kConfigurations[] = {
+    {"flaps0", false},     {"flaps0antiice", true},     {"flaps0wet", false},     {"flaps0wetantiice", true},
+    {"flaps15", false},    {"flaps15antiice", true},    {"flaps15wet", false},    {"flaps15wetantiice", true},
+};
 constexpr double kTurnKt = 0.25;
 constexpr double kStepC = 0.05;
 
@@ -54,6 +57,7 @@ constexpr Listed kStillSwinging[] = {
     {"ChartV1Flaps0CalmHigh", 11000, 7},    {"ChartV1Flaps0CalmHigh", 13000, 7},
     {"ChartV1Flaps0Tail10High", 10000, 10}, {"ChartV1Flaps0Tail10High", 14000, 9},
     {"ChartV1Flaps0Head10High", 14000, 7},  {"ChartV1Flaps0Head20High", 8000, 7},
+    {"ChartV1Flaps0WetTail10", 11000, 2},
 };
 
 bool IsListed(std::string_view table, double rowFt, int slot) {

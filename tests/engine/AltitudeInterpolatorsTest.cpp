@@ -171,7 +171,6 @@ TEST(AltitudeInterpolators, GradientRowsWidenAboveTheSwitchAltitude) {
 // The program's own charts (the registry path): above the 18000-ft row the gradient is no
 // number, while on that row it is the row's value.
 TEST(AltitudeInterpolators, RegisteredGradientAboveItsTopRowIsNoNumber) {
-    if (FindChartTable("ChartGradientFlaps0Calm") == nullptr) GTEST_SKIP() << "not built";
     struct Case {
         const char* what;
         double pressureAltitudeFt;
@@ -182,14 +181,20 @@ TEST(AltitudeInterpolators, RegisteredGradientAboveItsTopRowIsNoNumber) {
         {"between the top row and the missing 20000-ft row", 18500, false},
         {"above every row", 21000, false},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        ProgramState s;
-        s.performanceCase.PressureAltitude = c.pressureAltitudeFt;
-        s.performanceCase.OutsideAirTemp = -20;
-        s.performanceCase.WorkingWeight = 10000;
-        RunAltitudeInterpolator(s, Member("GradientAltFlaps0Calm"));
-        EXPECT_EQ(std::isnan(s.takeoffResults.GradientByWind[2]), !c.number) << s.takeoffResults.GradientByWind[2];
+    for (const char* name : {"GradientAltFlaps0Calm", "GradientAltFlaps15Calm"}) {
+        SCOPED_TRACE(name);
+        const AltitudeInterpolator& member = Member(name);
+        if (FindChartTable(member.chart) == nullptr) continue;  // not built yet
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.what);
+            ProgramState s;
+            s.performanceCase.PressureAltitude = c.pressureAltitudeFt;
+            s.performanceCase.OutsideAirTemp = -20;
+            s.performanceCase.WorkingWeight = 10000;
+            RunAltitudeInterpolator(s, member);
+            const double g = s.takeoffResults.GradientByWind[member.windBand];
+            EXPECT_EQ(std::isnan(g), !c.number) << g;
+        }
     }
 }
 

@@ -221,8 +221,10 @@ TEST(TakeoffDriver, AWeightThatDoesNotFitTheRunwayIsNeverTheAnswer) {
 }
 
 TEST(TakeoffDriver, ACaseWhoseChartsAreNotHeldEndsOffTheChart) {
-    // Every configuration and runway state: where a chart is missing, the run must not show
-    // the zeros it would read as a result.
+    // Every configuration and runway state whose charts are not all held: where a chart the
+    // case reads is missing, the run must not show the zeros it would read as a result; a case
+    // that reads only charts that are held (a wind band whose neighbours are still missing)
+    // answers from them.
     for (int flaps : {0, 1}) {
         for (int antiIce : {0, 1}) {
             for (int condition : {0, 1, 3}) {
@@ -239,7 +241,11 @@ TEST(TakeoffDriver, ACaseWhoseChartsAreNotHeldEndsOffTheChart) {
                     SCOPED_TRACE(testing::Message() << "flaps " << flaps << ", anti-ice " << antiIce << ", condition "
                                                     << condition << ", obstacle mode " << obstacleMode);
                     CalcTakeoff(s);
-                    EXPECT_EQ(s.performanceCase.OffChart, -1);
+                    if (s.performanceCase.OffChart == -1) continue;
+                    EXPECT_EQ(s.performanceCase.OffChart, 0);
+                    EXPECT_GT(s.takeoffResults.FieldLength, 0);
+                    EXPECT_GT(s.takeoffResults.V1, 0);
+                    EXPECT_GT(s.takeoffResults.VR, 0);
                 }
             }
         }

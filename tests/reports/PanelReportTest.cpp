@@ -202,6 +202,7 @@ TEST(PanelReport, RefusedAndOffChartRuns) {
 
     TakeoffPanelState offChart = GoodTakeoffPanel();
     offChart.flaps15 = true;
+    offChart.rows[3] = "1500";  // shorter than the lightest weight needs
     const TakeoffPanelResult offResult = RunTakeoff(state, 3, offChart);
     ASSERT_EQ(offResult.verdict, "Off the Takeoff Chart!");
     const std::string offText = PanelReportForEditor(state, PanelKindOfReport::Takeoff, 3);

@@ -67,6 +67,20 @@ TEST(ChartGaps, TheGeneratorHoldsTheStatedGap) {
     ASSERT_EQ(short_.size(), 1u);
     EXPECT_NE(short_[0].find("GapTable row 1000 slot 4 at"), std::string::npos) << short_[0];
     EXPECT_NE(short_[0].find("stated gap at least 1.2"), std::string::npos) << short_[0];
+
+    // A stated exception frees that slot over its temperatures alone.
+    const auto excepted = ParseReference(std::string(kGapFixture) + rowZero +
+                                             "gap-below 1.2 from -45 to 10 ChartApproachGradientCalm\n"
+                                             "gap-unordered 1000 4 from -45 to 10\n",
+                                         "gap.ref");
+    ASSERT_TRUE(excepted.reference.has_value()) << excepted.error;
+    EXPECT_TRUE(CheckChartGaps(*excepted.reference, {&lifted}).empty());
+    const auto elsewhere = ParseReference(std::string(kGapFixture) + rowZero +
+                                              "gap-below 1.2 from -45 to 10 ChartApproachGradientCalm\n"
+                                              "gap-unordered 1000 3,5 from -45 to 10\n",
+                                          "gap.ref");
+    ASSERT_TRUE(elsewhere.reference.has_value()) << elsewhere.error;
+    EXPECT_EQ(CheckChartGaps(*elsewhere.reference, {&lifted}).size(), 1u);
 }
 
 // Eight slots held above a chart of twelve: each slot is compared with the other chart at its

@@ -1,6 +1,6 @@
 // The generator's statements about the shape of curves: the same polynomial on both sides of
 // a breakpoint, a row that repeats another, an exactly stated hot-end slope, pinned hot-end
-// lines that start at their breakpoint, and curves that fall and then rise.
+// lines that start at their breakpoint, curves that fall and then rise, and off-chart cells.
 
 #include <gtest/gtest.h>
 
@@ -139,6 +139,33 @@ TEST(ChartgenShapes, ValuesThatDoNotScaleWithWeightLieBetweenTheirNeighbours) {
     EXPECT_GT(Value(scaled.table(), 1000, 5, -30), Value(scaled.table(), 1000, 1, -30) + 100);
 }
 
+// An off-chart cell (a curve written out whole whose values encode "off the chart" as
+// millions of feet) is held as written, and the curves around it are built as if it were
+// not there: no neighbouring slot or row takes its shape, proportion or size from it.
+TEST(ChartgenShapes, AnOffChartCellLeavesTheCurvesAroundItOrdinary) {
+    const std::string cell =
+        "curve 2000 2: all: 1997841.8 T + 69935253\n"
+        "first-slope 2000 2 1997841.8 1997841.8\n"
+        "last-slope 2000 2 1997841.8 1997841.8\n";
+    const Built plain = Generated("");
+    const Built off = Generated(cell + "off-chart 2000 2\n");
+    if (plain.result.tables.empty() || off.result.tables.empty()) return;
+    const auto a = plain.table();
+    const auto b = off.table();
+    EXPECT_TRUE(CheckFeatures(off.reference, b).empty());
+    EXPECT_DOUBLE_EQ(Value(b, 2000, 2, 0), 69935253) << "the cell is held as written";
+    for (double row : {0.0, 1000.0, 2000.0}) {
+        for (int slot = 1; slot <= 8; ++slot) {
+            if (row == 2000 && slot == 2) continue;
+            for (double t : {-35.0, -20.0, 0.0, 20.0, 50.0}) {
+                EXPECT_LT(Value(b, row, slot, t), 5000) << "row " << row << " slot " << slot << " at " << t;
+                EXPECT_NEAR(Value(b, row, slot, t), Value(a, row, slot, t), 400)
+                    << "row " << row << " slot " << slot << " at " << t;
+            }
+        }
+    }
+}
+
 TEST(ChartgenShapes, ReaderRejectsShapeStatementsItCannotHonour) {
     struct Case {
         const char* what;
@@ -151,6 +178,7 @@ TEST(ChartgenShapes, ReaderRejectsShapeStatementsItCannotHonour) {
          "row 1000 repeats row 0; write its pieces for row 0"},
         {"a row repeating a repeated row", "same-row 1000 0\nsame-row 2000 1000\n", "repeats a row that repeats another"},
         {"an unknown shape word", "shapes wavy\n", "usage: shapes reversing"},
+        {"an off-chart cell without its slots", "off-chart 2000\n", "usage: off-chart ROWS SLOTS"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

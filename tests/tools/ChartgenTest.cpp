@@ -326,6 +326,14 @@ row-order 0 higher-less 0.05 from -35 to 50
     const auto problems = CheckRowOrder(*parsed.reference, {&view});
     ASSERT_EQ(problems.size(), 1u);
     EXPECT_NE(problems[0].find("RowTable row 1000 slot 3 at -35 C"), std::string::npos) << problems[0];
+
+    // A stated exception over the lifted piece frees that slot, and that slot alone.
+    const auto excepted = ParseReference(std::string(kRows) + "row-unordered 0 3 from -40 to 0\n", "rows.ref");
+    ASSERT_TRUE(excepted.reference.has_value()) << excepted.error;
+    EXPECT_TRUE(CheckRowOrder(*excepted.reference, {&view}).empty());
+    const auto elsewhere = ParseReference(std::string(kRows) + "row-unordered 0 2,4 from -40 to 50\n", "rows.ref");
+    ASSERT_TRUE(elsewhere.reference.has_value()) << elsewhere.error;
+    EXPECT_EQ(CheckRowOrder(*elsewhere.reference, {&view}).size(), 1u);
 }
 
 TEST(Generator, CarriesTheShapeToTheStartOfAPlateau) {
@@ -654,6 +662,54 @@ value 2000 w10000 isa 9.000
     const auto checked = ParseReference(kWeightValues, "weights.ref");
     ASSERT_TRUE(checked.reference.has_value()) << checked.error;
     EXPECT_FALSE(Generate(*checked.reference).errors.empty());
+}
+
+TEST(Generator, WeightValuesThatShiftMoveTheCurvesOfTheirRow) {
+    // The upper row's 11700-lb value at -20 C lies above what the slots' shapes give there.
+    // Fitted alone, the last-built of the two slots it reads (11600 lb) takes all of it and
+    // stands far above the 11800-lb slot; shifting, the 11800-lb slot, built first, is moved
+    // along too, so the two share it.
+    constexpr const char* kRow = R"(chart G
+quantity net climb gradient, percent
+slots Takeoff10
+rows 0 2000
+table GTable rows 0..2000 dir test
+breakpoints all all: -20 0 20 40
+degree all all all 2
+degree all all first 0
+degree all all last 1
+continuity 0.01
+order all heavier-less 0 from -35 to 55 neighbours
+values row=0 T=-35 cols=1-10
+6.3 6.5 6.7 7 7.3 7.6 8.3 9.1 11.1 13.5
+end
+value 0 1 55 -0.5
+value 0 10 55 3
+value 2000 10 isa 12.9
+value 2000 w11700 -20 7.8
+)";
+    const auto build = [&](const char* statement) {
+        const auto parsed = ParseReference(std::string(kRow) + statement, "shift.ref");
+        EXPECT_TRUE(parsed.reference.has_value()) << parsed.error;
+        GenerateResult result = Generate(*parsed.reference);
+        EXPECT_TRUE(result.errors.empty()) << (result.errors.empty() ? "" : result.errors.front());
+        return result;
+    };
+    const GenerateResult alone = build("weight-values fitted\n");
+    const GenerateResult shifting = build("weight-values fitted shifting\n");
+    ASSERT_FALSE(alone.tables.empty());
+    ASSERT_FALSE(shifting.tables.empty());
+    const charts::ChartTable a = alone.tables[0].View();
+    const charts::ChartTable s = shifting.tables[0].View();
+    EXPECT_NEAR(EvaluateChartTable(a, 2000, -20, 11700), 7.8, 5e-5);
+    EXPECT_NEAR(EvaluateChartTable(s, 2000, -20, 11700), 7.8, 5e-5);
+    std::vector<double> before(10), after(10);
+    ASSERT_TRUE(charts::FillChartSlots(a, 2000, -20, before));
+    ASSERT_TRUE(charts::FillChartSlots(s, 2000, -20, after));
+    EXPECT_GT(after[3], before[3] + 0.05) << "the 11800-lb slot moves up with the value";
+    EXPECT_LT(after[4] - after[3], before[4] - before[3] - 0.1) << "the pair shares the value";
+    for (std::size_t k = 1; k < 10; ++k) EXPECT_GE(after[k], after[k - 1]) << "slot " << k + 1;
+    EXPECT_FALSE(ParseReference(std::string(kRow) + "weight-values fitted sliding\n", "shift.ref").reference);
 }
 
 TEST(Generator, SolvesTheWeightInterpolationForOneSlot) {

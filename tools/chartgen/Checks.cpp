@@ -350,6 +350,7 @@ std::vector<std::string> CheckRowOrder(const Reference& ref, const std::vector<c
             charts::FillChartSlots(*upperTable, *upper, t, above);
             for (std::size_t k = 0; k < slotCount; ++k) {
                 if (reported[k] || rule->direction * (above[k] - below[k]) >= rule->margin - 1e-9) continue;
+                if (ref.RowOrderExempt(lower, static_cast<int>(k) + 1, t)) continue;
                 reported[k] = true;
                 problems.push_back(std::string(upperTable->name) + " row " + Num(*upper) + " slot " +
                                    std::to_string(k + 1) + " at " + Num(t) + " C: gives " + Num(above[k]) +

@@ -73,6 +73,7 @@ void CheckWithin(const FamilyMember& m, std::vector<FamilyBreach>& out) {
             for (std::size_t k = 0; k < here.size(); ++k) {
                 if (InOrder(rising * above[k], rising * here[k], altitudeAllowance)) continue;
                 const int slot = static_cast<int>(k) + 1;
+                if (ref.RowOrderExempt(row, slot, t)) continue;
                 out.push_back({FamilyBreach::Kind::Altitude, ref.family.name, std::string(upperTable->name),
                                std::string(table->name), *upper, row, slot, slot, t, above[k], here[k]});
             }

@@ -5,6 +5,7 @@
 #include <functional>
 #include <iterator>
 #include <limits>
+#include <map>
 #include <optional>
 #include <set>
 #include <sstream>
@@ -154,9 +155,18 @@ class ChartBuilder {
         }
         FindProportionRow();
         CountKnowledge();
-        // 1. Curves written out whole.
+        // 1. Curves written out whole. An off-chart cell is held apart until the end, so that
+        //    no other curve is shaped from it or placed against it.
         for (double row : ref_.rows) {
             for (int s = 1; s <= ref_.slotCount; ++s) {
+                if (ref_.IsOffChart(row, s)) {
+                    if (!FullyGiven(row, s)) {
+                        errors.push_back(Where(row, s) + ": an off-chart cell must be written out whole");
+                        return false;
+                    }
+                    offChart_[{row, s}] = GivenCurve(row, s);
+                    continue;
+                }
                 if (!ref_.rowCopies.count(row) && ref_.SameAs(row, s) == 0 && FullyGiven(row, s))
                     curves_[{row, s}] = GivenCurve(row, s);
             }
@@ -172,8 +182,8 @@ class ChartBuilder {
                 // the lightest are built in weight order below, each against the one before.
                 const bool inner = slot != 1 && slot != ref_.slotCount;
                 if (inner && PairwiseOrder(row)) continue;
-                if (!curves_.count({row, slot}) && !ref_.rowCopies.count(row) && ref_.SameAs(row, slot) == 0 &&
-                    known_[{row, slot}] > 0) {
+                if (!curves_.count({row, slot}) && !ref_.IsOffChart(row, slot) && !ref_.rowCopies.count(row) &&
+                    ref_.SameAs(row, slot) == 0 && known_[{row, slot}] > 0) {
                     rows.push_back(row);
                 }
             }
@@ -191,7 +201,10 @@ class ChartBuilder {
         for (const bool dataLessRows : {false, true}) {
             for (int slot = 1; slot <= ref_.slotCount; ++slot) {
                 for (double row : ref_.rows) {
-                    if (curves_.count({row, slot}) || RowKnowsNothing(row) != dataLessRows) continue;
+                    if (curves_.count({row, slot}) || ref_.IsOffChart(row, slot) ||
+                        RowKnowsNothing(row) != dataLessRows) {
+                        continue;
+                    }
                     if (ref_.SameAs(row, slot) != 0) continue;  // copied from its source below
                     const auto copy = ref_.rowCopies.find(row);
                     const double source = copy == ref_.rowCopies.end() ? row : copy->second;
@@ -287,6 +300,8 @@ class ChartBuilder {
                 }
             }
         }
+        // 7. The off-chart cells, as written.
+        for (const auto& [key, curve] : offChart_) curves_[key] = curve;
         return true;
     }
 
@@ -377,8 +392,11 @@ class ChartBuilder {
     // the chart's typical value (1 to 4 ft on a field length, 0.01 on a gradient).
     double OrderNudge() const {
         double scale = 0;
-        for (const ReferenceValue& v : ref_.values) scale = std::max(scale, std::abs(v.value));
+        for (const ReferenceValue& v : ref_.values) {
+            if (!ref_.IsOffChart(v.rowFt, v.slot)) scale = std::max(scale, std::abs(v.value));
+        }
         for (const auto& [key, pieces] : ref_.givenPieces) {
+            if (ref_.IsOffChart(key.first, key.second)) continue;
             for (const GivenPiece& p : pieces) scale = std::max(scale, std::abs(p.c[0]));
         }
         return 1e-3 * scale;
@@ -672,7 +690,7 @@ class ChartBuilder {
         if (!ref_.shapeBlended) {
             for (double r : ref_.rows) {
                 const auto other = find(r);
-                if (other.second == nullptr || !FullyGiven(r, slot)) continue;
+                if (other.second == nullptr || !FullyGiven(r, slot) || ref_.IsOffChart(r, slot)) continue;
                 const double isa = IsaTemperature(r);
                 const double theirs = at(other, slot, isa);
                 if (theirs != 0) factor = EvaluateCurve(GivenCurve(r, slot), isa) / theirs;
@@ -686,7 +704,7 @@ class ChartBuilder {
             std::map<double, std::pair<double, int>> logs;  // row -> sum of log proportions, count
             for (double r : ref_.rows) {
                 const auto other = find(r);
-                if (other.second == nullptr) continue;
+                if (other.second == nullptr || ref_.IsOffChart(r, slot)) continue;
                 const double isa = IsaTemperature(r);
                 // The curve written out whole, or the written-out piece that serves the row's
                 // standard atmosphere.
@@ -711,9 +729,33 @@ class ChartBuilder {
                 const double theirs = at(other, slot, isa);
                 if (ours && theirs > 0 && *ours > 0) logs[r] = {std::log(*ours / theirs), 1};
             }
+            if (ref_.shiftByWeightValues) {
+                // Values at working weights show the proportion too, through the same weight
+                // interpolation of the other chart; "about" values (a sign, a bound) do not.
+                std::map<double, std::pair<double, int>> shown;
+                for (const ReferenceValue& v : ref_.values) {
+                    if (v.approximate || v.justBelow || logs.count(v.rowFt)) continue;
+                    const auto other = find(v.rowFt);
+                    if (other.second == nullptr) continue;
+                    const double t = v.temperature.Resolve(v.rowFt);
+                    double theirs = 0;
+                    if (v.slot != 0) {
+                        theirs = at(other, v.slot, t);
+                    } else {
+                        std::vector<double> slots(static_cast<std::size_t>(ref_.slotCount));
+                        for (int s = 1; s <= ref_.slotCount; ++s) slots[s - 1] = at(other, s, t);
+                        theirs = charts::InterpolateSlotSet(ref_.slotSet, slots, v.weightLb);
+                    }
+                    if (theirs <= 0 || v.value <= 0) continue;
+                    auto& [sum, count] = shown[v.rowFt];
+                    sum += std::log(v.value / theirs);
+                    ++count;
+                }
+                logs.insert(shown.begin(), shown.end());
+            }
             if (logs.empty()) {
                 for (const ReferenceValue& v : ref_.values) {
-                    if (v.slot == 0) continue;
+                    if (v.slot == 0 || ref_.IsOffChart(v.rowFt, v.slot)) continue;
                     const auto other = find(v.rowFt);
                     if (other.second == nullptr) continue;
                     const double theirs = at(other, v.slot, v.temperature.Resolve(v.rowFt));
@@ -862,6 +904,9 @@ class ChartBuilder {
         const double isa = IsaTemperature(row);
         const std::vector<KnownPoint> anchors = OnPlateausAtTheirStart(points, layout);
         std::vector<KnownPoint> guides = GuidePoints(row, slot, points, ThroughKnownPoints(prior, anchors, isa));
+        const std::vector<KnownPoint> shifted =
+            ShiftedByWeightValues(row, slot, ThroughKnownPoints(prior, anchors, isa), points);
+        guides.insert(guides.end(), shifted.begin(), shifted.end());
         // Fitted, then checked against the built slots of the row and the stated ranges: where
         // it falls out of weight order without a stated exception, or out of range, guide
         // points move it back and it is fitted again.
@@ -953,6 +998,45 @@ class ChartBuilder {
         return derived;
     }
 
+    // With weight-values fitted shifting: a value at a working weight that this curve does not
+    // complete still says how far the row lies from its shapes at that temperature. The
+    // curve is guided to its own shape moved by that much: the stated value less what the
+    // weight interpolation gives over the curves as built (those not built yet as shaped).
+    // Of the values at one temperature, the one nearest in weight to this slot counts.
+    std::vector<KnownPoint> ShiftedByWeightValues(double row, int slot, const Shape& own,
+                                                  const std::vector<KnownPoint>& points) const {
+        std::vector<KnownPoint> guides;
+        if (!ref_.shiftByWeightValues) return guides;
+        const auto weights = charts::SlotWeights(ref_.slotSet);
+        const double slotWeight = weights[static_cast<std::size_t>(slot) - 1];
+        std::map<double, std::pair<double, double>> nearest;  // temperature -> weight distance, shift
+        for (const ReferenceValue& v : ref_.values) {
+            if (v.rowFt != row || v.slot != 0 || v.approximate || v.justBelow) continue;
+            const double t = v.temperature.Resolve(row);
+            if (std::any_of(points.begin(), points.end(), [t](const KnownPoint& k) { return k.t == t; })) continue;
+            std::vector<double> values(weights.size());
+            bool complete = true;
+            for (int s = 1; s <= ref_.slotCount && complete; ++s) {
+                if (s == slot) {
+                    values[s - 1] = own(t);
+                } else if (const BuiltCurve* c = Built(row, s)) {
+                    values[s - 1] = EvaluateCurve(*c, t);
+                } else if (const Shape shape = Prior(row, s)) {
+                    values[s - 1] = shape(t);
+                } else {
+                    complete = false;
+                }
+            }
+            if (!complete) continue;
+            const double shift = v.value - charts::InterpolateSlotSet(ref_.slotSet, values, v.weightLb);
+            const double distance = std::abs(v.weightLb - slotWeight);
+            const auto it = nearest.find(t);
+            if (it == nearest.end() || distance < it->second.first) nearest[t] = {distance, shift};
+        }
+        for (const auto& [t, found] : nearest) guides.push_back({t, own(t) + found.second});
+        return guides;
+    }
+
     // Where a fitted curve gives less than the same slot of the row below it, or more than
     // that of the row above, against a stated row order: the value it should have, one point
     // per neighbouring row and stretch, at the worst temperature (as for the weight order).
@@ -980,8 +1064,9 @@ class ChartBuilder {
                 const double t = std::min(from + 0.5 * n, to);
                 const double ov = EvaluateCurve(*p.other, t);
                 const double lead = sign * (EvaluateCurve(curve, t) - ov);
-                const bool breach = lead < rule->margin && std::none_of(fixed.begin(), fixed.end(),
-                                                                        [t](const KnownPoint& k) { return k.t == t; });
+                const bool breach = lead < rule->margin && !ref_.RowOrderExempt(p.lowerRow, slot, t) &&
+                                    std::none_of(fixed.begin(), fixed.end(),
+                                                 [t](const KnownPoint& k) { return k.t == t; });
                 if (breach && wanted - lead > worstShort) {
                     worstShort = wanted - lead;
                     worst = KnownPoint{t, ov + sign * wanted};
@@ -1209,6 +1294,7 @@ class ChartBuilder {
     std::vector<Band> bands_;
     bool bandActive_ = false;  // curves are held to their side of the band
     std::map<std::pair<double, int>, BuiltCurve> curves_;
+    std::map<std::pair<double, int>, BuiltCurve> offChart_;  // held apart until the end
     std::map<std::pair<double, int>, int> known_;
     std::map<int, double> proportion_;
 };
@@ -1328,6 +1414,59 @@ std::size_t BandBreachCount(const Reference& ref, const std::vector<BuiltTable>&
     return breaching.size();
 }
 
+// How far the tables lie on the wrong side of the bands of their family they are held against
+// (band-against, outside stated exceptions) and of the charts of other configurations
+// (gap-below, gap-above, outside gap-unordered), summed over a 0.5 C grid of every temperature
+// a row is read at: a curve rebuilt for its shape may not leave them further.
+double SideShortfall(const Reference& ref, const std::vector<BuiltTable>& tables) {
+    double shortfall = 0;
+    std::vector<charts::ChartTable> views;
+    for (const BuiltTable& t : tables) views.push_back(t.View());
+    for (const charts::ChartTable& view : views) {
+        for (const charts::ChartRow& row : view.rows) {
+            const double r = row.altitudeFt;
+            for (int slot = 1; slot <= ref.slotCount; ++slot) {
+                if (ref.IsOffChart(r, slot)) continue;
+                const charts::SlotCurve& curve = view.curves[row.firstCurve + static_cast<std::size_t>(slot) - 1];
+                auto mine = [&](double t) { return charts::EvaluatePiece(charts::SelectPiece(view, curve, t), t); };
+                for (const BandNeighbour& band : ref.bandNeighbours) {
+                    const int side = ref.BandSide(band);
+                    if (side == 0) continue;
+                    for (const std::string& name : band.tables) {
+                        const charts::ChartTable* other = FindChartTable(name);
+                        const charts::ChartRow* held = other ? charts::FindRow(*other, r) : nullptr;
+                        if (held == nullptr || other->slotSet != ref.slotSet) continue;
+                        const charts::SlotCurve& theirs =
+                            other->curves[held->firstCurve + static_cast<std::size_t>(slot) - 1];
+                        for (double t = -35; t <= HotEnd(r) + 1e-9; t += 0.5) {
+                            if (ref.BandExempt(r, slot, t)) continue;
+                            const double lead =
+                                side * (mine(t) - charts::EvaluatePiece(charts::SelectPiece(*other, theirs, t), t));
+                            if (lead < 0) shortfall -= lead;
+                        }
+                        break;
+                    }
+                }
+                for (const ChartGap& gap : ref.chartGaps) {
+                    std::vector<const charts::ChartTable*> others;
+                    for (const std::string& name : gap.tables) {
+                        if (const charts::ChartTable* t = FindChartTable(name)) others.push_back(t);
+                    }
+                    const double weight = charts::SlotWeights(ref.slotSet)[static_cast<std::size_t>(slot) - 1];
+                    for (double t = gap.fromC; t <= gap.toC + 1e-9; t += 0.5) {
+                        if (ref.GapExempt(r, slot, t)) continue;
+                        const std::optional<double> other = OtherChartValue(others, r, weight, t);
+                        if (!other) break;
+                        const double lead = gap.side * (mine(t) - *other) - gap.minGap;
+                        if (lead < 0) shortfall -= lead;
+                    }
+                }
+            }
+        }
+    }
+    return shortfall;
+}
+
 }  // namespace
 
 GenerateResult Generate(const Reference& ref) {
@@ -1345,8 +1484,13 @@ GenerateResult Generate(const Reference& ref) {
             return CheckAll(ref, tables).size() + BandBreachCount(ref, tables);
         };
         std::size_t allowed = ref.fitEveryPiece ? count(curves) : 0;
-        curves = RebuildShapePreserving(ref, std::move(curves), [&ref, &allowed, &count](const CurveMap& trial) {
-            if (!ref.fitEveryPiece) return CheckAll(ref, MakeTables(ref, trial, 0)).empty();
+        // Nor may a rebuilt curve leave the table further on the wrong side of its bands and gaps.
+        const double shortfall = SideShortfall(ref, MakeTables(ref, curves, 0));
+        curves = RebuildShapePreserving(ref, std::move(curves), [&ref, &allowed, &count, shortfall](const CurveMap& trial) {
+            if (!ref.fitEveryPiece) {
+                const auto tables = MakeTables(ref, trial, 0);
+                return CheckAll(ref, tables).empty() && SideShortfall(ref, tables) <= shortfall + 1e-6;
+            }
             const std::size_t problems = count(trial);
             if (problems > allowed) return false;
             allowed = problems;

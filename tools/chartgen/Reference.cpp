@@ -333,6 +333,13 @@ bool Reference::GapExempt(double rowFt, int slot, double temperatureC) const {
     });
 }
 
+bool Reference::RowOrderExempt(double lowerRowFt, int slot, double temperatureC) const {
+    return std::any_of(rowExceptions.begin(), rowExceptions.end(), [&](const BandException& e) {
+        return Contains(e.rows, lowerRowFt) && std::find(e.slots.begin(), e.slots.end(), slot) != e.slots.end() &&
+               temperatureC >= e.fromC && temperatureC <= e.toC;
+    });
+}
+
 int Reference::SameAs(double rowFt, int slot) const {
     int source = 0;
     for (const SameRule& rule : sameRules) {
@@ -820,7 +827,24 @@ class Parser {
             return false;
         }
         if (words.size() == 7 && (words[5] != "to" || !Number(words[6], e.toC, "a temperature"))) return Usage();
-        (words[0] == "gap-unordered" ? ref_.gapExceptions : ref_.bandExceptions).push_back(e);
+        (words[0] == "gap-unordered"   ? ref_.gapExceptions
+         : words[0] == "row-unordered" ? ref_.rowExceptions
+                                       : ref_.bandExceptions)
+            .push_back(e);
+        return true;
+    }
+
+    bool ParseOffChart(const Line& line) {
+        const std::vector<std::string>& words = line.words;
+        // off-chart ROWS SLOTS
+        if (!NeedRowsAndSlots()) return false;
+        if (words.size() != 3) return Usage();
+        std::vector<double> rows;
+        std::vector<int> slots;
+        if (!RowSelector(words[1], rows) || !SlotSelector(words[2], slots)) return false;
+        for (double r : rows) {
+            for (int s : slots) ref_.offChart.insert({r, s});
+        }
         return true;
     }
 
@@ -1285,9 +1309,12 @@ class Parser {
 
     bool ParseWeightValues(const Line& line) {
         const std::vector<std::string>& words = line.words;
-        // weight-values fitted: values at a working weight off the slot weights are fitted
-        if (words.size() != 2 || words[1] != "fitted") return Usage();
+        // weight-values fitted [shifting]: values at a working weight off the slot weights are
+        // fitted (and, shifting, guide the other curves of their row too)
+        if (words.size() < 2 || words.size() > 3 || words[1] != "fitted") return Usage();
+        if (words.size() == 3 && words[2] != "shifting") return Usage();
         ref_.fitWeightValues = true;
+        ref_.shiftByWeightValues = words.size() == 3;
         return true;
     }
 
@@ -1705,8 +1732,11 @@ const Parser::Keyword Parser::kKeywords[] = {
     {"band-against", "KT [shape] TABLE... (the built band of the family at KT headwind, its tables)",
      &Parser::ParseBandAgainst},
     {"band-unordered", "ROWS SLOTS from T [to T]", &Parser::ParseBandUnordered},
+    {"row-unordered", "ROWS SLOTS from T [to T] (against the row above, out of the stated row order)",
+     &Parser::ParseBandUnordered},
     {"gap-unordered", "ROWS SLOTS from T [to T] (on the wrong side of a stated gap, as the data give it)",
      &Parser::ParseBandUnordered},
+    {"off-chart", "ROWS SLOTS (curves written out whole that encode off the chart)", &Parser::ParseOffChart},
     {"gap-below", "MIN from T to T TABLE... (at least MIN below that chart at the same row and weight)",
      &Parser::ParseGap},
     {"gap-above", "MIN from T to T TABLE... (at least MIN above that chart at the same row and weight)",
@@ -1720,7 +1750,7 @@ const Parser::Keyword Parser::kKeywords[] = {
     {"pinned-last", "anchored", &Parser::ParsePinnedLast},
     {"shape-from", "TABLE... [blended]", &Parser::ParseShapeFrom},
     {"weight-proportional", "no", &Parser::ParseWeightProportional},
-    {"weight-values", "fitted", &Parser::ParseWeightValues},
+    {"weight-values", "fitted [shifting]", &Parser::ParseWeightValues},
     {"fit", "monotone [whole-knots] [every-piece]", &Parser::ParseFit},
     {"lowest", "ROWS SLOT VALUE (the curve's lowest value over -35 to 55 C)", &Parser::ParseLowest},
 };

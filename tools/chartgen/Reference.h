@@ -7,6 +7,7 @@
 #include <array>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -271,6 +272,11 @@ struct Reference {
     // an exact condition on the slots the weight interpolation reads there, met by the last of
     // them to be built (the others as built); without it such a value is only checked.
     bool fitWeightValues = false;
+    // weight-values fitted shifting: such a value also guides the curves of its row built
+    // before the last one it completes: at its temperature each takes its own shape moved by
+    // what the value asks of the row there (the nearest such value in weight); and in a
+    // blended shape-from it shows the proportion to the other chart like a slot's own value.
+    bool shiftByWeightValues = false;
     // fit monotone [whole-knots]: fitted curves rebuilt shape-preserving between their
     // breakpoints (tools/chartgen/ShapePreserving.h), with whole-knots on whole values there.
     bool fitMonotone = false;
@@ -292,6 +298,11 @@ struct Reference {
     // row-order rebuild: a curve that leaves the stated order by altitude against a row built
     // after it is built again between the two.
     bool rebuildForRowOrder = false;
+    // off-chart ROWS SLOTS: curves written out whole that encode "off the chart" as very large
+    // distances; they are held as written, and no other curve takes its shape, proportion or
+    // place in the weight order from them.
+    std::set<std::pair<double, int>> offChart;
+    bool IsOffChart(double rowFt, int slot) const { return offChart.count({rowFt, slot}) != 0; }
     // shape-from TABLE...: the curves the data leave open take the shape of the same row and slot
     // of that (already generated) chart table, in the proportion a row written out whole shows.
     std::vector<std::string> shapeTables;
@@ -306,6 +317,9 @@ struct Reference {
     std::vector<ChartGap> chartGaps;             // gap-below, gap-above
     // gap-unordered: where the data themselves put this chart on the wrong side of a gap.
     std::vector<BandException> gapExceptions;
+    // row-unordered ROWS SLOTS from T [to T]: against the row above each of these rows, these
+    // slots may be out of the stated order by altitude over those temperatures.
+    std::vector<BandException> rowExceptions;
     FamilyMembership family;
     std::vector<BandException> bandExceptions;
     std::vector<BandNeighbour> bandNeighbours;
@@ -340,6 +354,7 @@ struct Reference {
     // Whether a stated exception frees this row and slot from the order of the bands at T.
     bool BandExempt(double rowFt, int slot, double temperatureC) const;
     bool GapExempt(double rowFt, int slot, double temperatureC) const;
+    bool RowOrderExempt(double lowerRowFt, int slot, double temperatureC) const;
 };
 
 struct ParseResult {

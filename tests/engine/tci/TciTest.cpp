@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <vector>
 
 #include "engine/tci/Tci.h"
+#include "engine/Selectors.h"
 #include "engine/SlotTableHelpers.h"
+#include "engine/TakeoffOutput.h"
 
 namespace rv5 {
 namespace {
@@ -168,7 +171,9 @@ TEST(Tci, DriverInterpolatesBetweenRows) {
             EXPECT_NEAR(s.takeoffResults.Tci, c.tci, 1e-9);
         }
         EXPECT_EQ(std::isnan(s.chartWorkspace.ChartResult), std::isnan(s.takeoffResults.Tci));
-        if (!std::isnan(c.tci)) EXPECT_EQ(s.chartWorkspace.ChartResult, s.takeoffResults.Tci);
+        if (!std::isnan(c.tci)) {
+            EXPECT_EQ(s.chartWorkspace.ChartResult, s.takeoffResults.Tci);
+        }
     }
 }
 
@@ -209,6 +214,109 @@ TEST(Tci, AConfigurationWithoutTablesEndsTheCaseOffTheChart) {
     CalcTciFlaps15AntiIce(s);
     EXPECT_TRUE(std::isnan(s.takeoffResults.Tci)) << s.takeoffResults.Tci;
     EXPECT_EQ(s.performanceCase.OffChart, -1);
+}
+
+// Flaps 0 with anti-ice on, while its TCI tables are not all held: the driver and the row
+// selector leave no number, never the increment an earlier row or case left.
+TEST(Tci, Flaps0AntiIceWithoutItsTablesLeavesNoIncrement) {
+    const TciColumnTables tables = FindTciColumnTables("ChartTciFlaps0AntiIce");
+    if (std::all_of(tables.begin(), tables.end(), [](const charts::ChartTable* t) { return t != nullptr; })) {
+        GTEST_SKIP() << "the flaps-0 anti-ice-on TCI tables are held";
+    }
+    for (const bool driver : {true, false}) {
+        SCOPED_TRACE(driver ? "driver" : "row selector");
+        ProgramState s;
+        s.performanceCase.PressureAltitude = 2000;
+        s.performanceCase.WorkingWeight = 11000;
+        s.takeoffResults.Tci = 1700;
+        s.chartWorkspace.ChartResult = 1700;
+        if (driver) {
+            CalcTciFlaps0AntiIce(s);
+            EXPECT_EQ(s.performanceCase.OffChart, -1);
+        } else {
+            SelectTciRowFlaps0AntiIce(s, 2000);
+        }
+        EXPECT_TRUE(std::isnan(s.takeoffResults.Tci)) << s.takeoffResults.Tci;
+        EXPECT_TRUE(std::isnan(s.chartWorkspace.ChartResult)) << s.chartWorkspace.ChartResult;
+    }
+}
+
+// The flaps-15 drivers and row selectors over the registry. A configuration whose four wind
+// columns are not all held runs no row: whatever an earlier row or case left in the TCI, the
+// chart result and the slot table must not pass for this case's increment.
+TEST(Tci, Flaps15DriversAndSelectorsNeverReadRowsThatAreNotHeld) {
+    struct Configuration {
+        const char* tables;
+        void (*driver)(ProgramState&);
+        void (*selector)(ProgramState&, double);
+    };
+    const Configuration configurations[] = {
+        {"ChartTciFlaps15", CalcTciFlaps15, SelectTciRowFlaps15},
+        {"ChartTciFlaps15AntiIce", CalcTciFlaps15AntiIce, SelectTciRowFlaps15AntiIce},
+    };
+    for (const Configuration& c : configurations) {
+        SCOPED_TRACE(c.tables);
+        const TciColumnTables tables = FindTciColumnTables(c.tables);
+        const bool held = std::all_of(tables.begin(), tables.end(), [](const ChartTable* t) { return t != nullptr; });
+        // Rows a selector never holds, and (while the chart is not built) the rows it would.
+        std::vector<double> rowsNotHeld = {500, -1000, 15000};
+        if (!held) rowsNotHeld.insert(rowsNotHeld.end(), {0, 1000, 14000});
+        for (double row : rowsNotHeld) {
+            SCOPED_TRACE(row);
+            ProgramState s;
+            s.performanceCase.WorkingWeight = 11000;
+            s.takeoffResults.Tci = 1234;
+            s.chartWorkspace.ChartResult = 1234;
+            s.chartWorkspace.ChartSlots[3] = -7;
+            c.selector(s, row);
+            EXPECT_TRUE(std::isnan(s.takeoffResults.Tci)) << s.takeoffResults.Tci;
+            EXPECT_TRUE(std::isnan(s.chartWorkspace.ChartResult)) << s.chartWorkspace.ChartResult;
+            EXPECT_EQ(s.chartWorkspace.ChartSlots[3], -7);  // no row ran
+        }
+        // The driver: no number, never the increment left from before; with the chart not
+        // built, also at the altitudes its rows would serve, and the case is off the chart.
+        std::vector<double> altitudesNotServed = {14500, 15000};
+        if (!held) altitudesNotServed.insert(altitudesNotServed.end(), {0, 500, 7250, 14000});
+        for (double pressureAltitude : altitudesNotServed) {
+            SCOPED_TRACE(pressureAltitude);
+            ProgramState s;
+            s.performanceCase.PressureAltitude = pressureAltitude;
+            s.performanceCase.WorkingWeight = 11000;
+            s.takeoffResults.Tci = 1234;
+            s.chartWorkspace.ChartResult = 1234;
+            c.driver(s);
+            EXPECT_TRUE(std::isnan(s.takeoffResults.Tci)) << s.takeoffResults.Tci;
+            EXPECT_TRUE(std::isnan(s.chartWorkspace.ChartResult)) << s.chartWorkspace.ChartResult;
+            if (!held) {
+                EXPECT_EQ(s.performanceCase.OffChart, -1);
+            }
+        }
+    }
+}
+
+// Until the flaps-15 anti-ice-on TCI rows are held, a flaps-15 anti-ice-on takeoff with an
+// obstacle or a SID has no altitude increment: the engine's TCI selection ends the case, and
+// the panel shows it off the chart rather than a gradient read at the bare pressure altitude.
+TEST(Tci, Flaps15AntiIceObstacleAndSidEndOffTheTakeoffChart) {
+    const TciColumnTables tables = FindTciColumnTables("ChartTciFlaps15AntiIce");
+    if (std::all_of(tables.begin(), tables.end(), [](const ChartTable* t) { return t != nullptr; })) {
+        GTEST_SKIP() << "the flaps-15 anti-ice-on TCI chart is held";
+    }
+    for (int obstacleMode : {1, 2}) {
+        SCOPED_TRACE(obstacleMode);
+        ProgramState s;
+        PerformanceCase& pc = s.performanceCase;
+        pc.FlapsSetting = 1;
+        pc.AntiIceOn = 1;
+        pc.ObstacleMode = obstacleMode;
+        pc.PressureAltitude = 2000;
+        pc.WorkingWeight = 11000;
+        s.takeoffResults.Tci = 250;  // an earlier case's increment
+        CalcTci(s);
+        EXPECT_EQ(pc.OffChart, -1);
+        EXPECT_TRUE(std::isnan(s.takeoffResults.Tci)) << s.takeoffResults.Tci;
+        EXPECT_EQ(ShowTakeoffResults(s, 1).verdict, "Off the Takeoff Chart!");
+    }
 }
 
 TEST(InterpolateWind4, FourColumns) {
