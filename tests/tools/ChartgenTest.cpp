@@ -873,6 +873,35 @@ TEST(Generator, KeepsRowsInTheirStatedOrder) {
     EXPECT_NE(problems.front().find("row 1000 slot 1 at -35 C"), std::string::npos) << problems.front();
 }
 
+// A later row-order line for some slots and temperatures overrides the earlier one there only:
+// elsewhere the earlier line still holds, and the generator keeps both.
+TEST(Generator, RowOrderLinesHoldForTheirOwnSlotsAndTemperatures) {
+    const std::string both = std::string(kFixture) + "row-order 0 higher-greater 20 from -35 to hot\n" +
+                             "row-order 0 higher-greater -5 from -35 to 0 slots 3,4\n";
+    const auto parsed = ParseReference(both, "fixture.ref");
+    ASSERT_TRUE(parsed.reference.has_value()) << parsed.error;
+    const GenerateResult result = Generate(*parsed.reference);
+    ASSERT_TRUE(result.errors.empty()) << result.errors.front();
+    const charts::ChartTable table = result.tables[0].View();
+    EXPECT_TRUE(CheckRowOrder(*parsed.reference, {&table}).empty());
+
+    const std::string strict = std::string(kFixture) + "row-order 0 higher-greater 5000\n";
+    // Freed for every temperature: only the other seven slots break the strict line.
+    auto freed = ParseReference(strict + "row-order 0 higher-greater -100000 from -35 to hot slots 2-8\n", "fixture.ref");
+    ASSERT_TRUE(freed.reference.has_value()) << freed.error;
+    auto problems = CheckRowOrder(*freed.reference, {&table});
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_NE(problems.front().find("row 1000 slot 1 at -35 C"), std::string::npos) << problems.front();
+
+    // Freed up to 0 C: the strict line still holds for that slot from 0.5 C.
+    auto cold = ParseReference(strict + "row-order 0 higher-greater -100000 from -35 to 0 slots 1\n", "fixture.ref");
+    ASSERT_TRUE(cold.reference.has_value()) << cold.error;
+    problems = CheckRowOrder(*cold.reference, {&table});
+    ASSERT_EQ(problems.size(), 8u);
+    EXPECT_NE(problems.front().find("row 1000 slot 1 at 0.5 C"), std::string::npos) << problems.front();
+    EXPECT_NE(problems[1].find("row 1000 slot 2 at -35 C"), std::string::npos) << problems[1];
+}
+
 // A chart whose order is stated pair by pair of neighbours: the 12000-lb slot rises far above
 // the heavier slots at the hot end, crossing the next heavier one as the data say.
 constexpr const char* kPairwiseFixture = R"(chart Pairwise

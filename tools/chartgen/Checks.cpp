@@ -334,30 +334,37 @@ std::vector<std::string> CheckRowOrder(const Reference& ref, const std::vector<c
         return nullptr;
     };
     for (double lower : ref.rows) {
-        const RowOrderRule* rule = ref.RowOrderFor(lower);
         const auto upper = ref.NextRow(lower);
-        if (rule == nullptr || !upper) continue;
+        if (!upper) continue;
         const charts::ChartTable* lowerTable = holding(lower);
         const charts::ChartTable* upperTable = holding(*upper);
         if (lowerTable == nullptr || upperTable == nullptr) continue;
         const std::size_t slotCount = charts::SlotWeights(lowerTable->slotSet).size();
         std::vector<double> below(slotCount), above(slotCount);
-        std::vector<bool> reported(slotCount, false);
-        const double from = rule->from.Resolve(lower), to = rule->to.Resolve(lower);
-        for (int n = 0;; ++n) {
-            const double t = std::min(from + 0.5 * n, to);
-            charts::FillChartSlots(*lowerTable, lower, t, below);
-            charts::FillChartSlots(*upperTable, *upper, t, above);
-            for (std::size_t k = 0; k < slotCount; ++k) {
-                if (reported[k] || rule->direction * (above[k] - below[k]) >= rule->margin - 1e-9) continue;
-                if (ref.RowOrderExempt(lower, static_cast<int>(k) + 1, t)) continue;
-                reported[k] = true;
-                problems.push_back(std::string(upperTable->name) + " row " + Num(*upper) + " slot " +
-                                   std::to_string(k + 1) + " at " + Num(t) + " C: gives " + Num(above[k]) +
-                                   ", row " + Num(lower) + " gives " + Num(below[k]) + " (rows in order with margin " +
-                                   Num(rule->margin) + ", reference line " + std::to_string(rule->line) + ")");
+        for (std::size_t k = 0; k < slotCount; ++k) {
+            const int slot = static_cast<int>(k) + 1;
+            const auto span = ref.RowOrderSpan(lower, slot);
+            if (!span) continue;
+            const double from = span->first, to = span->second;
+            for (int n = 0;; ++n) {
+                const double t = std::min(from + 0.5 * n, to);
+                const RowOrderRule* rule = ref.RowOrderFor(lower, slot, t);
+                if (rule == nullptr || ref.RowOrderExempt(lower, slot, t)) {
+                    if (t >= to) break;
+                    continue;
+                }
+                charts::FillChartSlots(*lowerTable, lower, t, below);
+                charts::FillChartSlots(*upperTable, *upper, t, above);
+                if (rule->direction * (above[k] - below[k]) < rule->margin - 1e-9) {
+                    problems.push_back(std::string(upperTable->name) + " row " + Num(*upper) + " slot " +
+                                       std::to_string(k + 1) + " at " + Num(t) + " C: gives " + Num(above[k]) +
+                                       ", row " + Num(lower) + " gives " + Num(below[k]) +
+                                       " (rows in order with margin " + Num(rule->margin) + ", reference line " +
+                                       std::to_string(rule->line) + ")");
+                    break;
+                }
+                if (t >= to) break;
             }
-            if (t >= to) break;
         }
     }
     return problems;

@@ -56,9 +56,12 @@ void CheckWithin(const FamilyMember& m, std::vector<FamilyBreach>& out) {
         const bool weightOrdered = order != nullptr && order->direction != 0;
         const auto upper = ref.NextRow(row);
         const charts::ChartTable* upperTable = upper ? Holding(m, *upper) : nullptr;
-        const RowOrderRule* rowOrder = ref.RowOrderFor(row);
         // A stated negative margin lets the next row go that far the other way.
-        const double altitudeAllowance = rowOrder && rowOrder->margin < 0 ? -rowOrder->margin : 0;
+        auto altitudeAllowance = [&](int slot, double t) {
+            const RowOrderRule* rowOrder = ref.RowOrderFor(row, slot, t);
+            if (rowOrder == nullptr) rowOrder = ref.RowOrderFor(row, slot);
+            return rowOrder && rowOrder->margin < 0 ? -rowOrder->margin : 0.0;
+        };
         for (double t : Temperatures(row)) {
             const std::vector<double> here = Slots(*table, row, t);
             for (std::size_t k = 0; weightOrdered && k + 1 < here.size(); ++k) {
@@ -71,9 +74,9 @@ void CheckWithin(const FamilyMember& m, std::vector<FamilyBreach>& out) {
             if (upperTable == nullptr || t > HotEnd(*upper)) continue;
             const std::vector<double> above = Slots(*upperTable, *upper, t);
             for (std::size_t k = 0; k < here.size(); ++k) {
-                if (InOrder(rising * above[k], rising * here[k], altitudeAllowance)) continue;
                 const int slot = static_cast<int>(k) + 1;
                 if (ref.RowOrderExempt(row, slot, t)) continue;
+                if (InOrder(rising * above[k], rising * here[k], altitudeAllowance(slot, t))) continue;
                 out.push_back({FamilyBreach::Kind::Altitude, ref.family.name, std::string(upperTable->name),
                                std::string(table->name), *upper, row, slot, slot, t, above[k], here[k]});
             }

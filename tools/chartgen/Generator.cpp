@@ -1053,23 +1053,27 @@ class ChartBuilder {
         if (at != ref_.rows.begin()) pairs.push_back({*(at - 1), Built(*(at - 1), slot), 1.0});
         if (const auto next = ref_.NextRow(row)) pairs.push_back({row, Built(*next, slot), -1.0});
         for (const Pair& p : pairs) {
-            const RowOrderRule* rule = ref_.RowOrderFor(p.lowerRow);
-            if (rule == nullptr || p.other == nullptr) continue;
-            const double sign = p.sign * rule->direction;  // +1: this curve must give more
-            const double from = rule->from.Resolve(p.lowerRow), to = rule->to.Resolve(p.lowerRow);
-            const double wanted = rule->margin + 2 * OrderNudge();
+            const auto span = ref_.RowOrderSpan(p.lowerRow, slot);
+            if (!span || p.other == nullptr) continue;
+            const double from = span->first, to = span->second;
             std::optional<KnownPoint> worst;
             double worstShort = 0;
             for (int n = 0;; ++n) {
                 const double t = std::min(from + 0.5 * n, to);
-                const double ov = EvaluateCurve(*p.other, t);
-                const double lead = sign * (EvaluateCurve(curve, t) - ov);
-                const bool breach = lead < rule->margin && !ref_.RowOrderExempt(p.lowerRow, slot, t) &&
-                                    std::none_of(fixed.begin(), fixed.end(),
-                                                 [t](const KnownPoint& k) { return k.t == t; });
-                if (breach && wanted - lead > worstShort) {
-                    worstShort = wanted - lead;
-                    worst = KnownPoint{t, ov + sign * wanted};
+                const RowOrderRule* rule = ref_.RowOrderFor(p.lowerRow, slot, t);
+                bool breach = false;
+                if (rule != nullptr) {
+                    const double sign = p.sign * rule->direction;  // +1: this curve must give more
+                    const double wanted = rule->margin + 2 * OrderNudge();
+                    const double ov = EvaluateCurve(*p.other, t);
+                    const double lead = sign * (EvaluateCurve(curve, t) - ov);
+                    breach = lead < rule->margin && !ref_.RowOrderExempt(p.lowerRow, slot, t) &&
+                             std::none_of(fixed.begin(), fixed.end(),
+                                                                 [t](const KnownPoint& k) { return k.t == t; });
+                    if (breach && wanted - lead > worstShort) {
+                        worstShort = wanted - lead;
+                        worst = KnownPoint{t, ov + sign * wanted};
+                    }
                 }
                 if ((!breach || t >= to) && worst) {
                     found.push_back(*worst);

@@ -264,12 +264,37 @@ const OrderRule* Reference::OrderFor(double rowFt) const {
     return found;
 }
 
-const RowOrderRule* Reference::RowOrderFor(double lowerRowFt) const {
+const RowOrderRule* Reference::RowOrderFor(double lowerRowFt, int slot) const {
     const RowOrderRule* found = nullptr;
     for (const RowOrderRule& rule : rowOrderRules) {
-        if (Contains(rule.rows, lowerRowFt)) found = &rule;
+        const bool forSlot = rule.slots.empty() || std::find(rule.slots.begin(), rule.slots.end(), slot) != rule.slots.end();
+        if (Contains(rule.rows, lowerRowFt) && forSlot) found = &rule;
     }
     return found;
+}
+
+const RowOrderRule* Reference::RowOrderFor(double lowerRowFt, int slot, double temperatureC) const {
+    const RowOrderRule* found = nullptr;
+    for (const RowOrderRule& rule : rowOrderRules) {
+        const bool forSlot = rule.slots.empty() || std::find(rule.slots.begin(), rule.slots.end(), slot) != rule.slots.end();
+        if (!Contains(rule.rows, lowerRowFt) || !forSlot) continue;
+        if (temperatureC < rule.from.Resolve(lowerRowFt) - 1e-9 || temperatureC > rule.to.Resolve(lowerRowFt) + 1e-9) continue;
+        found = &rule;
+    }
+    return found;
+}
+
+std::optional<std::pair<double, double>> Reference::RowOrderSpan(double lowerRowFt, int slot) const {
+    std::optional<std::pair<double, double>> span;
+    for (const RowOrderRule& rule : rowOrderRules) {
+        const bool forSlot = rule.slots.empty() || std::find(rule.slots.begin(), rule.slots.end(), slot) != rule.slots.end();
+        if (!Contains(rule.rows, lowerRowFt) || !forSlot) continue;
+        const double from = rule.from.Resolve(lowerRowFt), to = rule.to.Resolve(lowerRowFt);
+        if (!span) span = std::make_pair(from, to);
+        span->first = std::min(span->first, from);
+        span->second = std::max(span->second, to);
+    }
+    return span;
 }
 
 std::optional<double> Reference::NextRow(double rowFt) const {
@@ -1347,9 +1372,11 @@ class Parser {
 
     bool ParseRowOrder(const Line& line) {
         const std::vector<std::string>& words = line.words;
-        // row-order ROWS higher-greater|higher-less MARGIN [from T] [to T]: each slot of the
-        // next row gives at least MARGIN more (or less) than the same slot of each of these
-        // rows, over the temperatures from T to T of the lower row.
+        // row-order ROWS higher-greater|higher-less MARGIN [from T] [to T] [slots SLOTS]: each
+        // slot of the next row gives at least MARGIN more (or less) than the same slot of each
+        // of these rows, over the temperatures from T to T of the lower row (with `slots`, only
+        // those slots). A later line overrides an earlier one only for its rows, slots and
+        // temperatures.
         if (!NeedRowsAndSlots()) return false;
         RowOrderRule rule;
         rule.line = line_;
@@ -1359,6 +1386,12 @@ class Parser {
             return error_.empty() ? Usage() : false;
         }
         for (std::size_t i = 4; i < words.size(); i += 2) {
+            if (words[i] == "slots") {
+                if (i + 1 >= words.size() || !SlotSelector(words[i + 1], rule.slots)) {
+                    return Fail(error_.empty() ? "expected slots after 'slots'" : error_);
+                }
+                continue;
+            }
             bool below = false;
             Temperature t;
             if (i + 1 >= words.size() || !TemperatureToken(words[i + 1], t, below)) {
@@ -1725,7 +1758,7 @@ const Parser::Keyword Parser::kKeywords[] = {
      &Parser::ParseOrder},
     {"unordered", "ROWS HEAVIER LIGHTER from T [to T]", &Parser::ParseUnordered},
     {"crossing", "ROW HEAVIER LIGHTER at T [from T]", &Parser::ParseCrossing},
-    {"row-order", "ROWS higher-greater|higher-less MARGIN [from T] [to T], or row-order rebuild",
+    {"row-order", "ROWS higher-greater|higher-less MARGIN [from T] [to T] [slots SLOTS], or row-order rebuild",
      &Parser::ParseRowOrderLine},
     {"family", "NAME headwind KT less|greater (more headwind gives less or more; a tailwind negative)",
      &Parser::ParseFamily},

@@ -140,6 +140,7 @@ struct RowOrderRule {
     double margin = 0;
     Temperature from{Temperature::Kind::Number, -35};
     Temperature to{Temperature::Kind::Hot, 0};
+    std::vector<int> slots;    // the slots it holds for; empty: every slot
     int line = 0;
 };
 
@@ -342,7 +343,13 @@ struct Reference {
     std::optional<std::pair<double, double>> SlopeRangeFor(double rowFt, int slot, bool last) const;
     const OrderRule* OrderFor(double rowFt) const;
     // The stated row order for the pair of lowerRowFt and the chart row above it, if any.
-    const RowOrderRule* RowOrderFor(double lowerRowFt) const;
+    // The last row-order rule for this row and slot (whatever its temperatures), or, with a
+    // temperature, the last one whose span holds it: rules for the same row and slot over
+    // different temperatures each hold over their own span, a later one overriding where they
+    // overlap. RowOrderSpan: the temperatures any of them covers.
+    const RowOrderRule* RowOrderFor(double lowerRowFt, int slot) const;
+    const RowOrderRule* RowOrderFor(double lowerRowFt, int slot, double temperatureC) const;
+    std::optional<std::pair<double, double>> RowOrderSpan(double lowerRowFt, int slot) const;
     // The chart row after rowFt, if any.
     std::optional<double> NextRow(double rowFt) const;
     const StatedStep* FindStep(double rowFt, int slot, double atC) const;
