@@ -83,9 +83,13 @@ std::optional<double> Number(const std::string& text, const std::string& label) 
     return std::stod(m[1]);
 }
 
-TakeoffPanelResult RunCase(const TakeoffSetup& setup, const Scenario& scenario) {
+TakeoffPanelResult RunCase(const TakeoffSetup& setup, const Scenario& scenario, bool tailwind = false) {
     ProgramState state;
     TakeoffPanelState panel = Panel(setup, scenario);
+    if (tailwind) {  // 10 kt straight from behind the runway heading of 360
+        panel.rows[9] = "180";
+        panel.rows[10] = "10";
+    }
     return RunTakeoff(state, 1, panel);
 }
 
@@ -146,6 +150,44 @@ TEST(TakeoffConfigurations, AntiIceAndWetNeverAllowMoreWeight) {
             const auto better = Number(RunCase(pair->better, day).textA, "Max TOW Allowed");
             ASSERT_TRUE(worse && better);
             EXPECT_LE(*worse, *better);
+        }
+    }
+}
+
+// A 10 kt tailwind reads the tailwind band of every family the case uses (on a wet runway the
+// wet-runway one too, of which the longer counts): it never allows more weight than calm, nor a
+// wet runway more than a dry one, and at the same weight it never needs less runway.
+TEST(TakeoffConfigurations, TailwindNeverBeatsCalm) {
+    for (const Scenario& scenario : kScenarios) {
+        if (scenario.obstacleMode != 0) continue;
+        for (const TakeoffSetup& setup : kSetups) {
+            SCOPED_TRACE(std::string(setup.name) + " at " + scenario.name);
+            if (!Held(setup, scenario.obstacleMode)) continue;
+            Scenario day = scenario;
+            if (setup.antiIce) day.temperature = day.coldTemperature;
+            const TakeoffPanelResult calm = RunCase(setup, day);
+            const TakeoffPanelResult tail = RunCase(setup, day, true);
+            const auto calmWeight = Number(calm.textA, "Max TOW Allowed");
+            const auto tailWeight = Number(tail.textA, "Max TOW Allowed");
+            ASSERT_TRUE(calmWeight && tailWeight) << calm.textA << tail.textA;
+            EXPECT_LE(*tailWeight, *calmWeight) << tail.textA;
+            const auto calmField = Number(calm.textA, "T.O. Field Length");
+            const auto tailField = Number(tail.textA, "T.O. Field Length");
+            ASSERT_TRUE(calmField && tailField) << calm.textA << tail.textA;
+            if (*tailWeight == *calmWeight) {
+                EXPECT_GE(*tailField, *calmField) << calm.textA << tail.textA;
+            }
+            // On a wet runway the tailwind case needs no less than the same case on a dry one.
+            const TakeoffSetup drySetup{setup.name, setup.flaps15, setup.antiIce, false};
+            if (!setup.wet || !Held(drySetup, scenario.obstacleMode)) continue;
+            const TakeoffPanelResult dry = RunCase(drySetup, day, true);
+            const auto dryWeight = Number(dry.textA, "Max TOW Allowed");
+            const auto dryField = Number(dry.textA, "T.O. Field Length");
+            ASSERT_TRUE(dryWeight && dryField) << dry.textA;
+            EXPECT_LE(*tailWeight, *dryWeight) << dry.textA << tail.textA;
+            if (*tailWeight == *dryWeight) {
+                EXPECT_GE(*tailField, *dryField) << dry.textA << tail.textA;
+            }
         }
     }
 }

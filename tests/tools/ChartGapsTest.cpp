@@ -188,5 +188,44 @@ TEST(ChartGaps, AStatedExceptionFreesItsStretchFromTheGap) {
     EXPECT_NE(problems[0].find("AboveTable row 1000 slot"), std::string::npos) << problems[0];
 }
 
+// A speed chart rebuilt on whole knots (fit monotone) keeps the stated gap: a curve held just
+// below the other chart is not rounded up onto it.
+constexpr const char* kWholeKnotsFixture = R"(chart WholeKnotsFixture
+fit monotone whole-knots every-piece
+quantity test speed, kt
+slots Takeoff8
+rows 0 1000
+table WholeKnotsTable rows 0..1000 dir test
+breakpoints all all: -20 0
+degree all all all 1
+continuity 0.01
+order all none
+gap-below 0.3 from -35 to 10 ChartVrFlaps15AntiIce
+)";
+
+TEST(ChartGaps, TheWholeKnotRebuildKeepsTheStatedGap) {
+    const charts::ChartTable* vr = FindChartTable("ChartVrFlaps15AntiIce");
+    ASSERT_NE(vr, nullptr);
+    // Row 0 level 0.4 kt below the other chart's lowest value there; row 1000 takes that shape,
+    // whose nearest whole knot would leave less than the gap.
+    std::vector<double> slots(8);
+    std::string rowZero;
+    for (int k = 1; k <= 8; ++k) {
+        double lowest = 1e9;
+        for (double t = -35; t <= 10; t += 0.5) {
+            ASSERT_TRUE(charts::FillChartSlots(*vr, 0, t, slots));
+            lowest = std::min(lowest, slots[static_cast<std::size_t>(k - 1)]);
+        }
+        rowZero += "curve 0 " + std::to_string(k) + ": all: " + std::to_string(lowest - 0.4) + "\n";
+    }
+    const auto parsed = ParseReference(std::string(kWholeKnotsFixture) + rowZero, "knots.ref");
+    ASSERT_TRUE(parsed.reference.has_value()) << parsed.error;
+    const GenerateResult result = Generate(*parsed.reference);
+    ASSERT_TRUE(result.errors.empty()) << result.errors.front();
+    const charts::ChartTable view = result.tables[0].View();
+    const auto problems = CheckChartGaps(*parsed.reference, {&view});
+    EXPECT_TRUE(problems.empty()) << problems.front();
+}
+
 }  // namespace
 }  // namespace rv5::chartgen

@@ -203,6 +203,25 @@ std::vector<std::string> CheckFeatures(const Reference& ref, const charts::Chart
                                    std::to_string(fall.line) + ")");
             }
         }
+        for (const RiseRule& rise : ref.riseRules) {
+            if (std::find(rise.rows.begin(), rise.rows.end(), r) == rise.rows.end()) continue;
+            std::vector<double> before(slotCount), after(slotCount);
+            for (int slot : rise.slots) {
+                if (static_cast<std::size_t>(slot) > slotCount) continue;
+                // A join written to few decimals may step down by less than 0.01.
+                for (double t = rise.fromC; t + 0.25 <= rise.toC + 1e-9; t += 0.25) {
+                    charts::FillChartSlots(table, r, t, before);
+                    charts::FillChartSlots(table, r, t + 0.25, after);
+                    if (after[slot - 1] < before[slot - 1] - 0.01) {
+                        problems.push_back(Where(table, r, slot) + ": falls from " + Num(before[slot - 1]) + " at " +
+                                           Num(t) + " to " + Num(after[slot - 1]) + " at " + Num(t + 0.25) +
+                                           " C, the data say it never falls there (reference line " +
+                                           std::to_string(rise.line) + ")");
+                        break;
+                    }
+                }
+            }
+        }
         for (std::size_t k = 0; k < slotCount && row.firstCurve + k < table.curves.size(); ++k) {
             const int slot = static_cast<int>(k) + 1;
             const int source = ref.SameAs(r, slot);

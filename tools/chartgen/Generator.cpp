@@ -113,6 +113,10 @@ class ChartBuilder {
   public:
     explicit ChartBuilder(const Reference& ref) : ref_(ref) {}
 
+    // The hottest temperature a curve of the row is fitted to: the row's hot end, or the
+    // hottest temperature the chart is read at when that is lower.
+    double Hot(double row) const { return std::min(HotEnd(row), ref_.readToC); }
+
     bool Build(std::vector<std::string>& errors) {
         for (const std::string& name : ref_.shapeTables) {
             const charts::ChartTable* table = FindChartTable(name);
@@ -255,8 +259,8 @@ class ChartBuilder {
                             (r > 0 && movedBefore.count({ref_.rows[r - 1], slot})) ||
                             (r + 1 < ref_.rows.size() && movedBefore.count({ref_.rows[r + 1], slot}));
                         if (!besideMoved) {
-                            const CurveLayout layout = LayoutCurve(ref_, row, slot, HotEnd(row));
-                            const std::vector<KnownPoint> points = KnownPointsOf(ref_, row, slot, layout, HotEnd(row));
+                            const CurveLayout layout = LayoutCurve(ref_, row, slot, Hot(row));
+                            const std::vector<KnownPoint> points = KnownPointsOf(ref_, row, slot, layout, Hot(row));
                             if (RowOrderBreaches(row, slot, *curve, points).empty()) continue;
                         }
                         curves_.erase({row, slot});
@@ -279,8 +283,8 @@ class ChartBuilder {
                     for (int slot = 1; slot <= ref_.slotCount; ++slot) {
                         const BuiltCurve* curve = Built(row, slot);
                         if (curve == nullptr || FullyGiven(row, slot) || ref_.SameAs(row, slot) != 0) continue;
-                        const CurveLayout layout = LayoutCurve(ref_, row, slot, HotEnd(row));
-                        const std::vector<KnownPoint> points = KnownPointsOf(ref_, row, slot, layout, HotEnd(row));
+                        const CurveLayout layout = LayoutCurve(ref_, row, slot, Hot(row));
+                        const std::vector<KnownPoint> points = KnownPointsOf(ref_, row, slot, layout, Hot(row));
                         if (BandBreaches(row, slot, *curve, points).empty()) continue;
                         // Built again from its own shape, so that it moves only where it must.
                         const BuiltCurve before = *curve;
@@ -633,7 +637,7 @@ class ChartBuilder {
         const double wanted = 2 * BandNudge();
         for (const Band& band : bands_) {
             if (!BandValue(band, row, slot, 0)) continue;
-            const double to = std::min(HotEnd(row), band.toC);
+            const double to = std::min(Hot(row), band.toC);
             std::optional<KnownPoint> worst;
             double worstShort = 0;
             for (int n = 0;; ++n) {
@@ -889,7 +893,7 @@ class ChartBuilder {
                              "or a curve of a heavier or lighter slot in this row");
             return false;
         }
-        const double hot = HotEnd(row);
+        const double hot = Hot(row);
         const CurveLayout layout = LayoutCurve(ref_, row, slot, hot);
         if (layout.unknowns == 0) {
             curves_[{row, slot}] = GivenCurve(row, slot);
@@ -943,6 +947,8 @@ class ChartBuilder {
                 const std::vector<KnownPoint> rises = RiseBreaches(curve, layout, points, hot);
                 breaches.insert(breaches.end(), rises.begin(), rises.end());
             }
+            const std::vector<KnownPoint> falls = FallBreaches(row, slot, curve, layout, points, hot);
+            breaches.insert(breaches.end(), falls.begin(), falls.end());
             // Each round adds a point where the curve is worst; nearly parallel hot-end lines
             // of neighbouring slots can take several.
             if (breaches.empty() || round == 8) {
@@ -1095,7 +1101,7 @@ class ChartBuilder {
             guides.push_back({c.atC, EvaluateCurve(*other, c.atC)});
             const double colder = std::max(-35.0, c.atC - 8);
             if (colder < c.atC - 1) guides.push_back({colder, EvaluateCurve(*other, colder) * share});
-            const double warmer = std::min(HotEnd(row), c.atC + 5);
+            const double warmer = std::min(Hot(row), c.atC + 5);
             if (warmer > c.atC + 1) {
                 const double o = EvaluateCurve(*other, warmer);
                 guides.push_back({warmer, o - 0.25 * (o * share - o)});
@@ -1152,6 +1158,54 @@ class ChartBuilder {
             }
         }
         if (rising && top > start.value + tolerance) found.push_back({topT, start.value});
+        return found;
+    }
+
+    // Where a curve stated to keep rising (rising) falls, the level it should hold: halfway
+    // between the top and the bottom of the fall, at both ends of it (a fall forced by a bound
+    // or another chart further on then draws the curve down before it, round by round).
+    std::vector<KnownPoint> FallBreaches(double row, int slot, const BuiltCurve& curve, const CurveLayout& layout,
+                                         const std::vector<KnownPoint>& fixed, double hot) const {
+        std::vector<KnownPoint> found;
+        const double tolerance = OrderNudge() / 10;
+        for (const RiseRule& rise : ref_.riseRules) {
+            if (std::find(rise.rows.begin(), rise.rows.end(), row) == rise.rows.end() ||
+                std::find(rise.slots.begin(), rise.slots.end(), slot) == rise.slots.end()) {
+                continue;
+            }
+            bool falling = false;
+            KnownPoint start{0, 0};
+            double bottom = 0, bottomT = 0;
+            const double to = std::min(rise.toC, hot);
+            for (double t = rise.fromC; t <= to + 1e-9; t += 0.5) {
+                const double v = EvaluateCurve(curve, t);
+                const bool ownPiece = layout.pieces[layout.PieceAt(t, false)].given == nullptr;
+                const bool fixedHere = std::any_of(fixed.begin(), fixed.end(),
+                                                   [t](const KnownPoint& k) { return std::abs(k.t - t) < 0.25; });
+                if (falling && v < bottom) {
+                    bottom = v;
+                    bottomT = t;
+                } else if (falling) {
+                    if (bottom < start.value - tolerance) {
+                        found.push_back({start.t, (start.value + bottom) / 2});
+                        found.push_back({bottomT, (start.value + bottom) / 2});
+                    }
+                    falling = false;
+                }
+                if (!falling && ownPiece && !fixedHere && t + 0.5 <= to + 1e-9) {
+                    if (EvaluateCurve(curve, t + 0.5) < v - tolerance) {
+                        start = KnownPoint{t, v};
+                        falling = true;
+                        bottom = v;
+                        bottomT = t;
+                    }
+                }
+            }
+            if (falling && bottom < start.value - tolerance) {
+                found.push_back({start.t, (start.value + bottom) / 2});
+                found.push_back({bottomT, (start.value + bottom) / 2});
+            }
+        }
         return found;
     }
 
@@ -1294,6 +1348,10 @@ std::vector<std::string> CheckAll(const Reference& ref, const std::vector<BuiltT
     for (const charts::ChartTable& v : views) all.push_back(&v);
     const auto rowOrder = CheckRowOrder(ref, all);
     problems.insert(problems.end(), rowOrder.begin(), rowOrder.end());
+    // The stated gaps to other charts too, so that no later rebuild (fit monotone) undoes
+    // what the fit held to its side.
+    const auto gaps = CheckChartGaps(ref, all);
+    problems.insert(problems.end(), gaps.begin(), gaps.end());
     return problems;
 }
 

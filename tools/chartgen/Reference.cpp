@@ -1246,6 +1246,13 @@ class Parser {
         return true;
     }
 
+    bool ParseReadTo(const Line& line) {
+        const std::vector<std::string>& words = line.words;
+        // read-to T: the hottest temperature at which the chart is read
+        if (words.size() != 2) return Usage();
+        return Number(words[1], ref_.readToC, "a temperature");
+    }
+
     bool ParsePinnedLast(const Line& line) {
         const std::vector<std::string>& words = line.words;
         // pinned-last anchored: a pinned last piece starts where the shape is
@@ -1399,6 +1406,22 @@ class Parser {
         if (!(fall.toC > fall.fromC)) return Fail("a fall runs from a lower to a higher temperature");
         fall.tolerance = HalfUnit(DecimalsOf(words[5]));
         ref_.falls.push_back(fall);
+        return true;
+    }
+
+    bool ParseRising(const Line& line) {
+        const std::vector<std::string>& words = line.words;
+        // rising ROWS SLOTS from T to T: the curve never falls over the span
+        if (!NeedRowsAndSlots()) return false;
+        if (words.size() != 7 || words[3] != "from" || words[5] != "to") return Usage();
+        RiseRule rule;
+        rule.line = line_;
+        if (!RowSelector(words[1], rule.rows) || !SlotSelector(words[2], rule.slots) ||
+            !Number(words[4], rule.fromC, "a temperature") || !Number(words[6], rule.toC, "a temperature")) {
+            return false;
+        }
+        if (!(rule.toC > rule.fromC)) return Fail("a rise runs from a lower to a higher temperature");
+        ref_.riseRules.push_back(rule);
         return true;
     }
 
@@ -1709,6 +1732,7 @@ const Parser::Keyword Parser::kKeywords[] = {
     {"continuity", "[ROWS] TOLERANCE", &Parser::ParseContinuity},
     {"step", "ROW SLOT AT SIZE", &Parser::ParseStep},
     {"fall", "ROW SLOT FROM TO SIZE", &Parser::ParseFall},
+    {"rising", "ROWS SLOTS from T to T (the curve never falls over the span)", &Parser::ParseRising},
     {"first-slope", "ROWS SLOTS MIN MAX", &Parser::ParseSlope},
     {"last-slope", "ROWS SLOTS MIN MAX", &Parser::ParseSlope},
     {"order", "ROWS heavier-greater|heavier-less MARGIN [from T] [to T] [within TOL] [neighbours], or order ROWS none",
@@ -1736,6 +1760,7 @@ const Parser::Keyword Parser::kKeywords[] = {
     // Shaping: how the generator fills what the data leave open.
     {"proportions", "ROW (a row written out whole)", &Parser::ParseProportions},
     {"shapes", "reversing|falling", &Parser::ParseShapes},
+    {"read-to", "T (the chart is never read above T: its curves are fitted up to T)", &Parser::ParseReadTo},
     {"pinned-last", "anchored", &Parser::ParsePinnedLast},
     {"shape-from", "TABLE... [blended]", &Parser::ParseShapeFrom},
     {"weight-proportional", "no", &Parser::ParseWeightProportional},

@@ -106,6 +106,15 @@ struct StatedFall {
     int line = 0;
 };
 
+// rising ROWS SLOTS from T to T: the curve never falls as the temperature rises over the span
+// (a V-speed that the data say keeps rising or level there).
+struct RiseRule {
+    std::vector<double> rows;
+    std::vector<int> slots;
+    double fromC = 0, toC = 0;
+    int line = 0;
+};
+
 struct OrderRule {
     std::vector<double> rows;
     int direction = 0;  // +1: a heavier slot gives at least as much; -1: at most as much; 0: none
@@ -233,6 +242,7 @@ struct Reference {
     std::vector<SlopeRule> slopeRules;
     std::vector<StatedStep> steps;
     std::vector<StatedFall> falls;
+    std::vector<RiseRule> riseRules;
     std::vector<RowOrderRule> rowOrderRules;
     std::vector<ReferenceValue> values;
     std::vector<OrderRule> orderRules;  // later rules override earlier ones for their rows
@@ -248,6 +258,9 @@ struct Reference {
     // written-out value or a bound leaves a steeper piece below a flatter shape) is held level
     // there instead.
     bool curvesFall = false;
+    // read-to T: the chart is never read above T (anti-ice on refuses a warmer day), so its
+    // curves are fitted up to T rather than to each row's hot limit.
+    double readToC = 1e300;
     // A last piece pinned to the end of its slope range starts where the shape is at its
     // breakpoint (hot-end lines that turn steep), instead of following the shape beyond it.
     bool anchorPinnedLast = false;

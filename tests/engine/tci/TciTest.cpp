@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <vector>
 
@@ -238,6 +239,56 @@ TEST(Tci, Flaps0AntiIceWithoutItsTablesLeavesNoIncrement) {
         }
         EXPECT_TRUE(std::isnan(s.takeoffResults.Tci)) << s.takeoffResults.Tci;
         EXPECT_TRUE(std::isnan(s.chartWorkspace.ChartResult)) << s.chartWorkspace.ChartResult;
+    }
+}
+
+// Flaps 0 with anti-ice on, through the driver, once its four wind-column tables are held: the
+// chart's own TCIs of complete rows (ft, to 0.1) at weights in every band and pair (on chart
+// weights, between them and along a band's outer pair beyond them, on both sides of 11700 and
+// 10250 lb) and at headwinds on and between the wind columns.
+TEST(Tci, Flaps0AntiIceIncrementsOfCompleteRows) {
+    const TciColumnTables tables = FindTciColumnTables("ChartTciFlaps0AntiIce");
+    if (!std::all_of(tables.begin(), tables.end(), [](const charts::ChartTable* t) { return t != nullptr; })) {
+        GTEST_SKIP() << "the flaps-0 anti-ice-on TCI tables are not all held";
+    }
+    constexpr double kRows[] = {0, 1000, 3000, 4000, 5000, 7000, 9000, 12000, 14000};
+    const struct {
+        double weight, t, headwind;
+        double tci[std::size(kRows)];
+    } cases[] = {
+        {12375, -35, 0, {2070.0, 2050.0, 2020.0, 2010.0, 1990.0, 1970.0, 1960.0, 2020.0, 2120.0}},
+        {12300, -10, -10, {1895.7, 1885.7, 1855.7, 1845.7, 1845.7, 1855.7, 2052.9, 2698.6, 2938.6}},
+        {12100, 0, 10, {1780.0, 1775.0, 1765.0, 1785.0, 1800.0, 1885.0, 2685.0, 3260.0, 3780.0}},
+        {11750, 10, 30, {1727.5, 1737.5, 1775.0, 1802.5, 1852.5, 2109.4, 3697.5, 3467.5, 3842.5}},
+        {11700, -20, 5, {1910.0, 1885.0, 1870.0, 1847.5, 1840.0, 1820.0, 1840.0, 1917.5, 2040.0}},
+        {11200, 5, 20, {1707.5, 1712.5, 1722.5, 1735.0, 1755.0, 1825.0, 2382.5, 3505.0, 2982.5}},
+        {10400, -5, 0, {1758.0, 1746.0, 1726.0, 1716.0, 1706.0, 1714.0, 1808.0, 1986.0, 2492.0}},
+        {10250, 0, -5, {1725.0, 1715.0, 1710.0, 1710.0, 1710.0, 1732.5, 1865.0, 2222.5, 2747.5}},
+        {9800, -25, 15, {1868.0, 1858.0, 1832.5, 1818.0, 1803.5, 1783.5, 1769.5, 1769.5, 1783.0}},
+        {9250, 10, 0, {1650.0, 1650.0, 1650.0, 1655.0, 1665.0, 1690.0, 1840.0, 2290.0, 2695.0}},
+        {8500, -30, 30, {1870.0, 1860.0, 1830.0, 1820.0, 1800.0, 1780.0, 1760.0, 1740.0, 1740.0}},
+    };
+    const auto run = [](double pressureAltitude, double weight, double t, double headwind) {
+        ProgramState s;
+        s.performanceCase.PressureAltitude = pressureAltitude;
+        s.performanceCase.WorkingWeight = weight;
+        s.performanceCase.OutsideAirTemp = t;
+        s.performanceCase.HeadwindComponent = headwind;
+        s.takeoffResults.Tci = 9999;  // an earlier case's increment
+        CalcTciFlaps0AntiIce(s);
+        EXPECT_EQ(s.performanceCase.OffChart, 0);
+        EXPECT_EQ(s.chartWorkspace.ChartResult, s.takeoffResults.Tci);
+        return s.takeoffResults.Tci;
+    };
+    for (const auto& c : cases) {
+        for (std::size_t i = 0; i < std::size(kRows); ++i) {
+            SCOPED_TRACE(testing::Message() << c.weight << " lb, " << c.t << " C, " << c.headwind << " kt, "
+                                            << kRows[i] << " ft");
+            EXPECT_NEAR(run(kRows[i], c.weight, c.t, c.headwind), c.tci[i], 0.05);
+        }
+        // Halfway between the 0 and 1000-ft rows the driver gives the mean of the two.
+        SCOPED_TRACE(testing::Message() << c.weight << " lb, " << c.t << " C, " << c.headwind << " kt, 500 ft");
+        EXPECT_NEAR(run(500, c.weight, c.t, c.headwind), (c.tci[0] + c.tci[1]) / 2, 0.1);
     }
 }
 
