@@ -141,26 +141,46 @@ TEST(ChartgenShapes, ValuesThatDoNotScaleWithWeightLieBetweenTheirNeighbours) {
 
 // An off-chart cell (a curve written out whole whose values encode "off the chart" as
 // millions of feet) is held as written, and the curves around it are built as if it were
-// not there: no neighbouring slot or row takes its shape, proportion or size from it.
+// not there: no neighbouring slot or row takes its shape, proportion, size or order margin
+// from it, nor from a value at a working weight that reads it.
 TEST(ChartgenShapes, AnOffChartCellLeavesTheCurvesAroundItOrdinary) {
     const std::string cell =
         "curve 2000 2: all: 1997841.8 T + 69935253\n"
         "first-slope 2000 2 1997841.8 1997841.8\n"
-        "last-slope 2000 2 1997841.8 1997841.8\n";
-    const Built plain = Generated("");
-    const Built off = Generated(cell + "off-chart 2000 2\n");
-    if (plain.result.tables.empty() || off.result.tables.empty()) return;
-    const auto a = plain.table();
-    const auto b = off.table();
-    EXPECT_TRUE(CheckFeatures(off.reference, b).empty());
-    EXPECT_DOUBLE_EQ(Value(b, 2000, 2, 0), 69935253) << "the cell is held as written";
-    for (double row : {0.0, 1000.0, 2000.0}) {
-        for (int slot = 1; slot <= 8; ++slot) {
-            if (row == 2000 && slot == 2) continue;
-            for (double t : {-35.0, -20.0, 0.0, 20.0, 50.0}) {
-                EXPECT_LT(Value(b, row, slot, t), 5000) << "row " << row << " slot " << slot << " at " << t;
-                EXPECT_NEAR(Value(b, row, slot, t), Value(a, row, slot, t), 400)
-                    << "row " << row << " slot " << slot << " at " << t;
+        "last-slope 2000 2 1997841.8 1997841.8\n"
+        "off-chart 2000 2\n";
+    // Heavier slots of the top row need more: the margin kept between them is sized by the
+    // chart's values. The cell itself stands out of that order.
+    const std::string order =
+        "order 2000 heavier-greater 0 from -35 to 55 neighbours\n"
+        "unordered 2000 1 2 from -35 to 55\n"
+        "unordered 2000 2 3 from -35 to 55\n";
+    struct Case {
+        const char* what;
+        std::string extra;
+    };
+    const Case cases[] = {
+        {"the cell alone", order + cell},
+        // Halfway between the heaviest slot (some 1800 ft) and the cell: checked only.
+        {"a value at a working weight that reads the cell", order + cell + "value 2000 w12287.5 0 34968500~3000\n"},
+    };
+    const Built plain = Generated(order);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Built off = Generated(c.extra);
+        if (plain.result.tables.empty() || off.result.tables.empty()) return;
+        const auto a = plain.table();
+        const auto b = off.table();
+        EXPECT_TRUE(CheckFeatures(off.reference, b).empty());
+        EXPECT_DOUBLE_EQ(Value(b, 2000, 2, 0), 69935253) << "the cell is held as written";
+        for (double row : {0.0, 1000.0, 2000.0}) {
+            for (int slot = 1; slot <= 8; ++slot) {
+                if (row == 2000 && slot == 2) continue;
+                for (double t : {-35.0, -20.0, 0.0, 20.0, 50.0}) {
+                    EXPECT_LT(Value(b, row, slot, t), 5000) << "row " << row << " slot " << slot << " at " << t;
+                    EXPECT_NEAR(Value(b, row, slot, t), Value(a, row, slot, t), 400)
+                        << "row " << row << " slot " << slot << " at " << t;
+                }
             }
         }
     }

@@ -389,11 +389,12 @@ class ChartBuilder {
     }
 
     // How far beyond the stated margin a slot is moved to keep it in order: a thousandth of
-    // the chart's typical value (1 to 4 ft on a field length, 0.01 on a gradient).
+    // the chart's typical value (1 to 4 ft on a field length, 0.01 on a gradient). Off-chart
+    // cells, and values at working weights that read them, are no chart value.
     double OrderNudge() const {
         double scale = 0;
         for (const ReferenceValue& v : ref_.values) {
-            if (!ref_.IsOffChart(v.rowFt, v.slot)) scale = std::max(scale, std::abs(v.value));
+            if (!ref_.ReadsOffChart(v)) scale = std::max(scale, std::abs(v.value));
         }
         for (const auto& [key, pieces] : ref_.givenPieces) {
             if (ref_.IsOffChart(key.first, key.second)) continue;

@@ -365,6 +365,20 @@ bool Reference::RowOrderExempt(double lowerRowFt, int slot, double temperatureC)
     });
 }
 
+bool Reference::ReadsOffChart(const ReferenceValue& v) const {
+    if (offChart.empty()) return false;
+    if (v.slot != 0) return IsOffChart(v.rowFt, v.slot);
+    // The interpolation is linear in the slot values: a slot is read when it has a share.
+    std::vector<double> unit(static_cast<std::size_t>(slotCount), 0.0);
+    for (int s = 1; s <= slotCount; ++s) {
+        unit[s - 1] = 1;
+        const double share = charts::InterpolateSlotSet(slotSet, unit, v.weightLb);
+        unit[s - 1] = 0;
+        if (share != 0 && IsOffChart(v.rowFt, s)) return true;
+    }
+    return false;
+}
+
 int Reference::SameAs(double rowFt, int slot) const {
     int source = 0;
     for (const SameRule& rule : sameRules) {

@@ -304,6 +304,9 @@ struct Reference {
     // place in the weight order from them.
     std::set<std::pair<double, int>> offChart;
     bool IsOffChart(double rowFt, int slot) const { return offChart.count({rowFt, slot}) != 0; }
+    // Whether a reference value reads an off-chart cell: one stated on such a cell, or one at a
+    // working weight whose interpolation reads one (half of 9999999 ft is no field length).
+    bool ReadsOffChart(const ReferenceValue& v) const;
     // shape-from TABLE...: the curves the data leave open take the shape of the same row and slot
     // of that (already generated) chart table, in the proportion a row written out whole shows.
     std::vector<std::string> shapeTables;
