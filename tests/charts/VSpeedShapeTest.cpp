@@ -153,8 +153,14 @@ std::vector<std::string> SwingsOf(const Reference& ref, const charts::ChartTable
     return problems;
 }
 
-TEST(VSpeedShape, ReconstructedCurvesTurnAtMostOnceBetweenKnownValues) {
-    int tables = 0;
+// A V-speed reference file of the program, parsed, with the configuration it belongs to.
+struct VSpeedReference {
+    Configuration config;
+    Reference reference;
+};
+
+std::vector<VSpeedReference> VSpeedReferences() {
+    std::vector<VSpeedReference> found;
     for (const Configuration& config : kConfigurations) {
         for (const char* dir : {"v1", "vr", "v2"}) {
             const fs::path folder = kSourceDir / "charts" / "reference" / "takeoff" / dir / config.folder;
@@ -162,18 +168,24 @@ TEST(VSpeedShape, ReconstructedCurvesTurnAtMostOnceBetweenKnownValues) {
             for (const auto& entry : fs::directory_iterator(folder)) {
                 if (entry.path().extension() != ".ref") continue;
                 auto parsed = ParseReference(ReadFile(entry.path()), entry.path().filename().string());
-                ASSERT_TRUE(parsed.reference.has_value()) << parsed.error;
-                for (const OutputTable& out : parsed.reference->tables) {
-                    const charts::ChartTable* table = rv5::FindChartTable(out.name);
-                    ASSERT_NE(table, nullptr) << out.name;
-                    ++tables;
-                    std::string lines;
-                    for (const std::string& p : SwingsOf(*parsed.reference, *table, config.antiIce)) {
-                        lines += "\n  " + p;
-                    }
-                    EXPECT_TRUE(lines.empty()) << lines;
-                }
+                EXPECT_TRUE(parsed.reference.has_value()) << parsed.error;
+                if (parsed.reference) found.push_back({config, std::move(*parsed.reference)});
             }
+        }
+    }
+    return found;
+}
+
+TEST(VSpeedShape, ReconstructedCurvesTurnAtMostOnceBetweenKnownValues) {
+    int tables = 0;
+    for (const VSpeedReference& v : VSpeedReferences()) {
+        for (const OutputTable& out : v.reference.tables) {
+            const charts::ChartTable* table = rv5::FindChartTable(out.name);
+            ASSERT_NE(table, nullptr) << out.name;
+            ++tables;
+            std::string lines;
+            for (const std::string& p : SwingsOf(v.reference, *table, v.config.antiIce)) lines += "\n  " + p;
+            EXPECT_TRUE(lines.empty()) << lines;
         }
     }
     EXPECT_GT(tables, 0) << "no V-speed reference files found";
@@ -183,33 +195,22 @@ TEST(VSpeedShape, ReconstructedCurvesTurnAtMostOnceBetweenKnownValues) {
 // (with anti-ice on to +10 C).
 TEST(VSpeedShape, StatedLowestValuesAreReachedAndNotPassed) {
     int statements = 0;
-    for (const Configuration& config : kConfigurations) {
-        const double hotC = config.antiIce ? 10.0 : 55.0;
-        for (const char* dir : {"v1", "vr", "v2"}) {
-            const fs::path folder = kSourceDir / "charts" / "reference" / "takeoff" / dir / config.folder;
-            if (!fs::is_directory(folder)) continue;
-            for (const auto& entry : fs::directory_iterator(folder)) {
-                if (entry.path().extension() != ".ref") continue;
-                auto parsed = ParseReference(ReadFile(entry.path()), entry.path().filename().string());
-                ASSERT_TRUE(parsed.reference.has_value()) << parsed.error;
-                for (const Reference::StatedLowest& low : parsed.reference->lowests) {
-                    ++statements;
-                    for (const OutputTable& out : parsed.reference->tables) {
-                        const charts::ChartTable* table = rv5::FindChartTable(out.name);
-                        ASSERT_NE(table, nullptr) << out.name;
-                        for (const charts::ChartRow& row : table->rows) {
-                            if (std::find(low.rows.begin(), low.rows.end(), row.altitudeFt) == low.rows.end()) {
-                                continue;
-                            }
-                            double lowest = CurveValue(*table, row, low.slot, -35);
-                            for (double t = -35; t <= hotC + 1e-9; t += kStepC) {
-                                lowest = std::min(lowest, CurveValue(*table, row, low.slot, t));
-                            }
-                            EXPECT_NEAR(lowest, low.value, low.tolerance)
-                                << out.name << " row " << row.altitudeFt << " slot " << low.slot
-                                << " (reference line " << low.line << ")";
-                        }
+    for (const VSpeedReference& v : VSpeedReferences()) {
+        const double hotC = v.config.antiIce ? 10.0 : 55.0;
+        for (const Reference::StatedLowest& low : v.reference.lowests) {
+            ++statements;
+            for (const OutputTable& out : v.reference.tables) {
+                const charts::ChartTable* table = rv5::FindChartTable(out.name);
+                ASSERT_NE(table, nullptr) << out.name;
+                for (const charts::ChartRow& row : table->rows) {
+                    if (std::find(low.rows.begin(), low.rows.end(), row.altitudeFt) == low.rows.end()) continue;
+                    double lowest = CurveValue(*table, row, low.slot, -35);
+                    for (double t = -35; t <= hotC + 1e-9; t += kStepC) {
+                        lowest = std::min(lowest, CurveValue(*table, row, low.slot, t));
                     }
+                    EXPECT_NEAR(lowest, low.value, low.tolerance)
+                        << out.name << " row " << row.altitudeFt << " slot " << low.slot << " (reference line "
+                        << low.line << ")";
                 }
             }
         }

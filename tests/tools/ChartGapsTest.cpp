@@ -96,24 +96,37 @@ continuity 0.5
 order all heavier-greater 0 from -35 to 55
 )";
 
-TEST(ChartGaps, AGapAboveIsHeldAtEachSlotsWeightAgainstOtherSlots) {
-    const charts::ChartTable* dry = FindChartTable("ChartFieldLengthFlaps0CalmLow");
-    ASSERT_NE(dry, nullptr);
-    const std::span<const double> mine = charts::SlotWeights(charts::WeightSlotSet::Takeoff8);
-    const std::span<const double> theirs = charts::SlotWeights(dry->slotSet);
-    std::vector<double> slots(theirs.size());
-    auto dryAt = [&](double row, double weight, double t) {
-        EXPECT_TRUE(charts::FillChartSlots(*dry, row, t, slots));
+// The dry chart the eight-slot fixture is held above, read at any weight, and the fixture's
+// data: row 0 level above the dry chart everywhere; row 1000 given at 15 C a little above the
+// dry chart there, so that the level shape it takes from row 0 falls below the dry chart hot.
+struct DryChart {
+    const charts::ChartTable* table = FindChartTable("ChartFieldLengthFlaps0CalmLow");
+    std::span<const double> mine = charts::SlotWeights(charts::WeightSlotSet::Takeoff8);
+    std::span<const double> theirs = charts::SlotWeights(table->slotSet);
+
+    double At(double row, double weight, double t) const {
+        std::vector<double> slots(theirs.size());
+        EXPECT_TRUE(charts::FillChartSlots(*table, row, t, slots));
         return charts::InterpolateOverWeightSlots(theirs, slots, weight);
-    };
-    // Row 0 level above the dry chart everywhere; row 1000 given at 15 C a little above the dry
-    // chart there, so that the level shape it takes from row 0 falls below the dry chart hot.
-    std::string data;
-    for (std::size_t k = 0; k < mine.size(); ++k) {
-        const std::string slot = std::to_string(k + 1);
-        data += "curve 0 " + slot + ": all: " + std::to_string(dryAt(0, mine[k], 55) + 400 - 10.0 * k) + "\n";
-        data += "value 1000 " + slot + " 15 " + std::to_string(std::round(dryAt(1000, mine[k], 15)) + 60) + "\n";
     }
+
+    std::string FixtureData() const {
+        std::string data;
+        for (std::size_t k = 0; k < mine.size(); ++k) {
+            const std::string slot = std::to_string(k + 1);
+            data += "curve 0 " + slot + ": all: " + std::to_string(At(0, mine[k], 55) + 400 - 10.0 * k) + "\n";
+            data += "value 1000 " + slot + " 15 " + std::to_string(std::round(At(1000, mine[k], 15)) + 60) + "\n";
+        }
+        return data;
+    }
+};
+
+TEST(ChartGaps, AGapAboveIsHeldAtEachSlotsWeightAgainstOtherSlots) {
+    ASSERT_NE(FindChartTable("ChartFieldLengthFlaps0CalmLow"), nullptr);
+    const DryChart dry;
+    const std::span<const double> mine = dry.mine;
+    auto dryAt = [&dry](double row, double weight, double t) { return dry.At(row, weight, t); };
+    const std::string data = dry.FixtureData();
     for (const bool held : {false, true}) {
         const std::string gap = held ? "gap-above 0 from -35 to 55 ChartFieldLengthFlaps0CalmLow\n" : "";
         const auto parsed = ParseReference(std::string(kAboveFixture) + data + gap, "above.ref");
@@ -146,21 +159,11 @@ TEST(ChartGaps, AGapAboveIsHeldAtEachSlotsWeightAgainstOtherSlots) {
 // generator leaves the curves there as it builds them without the gap, and the check passes
 // them; elsewhere the gap still holds.
 TEST(ChartGaps, AStatedExceptionFreesItsStretchFromTheGap) {
-    const charts::ChartTable* dry = FindChartTable("ChartFieldLengthFlaps0CalmLow");
-    ASSERT_NE(dry, nullptr);
-    const std::span<const double> mine = charts::SlotWeights(charts::WeightSlotSet::Takeoff8);
-    const std::span<const double> theirs = charts::SlotWeights(dry->slotSet);
-    std::vector<double> slots(theirs.size());
-    auto dryAt = [&](double row, double weight, double t) {
-        EXPECT_TRUE(charts::FillChartSlots(*dry, row, t, slots));
-        return charts::InterpolateOverWeightSlots(theirs, slots, weight);
-    };
-    std::string data;
-    for (std::size_t k = 0; k < mine.size(); ++k) {
-        const std::string slot = std::to_string(k + 1);
-        data += "curve 0 " + slot + ": all: " + std::to_string(dryAt(0, mine[k], 55) + 400 - 10.0 * k) + "\n";
-        data += "value 1000 " + slot + " 15 " + std::to_string(std::round(dryAt(1000, mine[k], 15)) + 60) + "\n";
-    }
+    ASSERT_NE(FindChartTable("ChartFieldLengthFlaps0CalmLow"), nullptr);
+    const DryChart dry;
+    const std::span<const double> mine = dry.mine;
+    auto dryAt = [&dry](double row, double weight, double t) { return dry.At(row, weight, t); };
+    const std::string data = dry.FixtureData();
     const std::string gap = "gap-above 0 from -35 to 55 ChartFieldLengthFlaps0CalmLow\n";
     auto build = [&](const std::string& extra) {
         const auto parsed = ParseReference(std::string(kAboveFixture) + data + extra, "above.ref");
