@@ -17,6 +17,7 @@
 #include "charts/ChartRegistry.h"
 #include "tools/chartgen/ChartWriter.h"
 #include "tools/chartgen/Checks.h"
+#include "tools/chartgen/Families.h"
 #include "tools/chartgen/Generator.h"
 #include "tools/chartgen/Reference.h"
 
@@ -176,6 +177,45 @@ TEST(ChartReference, FamiliesNameTheirBandsConsistently) {
                 EXPECT_NE(FindChartTable(name), nullptr) << name << " is not among the program's tables";
             }
         }
+    }
+}
+
+// The wind bands of every family keep their order (more headwind: less runway, more climb
+// gradient) over the temperatures a row is read at, up to +10 C with anti-ice on, beyond the
+// exceptions their reference files state. The bands still out of order are listed with the
+// largest amount they may be out by, so that none gets worse and none joins them unnoticed.
+TEST(ChartReference, WindBandsKeepTheirOrderWhereTheyAreRead) {
+    struct StillOpen {
+        std::string_view table;  // the band with more headwind
+        double largest;          // ft, kt or percentage points
+    };
+    const StillOpen stillOpen[] = {
+        {"ChartGradientFlaps0Calm", 0.166},         {"ChartGradientFlaps0Head10", 0.288},
+        {"ChartGradientFlaps0Head20", 1.17},        {"ChartGradientFlaps0Head30", 1.111},
+        {"ChartFieldLengthFlaps0Head10High", 161.8}, {"ChartFieldLengthFlaps0Head20Low", 97.7},
+        {"ChartFieldLengthFlaps15Head10", 282.5},   {"ChartApproachGradientCalm", 0.0185},
+        {"ChartGradientFlaps0AntiIceCalm", 0.0046}, {"ChartGradientFlaps0AntiIceHead20", 0.0009},
+    };
+    std::vector<FamilyMember> members;
+    for (const LoadedReference& r : References()) {
+        if (r.reference.family.name.empty()) continue;
+        FamilyMember member{&r.reference, {}};
+        for (const OutputTable& out : r.reference.tables) {
+            if (const charts::ChartTable* table = FindChartTable(out.name)) member.tables.push_back(table);
+        }
+        members.push_back(member);
+    }
+    std::map<std::string, double> largest;
+    for (const FamilyBreach& b : CheckFamilies(members)) {
+        if (b.kind != FamilyBreach::Kind::Band || b.Amount() < 1e-6) continue;
+        if (b.family.find("AntiIce") != std::string::npos && b.temperatureC > 10) continue;
+        largest[b.table] = std::max(largest[b.table], b.Amount());
+    }
+    for (const auto& [table, amount] : largest) {
+        const auto open = std::find_if(std::begin(stillOpen), std::end(stillOpen),
+                                       [&table](const StillOpen& o) { return o.table == table; });
+        EXPECT_NE(open, std::end(stillOpen)) << table << " is out of the order of its wind bands by " << amount;
+        if (open != std::end(stillOpen)) EXPECT_LE(amount, open->largest) << table;
     }
 }
 

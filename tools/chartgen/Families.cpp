@@ -87,18 +87,27 @@ void CheckWithin(const FamilyMember& m, std::vector<FamilyBreach>& out) {
 void CheckBands(const FamilyMember& more, const FamilyMember& less, std::vector<FamilyBreach>& out) {
     const Reference& ref = *more.reference;
     const int direction = ref.family.direction;
+    // A stated exception frees the pair in the file of either band that is held against the
+    // other (a tailwind band states its own against calm).
+    const Reference& calmer = *less.reference;
+    const bool calmerHeldAgainstThis =
+        std::any_of(calmer.bandNeighbours.begin(), calmer.bandNeighbours.end(),
+                    [&ref](const BandNeighbour& b) { return b.headwindKt == ref.family.headwindKt; });
+    const auto exempt = [&](double row, int slot, double t) {
+        return ref.BandExempt(row, slot, t) || (calmerHeldAgainstThis && calmer.BandExempt(row, slot, t));
+    };
     for (double row : ref.rows) {
         const charts::ChartTable* table = Holding(more, row);
         const charts::ChartTable* other = Holding(less, row);
         if (table == nullptr || other == nullptr || table->slotSet != other->slotSet) continue;
         for (double t : Temperatures(row)) {
             const std::vector<double> windier = Slots(*table, row, t);
-            const std::vector<double> calmer = Slots(*other, row, t);
+            const std::vector<double> calmerSlots = Slots(*other, row, t);
             for (std::size_t k = 0; k < windier.size(); ++k) {
                 const int slot = static_cast<int>(k) + 1;
-                if (InOrder(direction * windier[k], direction * calmer[k], 0) || ref.BandExempt(row, slot, t)) continue;
+                if (InOrder(direction * windier[k], direction * calmerSlots[k], 0) || exempt(row, slot, t)) continue;
                 out.push_back({FamilyBreach::Kind::Band, ref.family.name, std::string(table->name),
-                               std::string(other->name), row, row, slot, slot, t, windier[k], calmer[k]});
+                               std::string(other->name), row, row, slot, slot, t, windier[k], calmerSlots[k]});
             }
         }
     }
