@@ -235,7 +235,8 @@ std::optional<BuiltCurve> MonotoneRebuild(const Reference& ref, double row, int 
         for (std::size_t k = 0; k <= known.size(); ++k) {
             std::size_t to = from;
             while (to < m && (k == known.size() || b[to] < known[k].first)) ++to;
-            const std::optional<double> right = k < known.size() ? std::optional<double>(known[k].second) : std::nullopt;
+            std::optional<double> right;
+            if (k < known.size()) right = known[k].second;
             std::size_t free = from;
             while (free < to && pinned[free]) ++free;
             TurnAtMostOnce(v, free, to, left, right, 0.25);
