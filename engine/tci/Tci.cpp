@@ -55,11 +55,10 @@ void RunTciDriver(ProgramState& state, const TciColumnTables& tables) {
 
 void InterpolateTciRows(ProgramState& state, const TciColumnTables& tables) {
     state.chartWorkspace.ChartResult =
-        InterpolateHeldAltitudeRows(kLandingAndTciChartRows, state.performanceCase.PressureAltitude,
-                                    [&](double rowFt) {
-                                        EvaluateTciRow(state, tables, rowFt);
-                                        return state.takeoffResults.Tci;
-                                    });
+        InterpolateHeldAltitudeRows(kLandingAndTciChartRows, state.performanceCase.PressureAltitude, [&](double rowFt) {
+            EvaluateTciRow(state, tables, rowFt);
+            return state.takeoffResults.Tci;
+        });
     state.takeoffResults.Tci = state.chartWorkspace.ChartResult;
 }
 
@@ -131,38 +130,29 @@ bool EvaluateTciRow(ProgramState& state, const TciColumnTables& tables, double r
 // case still ends off the chart at every call).
 namespace {
 
-const TciColumnTables& TablesFlaps0() {
-    static const TciColumnTables tables = FindTciColumnTables("ChartTciFlaps0");
-    return tables;
-}
-const TciColumnTables& TablesFlaps0AntiIce() {
-    static const TciColumnTables tables = FindTciColumnTables("ChartTciFlaps0AntiIce");
-    return tables;
-}
-const TciColumnTables& TablesFlaps15() {
-    static const TciColumnTables tables = FindTciColumnTables("ChartTciFlaps15");
-    return tables;
-}
-const TciColumnTables& TablesFlaps15AntiIce() {
-    static const TciColumnTables tables = FindTciColumnTables("ChartTciFlaps15AntiIce");
-    return tables;
+enum class TciSet { Flaps0, Flaps0AntiIce, Flaps15, Flaps15AntiIce };
+
+const TciColumnTables& TablesOf(TciSet set) {
+    static const std::array<TciColumnTables, 4> tables = {
+        FindTciColumnTables("ChartTciFlaps0"), FindTciColumnTables("ChartTciFlaps0AntiIce"),
+        FindTciColumnTables("ChartTciFlaps15"), FindTciColumnTables("ChartTciFlaps15AntiIce")};
+    return tables[static_cast<std::size_t>(set)];
 }
 
 }  // namespace
 
-void SelectTciRowFlaps0(ProgramState& state, double rowFt) { EvaluateTciRow(state, TablesFlaps0(), rowFt); }
+void SelectTciRowFlaps0(ProgramState& state, double rowFt) { EvaluateTciRow(state, TablesOf(TciSet::Flaps0), rowFt); }
 void SelectTciRowFlaps0AntiIce(ProgramState& state, double rowFt) {
-    EvaluateTciRow(state, TablesFlaps0AntiIce(), rowFt);
+    EvaluateTciRow(state, TablesOf(TciSet::Flaps0AntiIce), rowFt);
 }
-
-void SelectTciRowFlaps15(ProgramState& state, double rowFt) { EvaluateTciRow(state, TablesFlaps15(), rowFt); }
+void SelectTciRowFlaps15(ProgramState& state, double rowFt) { EvaluateTciRow(state, TablesOf(TciSet::Flaps15), rowFt); }
 void SelectTciRowFlaps15AntiIce(ProgramState& state, double rowFt) {
-    EvaluateTciRow(state, TablesFlaps15AntiIce(), rowFt);
+    EvaluateTciRow(state, TablesOf(TciSet::Flaps15AntiIce), rowFt);
 }
 
-void CalcTciFlaps0(ProgramState& state) { RunTciDriver(state, TablesFlaps0()); }
-void CalcTciFlaps0AntiIce(ProgramState& state) { RunTciDriver(state, TablesFlaps0AntiIce()); }
-void CalcTciFlaps15(ProgramState& state) { RunTciDriver(state, TablesFlaps15()); }
-void CalcTciFlaps15AntiIce(ProgramState& state) { RunTciDriver(state, TablesFlaps15AntiIce()); }
+void CalcTciFlaps0(ProgramState& state) { RunTciDriver(state, TablesOf(TciSet::Flaps0)); }
+void CalcTciFlaps0AntiIce(ProgramState& state) { RunTciDriver(state, TablesOf(TciSet::Flaps0AntiIce)); }
+void CalcTciFlaps15(ProgramState& state) { RunTciDriver(state, TablesOf(TciSet::Flaps15)); }
+void CalcTciFlaps15AntiIce(ProgramState& state) { RunTciDriver(state, TablesOf(TciSet::Flaps15AntiIce)); }
 
 }  // namespace rv5

@@ -344,25 +344,28 @@ int Reference::BandSide(const BandNeighbour& band) const {
     return family.direction * (family.headwindKt > band.headwindKt ? 1 : -1);
 }
 
-bool Reference::BandExempt(double rowFt, int slot, double temperatureC) const {
-    return std::any_of(bandExceptions.begin(), bandExceptions.end(), [&](const BandException& e) {
-        return Contains(e.rows, rowFt) && std::find(e.slots.begin(), e.slots.end(), slot) != e.slots.end() &&
+namespace {
+
+// Whether one of these stated exceptions (band-, gap- or row-unordered) frees the row and slot at T.
+bool Frees(const std::vector<BandException>& exceptions, double rowFt, int slot, double temperatureC) {
+    return std::any_of(exceptions.begin(), exceptions.end(), [&](const BandException& e) {
+        return Contains(e.rows, rowFt) && Contains(e.slots, slot) &&
                temperatureC >= e.fromC && temperatureC <= e.toC;
     });
+}
+
+}  // namespace
+
+bool Reference::BandExempt(double rowFt, int slot, double temperatureC) const {
+    return Frees(bandExceptions, rowFt, slot, temperatureC);
 }
 
 bool Reference::GapExempt(double rowFt, int slot, double temperatureC) const {
-    return std::any_of(gapExceptions.begin(), gapExceptions.end(), [&](const BandException& e) {
-        return Contains(e.rows, rowFt) && std::find(e.slots.begin(), e.slots.end(), slot) != e.slots.end() &&
-               temperatureC >= e.fromC && temperatureC <= e.toC;
-    });
+    return Frees(gapExceptions, rowFt, slot, temperatureC);
 }
 
 bool Reference::RowOrderExempt(double lowerRowFt, int slot, double temperatureC) const {
-    return std::any_of(rowExceptions.begin(), rowExceptions.end(), [&](const BandException& e) {
-        return Contains(e.rows, lowerRowFt) && std::find(e.slots.begin(), e.slots.end(), slot) != e.slots.end() &&
-               temperatureC >= e.fromC && temperatureC <= e.toC;
-    });
+    return Frees(rowExceptions, lowerRowFt, slot, temperatureC);
 }
 
 bool Reference::ReadsOffChart(const ReferenceValue& v) const {

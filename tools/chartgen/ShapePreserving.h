@@ -1,14 +1,17 @@
 #pragma once
 
 // Shape-preserving reconstruction (opt-in per chart: `fit monotone`, optionally
-// `fit monotone whole-knots`). A least-squares fit through a target can swing between its
-// known values; a speed read off a chart must not. With the option, every fitted curve whose
-// pieces are all free is rebuilt between its breakpoints as monotone cubics (Fritsch and
-// Carlson) through the fitted curve's values at the breakpoints, so it changes direction
-// only at a breakpoint where those values do; the outer pieces keep their fitted degree and
-// slope and meet the first and last breakpoint. With whole-knots the breakpoint values are
-// rounded to whole knots first. A rebuilt curve is kept only when the table still meets
-// every reference value and stated feature; otherwise the fitted curve stays.
+// `fit monotone whole-knots` and `... every-piece`). A least-squares fit through a target can
+// swing between its known values; a speed read off a chart must not. With the option, every
+// fitted curve of free pieces is rebuilt between its breakpoints as monotone cubics (Fritsch
+// and Carlson; quadratics on degree-2 pieces) through the fitted curve's values at the
+// breakpoints, so it changes direction only at a breakpoint where those values do; the outer
+// pieces keep their fitted degree and slope and meet the first and last breakpoint. With
+// whole-knots the breakpoint values are rounded to whole knots first. With every-piece, inner
+// constants and lines are rebuilt too (a constant holds its node, a line joins two nodes),
+// written-out pieces stay as written and fix their end nodes, and a curve of one or two
+// pieces is taken as well. A rebuilt curve is kept only when the table still meets every
+// reference value and stated feature; otherwise the fitted curve stays.
 
 #include <functional>
 #include <map>
@@ -23,8 +26,8 @@ namespace rv5::chartgen {
 using CurveMap = std::map<std::pair<double, int>, BuiltCurve>;
 
 // The monotone rebuild of one curve, or nothing when the curve cannot be rebuilt this way
-// (a given piece, a stated step or same-polynomial rule, an inner piece of degree below 3,
-// fewer than three pieces).
+// (without every-piece: a written-out piece, an inner piece below degree 2, fewer than three
+// pieces; always: a same-polynomial or repeated-slot rule, a stated step off a breakpoint).
 // roundTowards (with whole knots): 0 rounds the nodes to the nearest whole knot, +1 up, -1 down.
 std::optional<BuiltCurve> MonotoneRebuild(const Reference& ref, double row, int slot, const BuiltCurve& fitted,
                                           bool wholeKnots, int roundTowards = 0);
