@@ -1267,8 +1267,13 @@ class Parser {
         const std::vector<std::string>& words = line.words;
         // shapes reversing: the chart's curves change direction as a rule
         // shapes falling: the fitted curves never rise with the temperature
+        // shapes on-chord: a shape that turns between two known values follows their chord
         if (words.size() == 2 && words[1] == "falling") {
             ref_.curvesFall = true;
+            return true;
+        }
+        if (words.size() == 2 && words[1] == "on-chord") {
+            ref_.chordWhereTurning = true;
             return true;
         }
         if (words.size() != 2 || words[1] != "reversing") return Usage();
@@ -1799,7 +1804,7 @@ const Parser::Keyword Parser::kKeywords[] = {
     {"pieces", "TABLE N", &Parser::ParsePieceCount},
     // Shaping: how the generator fills what the data leave open.
     {"proportions", "ROW (a row written out whole)", &Parser::ParseProportions},
-    {"shapes", "reversing|falling", &Parser::ParseShapes},
+    {"shapes", "reversing|falling|on-chord", &Parser::ParseShapes},
     {"read-to", "T (the chart is never read above T: its curves are fitted up to T)", &Parser::ParseReadTo},
     {"pinned-last", "anchored", &Parser::ParsePinnedLast},
     {"shape-from", "TABLE... [blended]", &Parser::ParseShapeFrom},

@@ -258,6 +258,9 @@ struct Reference {
     // Curves that fall and then rise (or the reverse) as a rule: a shape carried over from
     // other rows keeps its reversals instead of being made monotonic.
     bool keepReversals = false;
+    // shapes on-chord: where a shape turns between two known values of a curve, the target is
+    // the straight line between the values plus the shape's bend off its own chord.
+    bool chordWhereTurning = false;
     // shapes falling: a fitted curve that rises with the temperature anywhere (a gradient where a
     // written-out value or a bound leaves a steeper piece below a flatter shape) is held level
     // there instead.
