@@ -220,16 +220,10 @@ TEST(ChartReference, FamiliesKeepTheirOrderWhereTheyAreRead) {
         {Kind::Altitude, "ChartFieldLengthFlaps0WetHead30", 478.0},
         {Kind::Altitude, "ChartFieldLengthFlaps0WetTail10", 223.0},
         {Kind::Altitude, "ChartLandingDistanceHead10", 3.05},
-        {Kind::Altitude, "ChartTciFlaps15Calm", 7300.0},
-        {Kind::Altitude, "ChartTciFlaps15Head10", 6970.0},
-        {Kind::Altitude, "ChartTciFlaps15Head30", 6860.0},
         {Kind::Weight, "ChartFieldLengthFlaps0WetAntiIceCalm", 37.1},
         {Kind::Weight, "ChartFieldLengthFlaps15Calm", 10.1},
         {Kind::Weight, "ChartFieldLengthFlaps15Tail10", 1.2},
         {Kind::Weight, "ChartLandingDistanceHead30", 10.1},
-        {Kind::Weight, "ChartTciFlaps15Calm", 101.0},
-        {Kind::Weight, "ChartTciFlaps15Head10", 175.0},
-        {Kind::Weight, "ChartTciFlaps15Head30", 247.0},
     };
     std::vector<FamilyMember> members;
     for (const LoadedReference& r : References()) {

@@ -830,7 +830,7 @@ class Parser {
     bool ParseFamily(const Line& line) {
         const std::vector<std::string>& words = line.words;
         if (words.size() < 5 || words.size() > 6 || words[2] != "headwind" ||
-            (words[4] != "less" && words[4] != "greater") || (words.size() == 6 && words[5] != "speeds")) {
+            (words[4] != "less" && words[4] != "greater") || (words.size() == 6 && words[5] != "bands-only")) {
             return Usage();
         }
         ref_.family.name = words[1];
@@ -1785,8 +1785,8 @@ const Parser::Keyword Parser::kKeywords[] = {
     {"row-order", "ROWS higher-greater|higher-less MARGIN [from T] [to T] [slots SLOTS], or row-order rebuild",
      &Parser::ParseRowOrderLine},
     {"family",
-     "NAME headwind KT less|greater [speeds] (more headwind gives less or more; a tailwind negative; speeds: "
-     "only the bands are ordered)",
+     "NAME headwind KT less|greater [bands-only] (more headwind gives less or more; a tailwind negative; "
+     "bands-only: no altitude or weight order, as for speeds)",
      &Parser::ParseFamily},
     {"band-against", "KT [shape] TABLE... (the built band of the family at KT headwind, its tables)",
      &Parser::ParseBandAgainst},

@@ -196,8 +196,8 @@ struct FamilyMembership {
     std::string name;  // empty: the chart belongs to no family
     double headwindKt = 0;
     int direction = 0;  // -1: more headwind gives less (distances); +1: more (gradients)
-    // Speeds follow no altitude order, and their weight order is the one each file states;
-    // only the order of their wind bands is a family rule.
+    // `bands-only` (speeds, the TCI columns): no altitude order, and the weight order each file
+    // states; only the order of the wind bands is a family rule.
     bool bandsOnly = false;
     int line = 0;
 };
