@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <sstream>
 
@@ -217,6 +218,37 @@ std::vector<std::string> CheckFeatures(const Reference& ref, const charts::Chart
                                            Num(t) + " to " + Num(after[slot - 1]) + " at " + Num(t + 0.25) +
                                            " C, the data say it never falls there (reference line " +
                                            std::to_string(rise.line) + ")");
+                        break;
+                    }
+                }
+            }
+        }
+        for (const MaxRiseRule& rise : ref.maxRiseRules) {
+            if (std::find(rise.rows.begin(), rise.rows.end(), r) == rise.rows.end()) continue;
+            for (int slot : rise.slots) {
+                if (static_cast<std::size_t>(slot) > slotCount || row.firstCurve + slot - 1 >= table.curves.size()) {
+                    continue;
+                }
+                const charts::SlotCurve& curve = table.curves[row.firstCurve + static_cast<std::size_t>(slot) - 1];
+                const charts::CurvePiece* first = &table.pieces[curve.firstPiece];
+                // Each piece's own slope over its share of the span (a join's step is no rise).
+                for (std::uint32_t i = 0; i < curve.pieceCount; ++i) {
+                    const double from = std::max(rise.fromC, i == 0 ? rise.fromC : first[i].startC);
+                    const double to = std::min(rise.toC, i + 1 < curve.pieceCount ? first[i + 1].startC : rise.toC);
+                    if (!(to > from)) continue;
+                    double steepest = -std::numeric_limits<double>::infinity(), at = from;
+                    for (double t = from;; t = std::min(t + 0.25, to)) {
+                        const double slope = SlopeAt(first[i], t);
+                        if (slope > steepest) {
+                            steepest = slope;
+                            at = t;
+                        }
+                        if (t >= to) break;
+                    }
+                    if (steepest > rise.perDegree + 0.01) {
+                        problems.push_back(Where(table, r, slot) + " " + PieceName(first, i) + ": rises " +
+                                           Num(steepest) + " per degree at " + Num(at) + " C, the data say at most " +
+                                           Num(rise.perDegree) + " (reference line " + std::to_string(rise.line) + ")");
                         break;
                     }
                 }

@@ -949,6 +949,8 @@ class ChartBuilder {
             }
             const std::vector<KnownPoint> falls = FallBreaches(row, slot, curve, layout, points, hot);
             breaches.insert(breaches.end(), falls.begin(), falls.end());
+            const std::vector<KnownPoint> steep = SteepBreaches(row, slot, curve, layout, points, hot);
+            breaches.insert(breaches.end(), steep.begin(), steep.end());
             // Each round adds a point where the curve is worst; nearly parallel hot-end lines
             // of neighbouring slots can take several.
             if (breaches.empty() || round == 8) {
@@ -1162,6 +1164,62 @@ class ChartBuilder {
             }
         }
         if (rising && top > start.value + tolerance) found.push_back({topT, start.value});
+        return found;
+    }
+
+    // Where a curve stated to rise no faster than a rate (max-rise) rises faster, the levels
+    // that hold the stretch to the rate: a line of that rate through the stretch's middle, or
+    // from its end that a known point fixes.
+    std::vector<KnownPoint> SteepBreaches(double row, int slot, const BuiltCurve& curve, const CurveLayout& layout,
+                                          const std::vector<KnownPoint>& fixed, double hot) const {
+        std::vector<KnownPoint> found;
+        constexpr double kStep = 0.5;
+        const auto isFixed = [&fixed](double t) {
+            return std::any_of(fixed.begin(), fixed.end(),
+                               [t](const KnownPoint& k) { return std::abs(k.t - t) < 0.25; });
+        };
+        for (const MaxRiseRule& rise : ref_.maxRiseRules) {
+            if (std::find(rise.rows.begin(), rise.rows.end(), row) == rise.rows.end() ||
+                std::find(rise.slots.begin(), rise.slots.end(), slot) == rise.slots.end()) {
+                continue;
+            }
+            const auto hold = [&](double a, double b) {
+                const double va = EvaluateCurve(curve, a), vb = EvaluateCurve(curve, b);
+                // A little under the rate: the pieces bend between the points that hold them.
+                const double allowed = 0.95 * rise.perDegree * (b - a);
+                const bool fixedA = isFixed(a), fixedB = isFixed(b);
+                if (fixedA && fixedB) return;
+                if (fixedB) {
+                    found.push_back({a, vb - allowed});
+                } else if (fixedA) {
+                    found.push_back({b, va + allowed});
+                } else {
+                    const double middle = (va + vb) / 2;
+                    found.push_back({a, middle - allowed / 2});
+                    found.push_back({b, middle + allowed / 2});
+                }
+            };
+            const double to = std::min(rise.toC, hot);
+            bool steep = false;
+            double start = 0, t = rise.fromC;
+            for (; t + kStep <= to + 1e-9; t += kStep) {
+                const bool ownPiece = layout.pieces[layout.PieceAt(t, false)].given == nullptr;
+                const double slope = (EvaluateCurve(curve, t + kStep) - EvaluateCurve(curve, t)) / kStep;
+                // A mean over the step a little under the rate, or the end of the step rising
+                // faster than the rate (a piece is steepest at one of its ends).
+                const double end = t + kStep - 0.01;
+                const double endSlope = (EvaluateCurve(curve, end) - EvaluateCurve(curve, end - 0.01)) / 0.01;
+                const bool over = ownPiece && (slope > 0.95 * rise.perDegree || endSlope > rise.perDegree);
+                if (over && !steep) {
+                    start = t;
+                    steep = true;
+                } else if (!over && steep) {
+                    hold(start, t);
+                    steep = false;
+                }
+            }
+            if (steep) hold(start, t);
+        }
         return found;
     }
 

@@ -1463,6 +1463,23 @@ class Parser {
         return true;
     }
 
+    bool ParseMaxRise(const Line& line) {
+        const std::vector<std::string>& words = line.words;
+        // max-rise ROWS SLOTS RATE from T to T: the curve rises no faster than RATE per degree
+        if (!NeedRowsAndSlots()) return false;
+        if (words.size() != 8 || words[4] != "from" || words[6] != "to") return Usage();
+        MaxRiseRule rule;
+        rule.line = line_;
+        if (!RowSelector(words[1], rule.rows) || !SlotSelector(words[2], rule.slots) ||
+            !Number(words[3], rule.perDegree, "a rate") || !Number(words[5], rule.fromC, "a temperature") ||
+            !Number(words[7], rule.toC, "a temperature")) {
+            return false;
+        }
+        if (!(rule.toC > rule.fromC)) return Fail("a rise runs from a lower to a higher temperature");
+        ref_.maxRiseRules.push_back(rule);
+        return true;
+    }
+
     bool ParseValue(const Line& line) {
         const std::vector<std::string>& words = line.words;
         // value ROW SLOT|wWEIGHT T VALUE
@@ -1771,6 +1788,8 @@ const Parser::Keyword Parser::kKeywords[] = {
     {"step", "ROW SLOT AT SIZE", &Parser::ParseStep},
     {"fall", "ROW SLOT FROM TO SIZE", &Parser::ParseFall},
     {"rising", "ROWS SLOTS from T to T (the curve never falls over the span)", &Parser::ParseRising},
+    {"max-rise", "ROWS SLOTS RATE from T to T (the curve rises no faster than RATE per degree over the span)",
+     &Parser::ParseMaxRise},
     {"first-slope", "ROWS SLOTS MIN MAX", &Parser::ParseSlope},
     {"last-slope", "ROWS SLOTS MIN MAX", &Parser::ParseSlope},
     {"order", "ROWS heavier-greater|heavier-less MARGIN [from T] [to T] [within TOL] [neighbours], or order ROWS none",

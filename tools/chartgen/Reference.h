@@ -115,6 +115,17 @@ struct RiseRule {
     int line = 0;
 };
 
+// max-rise ROWS SLOTS RATE from T to T: the curve rises no faster than RATE per degree over the
+// span ("no slot rises faster than 300 ft per degree between -35 and +10 C"); a stated step at a
+// join is no rise.
+struct MaxRiseRule {
+    std::vector<double> rows;
+    std::vector<int> slots;
+    double perDegree = 0;
+    double fromC = 0, toC = 0;
+    int line = 0;
+};
+
 struct OrderRule {
     std::vector<double> rows;
     int direction = 0;  // +1: a heavier slot gives at least as much; -1: at most as much; 0: none
@@ -247,6 +258,7 @@ struct Reference {
     std::vector<StatedStep> steps;
     std::vector<StatedFall> falls;
     std::vector<RiseRule> riseRules;
+    std::vector<MaxRiseRule> maxRiseRules;
     std::vector<RowOrderRule> rowOrderRules;
     std::vector<ReferenceValue> values;
     std::vector<OrderRule> orderRules;  // later rules override earlier ones for their rows
