@@ -333,8 +333,8 @@ std::vector<std::string> CheckFeatures(const Reference& ref, const charts::Chart
                 const std::size_t end = order->neighboursOnly ? std::min(i + 2, slotCount) : slotCount;
                 for (std::size_t j = i + 1; j < end; ++j) {
                     const double lead = order->direction * (values[i] - values[j]);
-                    if (lead >= order->margin - order->tolerance - 1e-9) continue;
                     const int hi = static_cast<int>(i) + 1, lo = static_cast<int>(j) + 1;
+                    if (lead >= ref.OrderMargin(r, hi) - order->tolerance - 1e-9) continue;
                     if (ref.OrderExempt(r, hi, lo, t)) continue;
                     auto [it, fresh] = breaches.try_emplace({hi, lo}, Breach{t, t, values[i], values[j]});
                     it->second.lastT = t;
@@ -348,7 +348,7 @@ std::vector<std::string> CheckFeatures(const Reference& ref, const charts::Chart
             rowProblems.push_back(std::string(table.name) + " row " + Num(r) + " at " + Num(b.firstT) + " C: slot " +
                                   std::to_string(pair.first) + " gives " + Num(b.heavier) + ", lighter slot " +
                                   std::to_string(pair.second) + " gives " + Num(b.lighter) +
-                                  " (out of weight order with margin " + Num(order->margin) + " at " +
+                                  " (out of weight order with margin " + Num(ref.OrderMargin(r, pair.first)) + " at " +
                                   std::to_string(b.count) + " temperatures up to " + Num(b.lastT) +
                                   " C; no stated exception)");
         }

@@ -455,7 +455,9 @@ class ChartBuilder {
         for (double t = from; t <= to + 1e-9; t += 0.5) {
             const double at = std::min(t, to);
             if (ref_.OrderExempt(row, slot, slot + 1, at)) continue;
-            if (order->direction * (EvaluateCurve(*h, at) - EvaluateCurve(*l, at)) < order->margin) return true;
+            if (order->direction * (EvaluateCurve(*h, at) - EvaluateCurve(*l, at)) < ref_.OrderMargin(row, slot)) {
+                return true;
+            }
         }
         return false;
     }
@@ -479,8 +481,11 @@ class ChartBuilder {
             if (Built(row, s)) lighter = s;
         }
         const double from = order->from.Resolve(row), to = order->to.Resolve(row);
-        const double direction = order->direction, margin = order->margin;
-        const double gap = margin + OrderNudge();
+        const double direction = order->direction;
+        // The margins of the pairs between this slot and its built neighbours, each with a nudge.
+        double upperGap = 0, lowerGap = 0;
+        for (int s = heavier; heavier != 0 && s < slot; ++s) upperGap += ref_.OrderMargin(row, s) + OrderNudge();
+        for (int s = slot; lighter != 0 && s < lighter; ++s) lowerGap += ref_.OrderMargin(row, s) + OrderNudge();
         auto chainOrdered = [this, row](int a, int b, double t) {
             for (int s = a; s < b; ++s) {
                 if (ref_.OrderExempt(row, s, s + 1, t)) return false;
@@ -505,7 +510,7 @@ class ChartBuilder {
             double v = direction * value;
             std::optional<double> upper, lower;
             if (h) {
-                const double bound = direction * EvaluateCurve(*h, t) - gap * (slot - heavier);
+                const double bound = direction * EvaluateCurve(*h, t) - upperGap;
                 if (chainOrdered(heavier, slot, at)) {
                     upper = bound;
                 } else if (v > bound) {
@@ -513,7 +518,7 @@ class ChartBuilder {
                 }
             }
             if (l) {
-                const double bound = direction * EvaluateCurve(*l, t) + gap * (lighter - slot);
+                const double bound = direction * EvaluateCurve(*l, t) + lowerGap;
                 if (chainOrdered(slot, lighter, at)) {
                     lower = bound;
                 } else if (v < bound) {
@@ -575,7 +580,7 @@ class ChartBuilder {
             if (c == nullptr || ref_.OrderExempt(row, std::min(slot, other), std::max(slot, other), t)) continue;
             // +1: this slot must give more than the other
             const double sign = order->direction * (slot < other ? 1.0 : -1.0);
-            const double bound = EvaluateCurve(*c, t) + sign * order->margin;
+            const double bound = EvaluateCurve(*c, t) + sign * ref_.OrderMargin(row, std::min(slot, other));
             if (sign > 0)
                 room.first = std::max(room.first, bound);
             else
@@ -1123,7 +1128,7 @@ class ChartBuilder {
             if (std::any_of(points.begin(), points.end(), [t](const KnownPoint& k) { return k.t == t; })) continue;
             if (ref_.OrderExempt(row, std::min(slot, v.slot), std::max(slot, v.slot), t)) continue;
             const double sign = order->direction * (slot < v.slot ? 1.0 : -1.0);
-            const double needed = order->margin + OrderNudge();
+            const double needed = ref_.OrderMargin(row, std::min(slot, v.slot)) + OrderNudge();
             if (sign * (target(t) - v.value) >= needed) continue;
             double implied = v.value * proportion_.at(slot) / proportion_.at(v.slot);
             if (sign * (implied - v.value) < needed) implied = v.value + sign * needed;
@@ -1325,7 +1330,8 @@ class ChartBuilder {
             const BuiltCurve* o = other == slot ? nullptr : Built(row, other);
             if (!o || (order->neighboursOnly && std::abs(other - slot) != 1)) continue;
             const double sign = order->direction * (slot < other ? 1.0 : -1.0);
-            const double wanted = order->margin + 2 * OrderNudge();
+            const double margin = ref_.OrderMargin(row, std::min(slot, other));
+            const double wanted = margin + 2 * OrderNudge();
             std::optional<KnownPoint> worst;
             double worstShort = 0;
             for (int n = 0;; ++n) {
@@ -1333,7 +1339,7 @@ class ChartBuilder {
                 const double ov = EvaluateCurve(*o, t);
                 const double shortBy = wanted - sign * (EvaluateCurve(curve, t) - ov);
                 const bool breach =
-                    sign * (EvaluateCurve(curve, t) - ov) < order->margin &&
+                    sign * (EvaluateCurve(curve, t) - ov) < margin &&
                     !ref_.OrderExempt(row, std::min(slot, other), std::max(slot, other), t) &&
                     std::none_of(fixed.begin(), fixed.end(), [t](const KnownPoint& k) { return k.t == t; });
                 if (breach && shortBy > worstShort) {

@@ -264,6 +264,18 @@ const OrderRule* Reference::OrderFor(double rowFt) const {
     return found;
 }
 
+double Reference::OrderMargin(double rowFt, int heavierSlot) const {
+    const OrderRule* order = OrderFor(rowFt);
+    double margin = order ? order->margin : 0;
+    for (const OrderMarginRule& rule : orderMarginRules) {
+        if (Contains(rule.rows, rowFt) &&
+            std::find(rule.slots.begin(), rule.slots.end(), heavierSlot) != rule.slots.end()) {
+            margin = rule.margin;
+        }
+    }
+    return margin;
+}
+
 const RowOrderRule* Reference::RowOrderFor(double lowerRowFt, int slot) const {
     const RowOrderRule* found = nullptr;
     for (const RowOrderRule& rule : rowOrderRules) {
@@ -773,6 +785,20 @@ class Parser {
         double tolerance = 0;
         if (!Number(words.back(), tolerance, "a tolerance")) return false;
         ref_.continuityRules.emplace_back(rows, tolerance);
+        return true;
+    }
+
+    bool ParseOrderMargin(const Line& line) {
+        const std::vector<std::string>& words = line.words;
+        // order-margin ROWS SLOTS MARGIN: the pairs whose heavier slot is one of SLOTS
+        if (!NeedRowsAndSlots()) return false;
+        if (words.size() != 4) return Usage();
+        OrderMarginRule rule;
+        if (!RowSelector(words[1], rule.rows) || !SlotSelector(words[2], rule.slots) ||
+            !Number(words[3], rule.margin, "a margin")) {
+            return false;
+        }
+        ref_.orderMarginRules.push_back(rule);
         return true;
     }
 
@@ -1792,6 +1818,8 @@ const Parser::Keyword Parser::kKeywords[] = {
      &Parser::ParseMaxRise},
     {"first-slope", "ROWS SLOTS MIN MAX", &Parser::ParseSlope},
     {"last-slope", "ROWS SLOTS MIN MAX", &Parser::ParseSlope},
+    {"order-margin", "ROWS SLOTS MARGIN (the pairs whose heavier slot is one of SLOTS take this margin)",
+     &Parser::ParseOrderMargin},
     {"order", "ROWS heavier-greater|heavier-less MARGIN [from T] [to T] [within TOL] [neighbours], or order ROWS none",
      &Parser::ParseOrder},
     {"unordered", "ROWS HEAVIER LIGHTER from T [to T]", &Parser::ParseUnordered},

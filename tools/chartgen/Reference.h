@@ -141,6 +141,15 @@ struct OrderRule {
     double tolerance = 0;
 };
 
+// order-margin ROWS SLOTS MARGIN: the pairs of neighbouring slots whose heavier slot is one of
+// SLOTS take this margin instead of the order's (heavy slots strictly in order, light slots that
+// the data leave in a shallow bowl).
+struct OrderMarginRule {
+    std::vector<double> rows;
+    std::vector<int> slots;
+    double margin = 0;
+};
+
 // A stated exception to the order: in these rows the pair may be out of order over [from, to].
 // A stated order of the rows: over [from, to] (resolved at the lower row) each slot of the
 // next row gives at least margin more (higher-greater) or less (higher-less) than the same
@@ -262,6 +271,7 @@ struct Reference {
     std::vector<RowOrderRule> rowOrderRules;
     std::vector<ReferenceValue> values;
     std::vector<OrderRule> orderRules;  // later rules override earlier ones for their rows
+    std::vector<OrderMarginRule> orderMarginRules;  // later rules override earlier ones
     std::vector<OrderException> orderExceptions;
     std::vector<StatedCrossing> crossings;
     std::vector<SamePolynomial> samePolynomials;
@@ -360,6 +370,9 @@ struct Reference {
     int DegreeFor(double rowFt, int slot, std::size_t pieceIndex) const;
     std::optional<std::pair<double, double>> SlopeRangeFor(double rowFt, int slot, bool last) const;
     const OrderRule* OrderFor(double rowFt) const;
+    // The weight-order margin between a slot and the next lighter one (the order's, or the
+    // stated order-margin for that pair); 0 without an order.
+    double OrderMargin(double rowFt, int heavierSlot) const;
     // The stated row order for the pair of lowerRowFt and the chart row above it, if any.
     // The last row-order rule for this row and slot (whatever its temperatures), or, with a
     // temperature, the last one whose span holds it: rules for the same row and slot over
