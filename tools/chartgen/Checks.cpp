@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <sstream>
 
@@ -222,6 +223,37 @@ std::vector<std::string> CheckFeatures(const Reference& ref, const charts::Chart
                 }
             }
         }
+        for (const MaxRiseRule& rise : ref.maxRiseRules) {
+            if (std::find(rise.rows.begin(), rise.rows.end(), r) == rise.rows.end()) continue;
+            for (int slot : rise.slots) {
+                if (static_cast<std::size_t>(slot) > slotCount || row.firstCurve + slot - 1 >= table.curves.size()) {
+                    continue;
+                }
+                const charts::SlotCurve& curve = table.curves[row.firstCurve + static_cast<std::size_t>(slot) - 1];
+                const charts::CurvePiece* first = &table.pieces[curve.firstPiece];
+                // Each piece's own slope over its share of the span (a join's step is no rise).
+                for (std::uint32_t i = 0; i < curve.pieceCount; ++i) {
+                    const double from = std::max(rise.fromC, i == 0 ? rise.fromC : first[i].startC);
+                    const double to = std::min(rise.toC, i + 1 < curve.pieceCount ? first[i + 1].startC : rise.toC);
+                    if (!(to > from)) continue;
+                    double steepest = -std::numeric_limits<double>::infinity(), at = from;
+                    for (double t = from;; t = std::min(t + 0.25, to)) {
+                        const double slope = SlopeAt(first[i], t);
+                        if (slope > steepest) {
+                            steepest = slope;
+                            at = t;
+                        }
+                        if (t >= to) break;
+                    }
+                    if (steepest > rise.perDegree + 0.01) {
+                        problems.push_back(Where(table, r, slot) + " " + PieceName(first, i) + ": rises " +
+                                           Num(steepest) + " per degree at " + Num(at) + " C, the data say at most " +
+                                           Num(rise.perDegree) + " (reference line " + std::to_string(rise.line) + ")");
+                        break;
+                    }
+                }
+            }
+        }
         for (std::size_t k = 0; k < slotCount && row.firstCurve + k < table.curves.size(); ++k) {
             const int slot = static_cast<int>(k) + 1;
             const int source = ref.SameAs(r, slot);
@@ -301,8 +333,8 @@ std::vector<std::string> CheckFeatures(const Reference& ref, const charts::Chart
                 const std::size_t end = order->neighboursOnly ? std::min(i + 2, slotCount) : slotCount;
                 for (std::size_t j = i + 1; j < end; ++j) {
                     const double lead = order->direction * (values[i] - values[j]);
-                    if (lead >= order->margin - order->tolerance - 1e-9) continue;
                     const int hi = static_cast<int>(i) + 1, lo = static_cast<int>(j) + 1;
+                    if (lead >= ref.OrderMargin(r, hi) - order->tolerance - 1e-9) continue;
                     if (ref.OrderExempt(r, hi, lo, t)) continue;
                     auto [it, fresh] = breaches.try_emplace({hi, lo}, Breach{t, t, values[i], values[j]});
                     it->second.lastT = t;
@@ -316,7 +348,7 @@ std::vector<std::string> CheckFeatures(const Reference& ref, const charts::Chart
             rowProblems.push_back(std::string(table.name) + " row " + Num(r) + " at " + Num(b.firstT) + " C: slot " +
                                   std::to_string(pair.first) + " gives " + Num(b.heavier) + ", lighter slot " +
                                   std::to_string(pair.second) + " gives " + Num(b.lighter) +
-                                  " (out of weight order with margin " + Num(order->margin) + " at " +
+                                  " (out of weight order with margin " + Num(ref.OrderMargin(r, pair.first)) + " at " +
                                   std::to_string(b.count) + " temperatures up to " + Num(b.lastT) +
                                   " C; no stated exception)");
         }

@@ -455,7 +455,9 @@ class ChartBuilder {
         for (double t = from; t <= to + 1e-9; t += 0.5) {
             const double at = std::min(t, to);
             if (ref_.OrderExempt(row, slot, slot + 1, at)) continue;
-            if (order->direction * (EvaluateCurve(*h, at) - EvaluateCurve(*l, at)) < order->margin) return true;
+            if (order->direction * (EvaluateCurve(*h, at) - EvaluateCurve(*l, at)) < ref_.OrderMargin(row, slot)) {
+                return true;
+            }
         }
         return false;
     }
@@ -479,8 +481,11 @@ class ChartBuilder {
             if (Built(row, s)) lighter = s;
         }
         const double from = order->from.Resolve(row), to = order->to.Resolve(row);
-        const double direction = order->direction, margin = order->margin;
-        const double gap = margin + OrderNudge();
+        const double direction = order->direction;
+        // The margins of the pairs between this slot and its built neighbours, each with a nudge.
+        double upperGap = 0, lowerGap = 0;
+        for (int s = heavier; heavier != 0 && s < slot; ++s) upperGap += ref_.OrderMargin(row, s) + OrderNudge();
+        for (int s = slot; lighter != 0 && s < lighter; ++s) lowerGap += ref_.OrderMargin(row, s) + OrderNudge();
         auto chainOrdered = [this, row](int a, int b, double t) {
             for (int s = a; s < b; ++s) {
                 if (ref_.OrderExempt(row, s, s + 1, t)) return false;
@@ -505,7 +510,7 @@ class ChartBuilder {
             double v = direction * value;
             std::optional<double> upper, lower;
             if (h) {
-                const double bound = direction * EvaluateCurve(*h, t) - gap * (slot - heavier);
+                const double bound = direction * EvaluateCurve(*h, t) - upperGap;
                 if (chainOrdered(heavier, slot, at)) {
                     upper = bound;
                 } else if (v > bound) {
@@ -513,7 +518,7 @@ class ChartBuilder {
                 }
             }
             if (l) {
-                const double bound = direction * EvaluateCurve(*l, t) + gap * (lighter - slot);
+                const double bound = direction * EvaluateCurve(*l, t) + lowerGap;
                 if (chainOrdered(slot, lighter, at)) {
                     lower = bound;
                 } else if (v < bound) {
@@ -575,7 +580,7 @@ class ChartBuilder {
             if (c == nullptr || ref_.OrderExempt(row, std::min(slot, other), std::max(slot, other), t)) continue;
             // +1: this slot must give more than the other
             const double sign = order->direction * (slot < other ? 1.0 : -1.0);
-            const double bound = EvaluateCurve(*c, t) + sign * order->margin;
+            const double bound = EvaluateCurve(*c, t) + sign * ref_.OrderMargin(row, std::min(slot, other));
             if (sign > 0)
                 room.first = std::max(room.first, bound);
             else
@@ -949,6 +954,8 @@ class ChartBuilder {
             }
             const std::vector<KnownPoint> falls = FallBreaches(row, slot, curve, layout, points, hot);
             breaches.insert(breaches.end(), falls.begin(), falls.end());
+            const std::vector<KnownPoint> steep = SteepBreaches(row, slot, curve, layout, points, hot);
+            breaches.insert(breaches.end(), steep.begin(), steep.end());
             // Each round adds a point where the curve is worst; nearly parallel hot-end lines
             // of neighbouring slots can take several.
             if (breaches.empty() || round == 8) {
@@ -1121,7 +1128,7 @@ class ChartBuilder {
             if (std::any_of(points.begin(), points.end(), [t](const KnownPoint& k) { return k.t == t; })) continue;
             if (ref_.OrderExempt(row, std::min(slot, v.slot), std::max(slot, v.slot), t)) continue;
             const double sign = order->direction * (slot < v.slot ? 1.0 : -1.0);
-            const double needed = order->margin + OrderNudge();
+            const double needed = ref_.OrderMargin(row, std::min(slot, v.slot)) + OrderNudge();
             if (sign * (target(t) - v.value) >= needed) continue;
             double implied = v.value * proportion_.at(slot) / proportion_.at(v.slot);
             if (sign * (implied - v.value) < needed) implied = v.value + sign * needed;
@@ -1162,6 +1169,62 @@ class ChartBuilder {
             }
         }
         if (rising && top > start.value + tolerance) found.push_back({topT, start.value});
+        return found;
+    }
+
+    // Where a curve stated to rise no faster than a rate (max-rise) rises faster, the levels
+    // that hold the stretch to the rate: a line of that rate through the stretch's middle, or
+    // from its end that a known point fixes.
+    std::vector<KnownPoint> SteepBreaches(double row, int slot, const BuiltCurve& curve, const CurveLayout& layout,
+                                          const std::vector<KnownPoint>& fixed, double hot) const {
+        std::vector<KnownPoint> found;
+        constexpr double kStep = 0.5;
+        const auto isFixed = [&fixed](double t) {
+            return std::any_of(fixed.begin(), fixed.end(),
+                               [t](const KnownPoint& k) { return std::abs(k.t - t) < 0.25; });
+        };
+        for (const MaxRiseRule& rise : ref_.maxRiseRules) {
+            if (std::find(rise.rows.begin(), rise.rows.end(), row) == rise.rows.end() ||
+                std::find(rise.slots.begin(), rise.slots.end(), slot) == rise.slots.end()) {
+                continue;
+            }
+            const auto hold = [&](double a, double b) {
+                const double va = EvaluateCurve(curve, a), vb = EvaluateCurve(curve, b);
+                // A little under the rate: the pieces bend between the points that hold them.
+                const double allowed = 0.95 * rise.perDegree * (b - a);
+                const bool fixedA = isFixed(a), fixedB = isFixed(b);
+                if (fixedA && fixedB) return;
+                if (fixedB) {
+                    found.push_back({a, vb - allowed});
+                } else if (fixedA) {
+                    found.push_back({b, va + allowed});
+                } else {
+                    const double middle = (va + vb) / 2;
+                    found.push_back({a, middle - allowed / 2});
+                    found.push_back({b, middle + allowed / 2});
+                }
+            };
+            const double to = std::min(rise.toC, hot);
+            bool steep = false;
+            double start = 0, t = rise.fromC;
+            for (; t + kStep <= to + 1e-9; t += kStep) {
+                const bool ownPiece = layout.pieces[layout.PieceAt(t, false)].given == nullptr;
+                const double slope = (EvaluateCurve(curve, t + kStep) - EvaluateCurve(curve, t)) / kStep;
+                // A mean over the step a little under the rate, or the end of the step rising
+                // faster than the rate (a piece is steepest at one of its ends).
+                const double end = t + kStep - 0.01;
+                const double endSlope = (EvaluateCurve(curve, end) - EvaluateCurve(curve, end - 0.01)) / 0.01;
+                const bool over = ownPiece && (slope > 0.95 * rise.perDegree || endSlope > rise.perDegree);
+                if (over && !steep) {
+                    start = t;
+                    steep = true;
+                } else if (!over && steep) {
+                    hold(start, t);
+                    steep = false;
+                }
+            }
+            if (steep) hold(start, t);
+        }
         return found;
     }
 
@@ -1267,7 +1330,8 @@ class ChartBuilder {
             const BuiltCurve* o = other == slot ? nullptr : Built(row, other);
             if (!o || (order->neighboursOnly && std::abs(other - slot) != 1)) continue;
             const double sign = order->direction * (slot < other ? 1.0 : -1.0);
-            const double wanted = order->margin + 2 * OrderNudge();
+            const double margin = ref_.OrderMargin(row, std::min(slot, other));
+            const double wanted = margin + 2 * OrderNudge();
             std::optional<KnownPoint> worst;
             double worstShort = 0;
             for (int n = 0;; ++n) {
@@ -1275,7 +1339,7 @@ class ChartBuilder {
                 const double ov = EvaluateCurve(*o, t);
                 const double shortBy = wanted - sign * (EvaluateCurve(curve, t) - ov);
                 const bool breach =
-                    sign * (EvaluateCurve(curve, t) - ov) < order->margin &&
+                    sign * (EvaluateCurve(curve, t) - ov) < margin &&
                     !ref_.OrderExempt(row, std::min(slot, other), std::max(slot, other), t) &&
                     std::none_of(fixed.begin(), fixed.end(), [t](const KnownPoint& k) { return k.t == t; });
                 if (breach && shortBy > worstShort) {

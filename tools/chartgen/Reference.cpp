@@ -264,6 +264,18 @@ const OrderRule* Reference::OrderFor(double rowFt) const {
     return found;
 }
 
+double Reference::OrderMargin(double rowFt, int heavierSlot) const {
+    const OrderRule* order = OrderFor(rowFt);
+    double margin = order ? order->margin : 0;
+    for (const OrderMarginRule& rule : orderMarginRules) {
+        if (Contains(rule.rows, rowFt) &&
+            std::find(rule.slots.begin(), rule.slots.end(), heavierSlot) != rule.slots.end()) {
+            margin = rule.margin;
+        }
+    }
+    return margin;
+}
+
 const RowOrderRule* Reference::RowOrderFor(double lowerRowFt, int slot) const {
     const RowOrderRule* found = nullptr;
     for (const RowOrderRule& rule : rowOrderRules) {
@@ -773,6 +785,20 @@ class Parser {
         double tolerance = 0;
         if (!Number(words.back(), tolerance, "a tolerance")) return false;
         ref_.continuityRules.emplace_back(rows, tolerance);
+        return true;
+    }
+
+    bool ParseOrderMargin(const Line& line) {
+        const std::vector<std::string>& words = line.words;
+        // order-margin ROWS SLOTS MARGIN: the pairs whose heavier slot is one of SLOTS
+        if (!NeedRowsAndSlots()) return false;
+        if (words.size() != 4) return Usage();
+        OrderMarginRule rule;
+        if (!RowSelector(words[1], rule.rows) || !SlotSelector(words[2], rule.slots) ||
+            !Number(words[3], rule.margin, "a margin")) {
+            return false;
+        }
+        ref_.orderMarginRules.push_back(rule);
         return true;
     }
 
@@ -1468,6 +1494,23 @@ class Parser {
         return true;
     }
 
+    bool ParseMaxRise(const Line& line) {
+        const std::vector<std::string>& words = line.words;
+        // max-rise ROWS SLOTS RATE from T to T: the curve rises no faster than RATE per degree
+        if (!NeedRowsAndSlots()) return false;
+        if (words.size() != 8 || words[4] != "from" || words[6] != "to") return Usage();
+        MaxRiseRule rule;
+        rule.line = line_;
+        if (!RowSelector(words[1], rule.rows) || !SlotSelector(words[2], rule.slots) ||
+            !Number(words[3], rule.perDegree, "a rate") || !Number(words[5], rule.fromC, "a temperature") ||
+            !Number(words[7], rule.toC, "a temperature")) {
+            return false;
+        }
+        if (!(rule.toC > rule.fromC)) return Fail("a rise runs from a lower to a higher temperature");
+        ref_.maxRiseRules.push_back(rule);
+        return true;
+    }
+
     bool ParseValue(const Line& line) {
         const std::vector<std::string>& words = line.words;
         // value ROW SLOT|wWEIGHT T VALUE
@@ -1776,8 +1819,12 @@ const Parser::Keyword Parser::kKeywords[] = {
     {"step", "ROW SLOT AT SIZE", &Parser::ParseStep},
     {"fall", "ROW SLOT FROM TO SIZE", &Parser::ParseFall},
     {"rising", "ROWS SLOTS from T to T (the curve never falls over the span)", &Parser::ParseRising},
+    {"max-rise", "ROWS SLOTS RATE from T to T (the curve rises no faster than RATE per degree over the span)",
+     &Parser::ParseMaxRise},
     {"first-slope", "ROWS SLOTS MIN MAX", &Parser::ParseSlope},
     {"last-slope", "ROWS SLOTS MIN MAX", &Parser::ParseSlope},
+    {"order-margin", "ROWS SLOTS MARGIN (the pairs whose heavier slot is one of SLOTS take this margin)",
+     &Parser::ParseOrderMargin},
     {"order", "ROWS heavier-greater|heavier-less MARGIN [from T] [to T] [within TOL] [neighbours], or order ROWS none",
      &Parser::ParseOrder},
     {"unordered", "ROWS HEAVIER LIGHTER from T [to T]", &Parser::ParseUnordered},

@@ -115,6 +115,17 @@ struct RiseRule {
     int line = 0;
 };
 
+// max-rise ROWS SLOTS RATE from T to T: the curve rises no faster than RATE per degree over the
+// span ("no slot rises faster than 300 ft per degree between -35 and +10 C"); a stated step at a
+// join is no rise.
+struct MaxRiseRule {
+    std::vector<double> rows;
+    std::vector<int> slots;
+    double perDegree = 0;
+    double fromC = 0, toC = 0;
+    int line = 0;
+};
+
 struct OrderRule {
     std::vector<double> rows;
     int direction = 0;  // +1: a heavier slot gives at least as much; -1: at most as much; 0: none
@@ -128,6 +139,15 @@ struct OrderRule {
     // passes the check while it falls short by no more than this (a reconstruction whose
     // neighbouring slots run nearly level).
     double tolerance = 0;
+};
+
+// order-margin ROWS SLOTS MARGIN: the pairs of neighbouring slots whose heavier slot is one of
+// SLOTS take this margin instead of the order's (heavy slots strictly in order, light slots that
+// the data leave in a shallow bowl).
+struct OrderMarginRule {
+    std::vector<double> rows;
+    std::vector<int> slots;
+    double margin = 0;
 };
 
 // A stated exception to the order: in these rows the pair may be out of order over [from, to].
@@ -247,9 +267,11 @@ struct Reference {
     std::vector<StatedStep> steps;
     std::vector<StatedFall> falls;
     std::vector<RiseRule> riseRules;
+    std::vector<MaxRiseRule> maxRiseRules;
     std::vector<RowOrderRule> rowOrderRules;
     std::vector<ReferenceValue> values;
     std::vector<OrderRule> orderRules;  // later rules override earlier ones for their rows
+    std::vector<OrderMarginRule> orderMarginRules;  // later rules override earlier ones
     std::vector<OrderException> orderExceptions;
     std::vector<StatedCrossing> crossings;
     std::vector<SamePolynomial> samePolynomials;
@@ -351,6 +373,9 @@ struct Reference {
     int DegreeFor(double rowFt, int slot, std::size_t pieceIndex) const;
     std::optional<std::pair<double, double>> SlopeRangeFor(double rowFt, int slot, bool last) const;
     const OrderRule* OrderFor(double rowFt) const;
+    // The weight-order margin between a slot and the next lighter one (the order's, or the
+    // stated order-margin for that pair); 0 without an order.
+    double OrderMargin(double rowFt, int heavierSlot) const;
     // The stated row order for the pair of lowerRowFt and the chart row above it, if any.
     // The last row-order rule for this row and slot (whatever its temperatures), or, with a
     // temperature, the last one whose span holds it: rules for the same row and slot over
