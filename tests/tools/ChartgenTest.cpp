@@ -710,6 +710,25 @@ value 2000 w11700 -20 7.8
     EXPECT_LT(after[4] - after[3], before[4] - before[3] - 0.1) << "the pair shares the value";
     for (std::size_t k = 1; k < 10; ++k) EXPECT_GE(after[k], after[k - 1]) << "slot " << k + 1;
     EXPECT_FALSE(ParseReference(std::string(kRow) + "weight-values fitted sliding\n", "shift.ref").reference);
+
+    // Pairs: the two slots the value lies between share it as with shifting, and no other
+    // slot of the row moves for it.
+    const GenerateResult pairs = build("weight-values fitted pairs\n");
+    ASSERT_FALSE(pairs.tables.empty());
+    const charts::ChartTable p = pairs.tables[0].View();
+    EXPECT_NEAR(EvaluateChartTable(p, 2000, -20, 11700), 7.8, 5e-5);
+    std::vector<double> paired(10);
+    ASSERT_TRUE(charts::FillChartSlots(p, 2000, -20, paired));
+    EXPECT_GT(paired[3], before[3] + 0.05) << "the 11800-lb slot moves up with the value";
+    EXPECT_LT(paired[4] - paired[3], before[4] - before[3] - 0.1) << "the pair shares the value";
+    bool othersMoved = false;
+    for (std::size_t k = 0; k < 10; ++k) {
+        if (k == 3 || k == 4) continue;
+        EXPECT_NEAR(paired[k], before[k], 0.3) << "slot " << k + 1 << " stays where the value does not reach";
+        othersMoved = othersMoved || std::abs(after[k] - before[k]) > std::abs(paired[k] - before[k]) + 0.01;
+    }
+    EXPECT_TRUE(othersMoved) << "shifting, by contrast, moves other slots of the row";
+    for (std::size_t k = 1; k < 10; ++k) EXPECT_GE(paired[k], paired[k - 1]) << "slot " << k + 1;
 }
 
 TEST(Generator, SolvesTheWeightInterpolationForOneSlot) {
