@@ -260,6 +260,35 @@ TEST(Generator, KeepsCurvesWithinAStatedRange) {
     EXPECT_GT(highest, 4100) << "the curve keeps its rise up to the bound";
 }
 
+TEST(Generator, HoldsARangeStatedForOneTemperatureThereOnly) {
+    // The shortest value of a row at one temperature (no slot lies below it there): the
+    // curves are raised to it at that temperature and keep their own level elsewhere, the
+    // cold end included.
+    const auto build = [](const std::string& extra) {
+        // Stated pair by pair, so that the fit holds its ranges.
+        const auto parsed = ParseReference(
+            std::string(kFixture) + "order all heavier-greater 5 from -35 to hot neighbours\n" + extra, "fixture.ref");
+        EXPECT_TRUE(parsed.reference.has_value()) << parsed.error;
+        GenerateResult result = Generate(*parsed.reference);
+        EXPECT_TRUE(result.errors.empty()) << (result.errors.empty() ? "" : result.errors.front());
+        return result;
+    };
+    const GenerateResult plain = build("");
+    ASSERT_FALSE(plain.tables.empty());
+    std::vector<double> before(8), cold(8);
+    ASSERT_TRUE(charts::FillChartSlots(plain.tables[0].View(), 1000, 25, before));
+    ASSERT_TRUE(charts::FillChartSlots(plain.tables[0].View(), 1000, -35, cold));
+    const double lowest = before[7] + 40;
+    const GenerateResult held = build("range 1000 " + std::to_string(lowest) + " 9000 from 25 to 25\n");
+    ASSERT_FALSE(held.tables.empty());
+    std::vector<double> after(8), coldAfter(8);
+    ASSERT_TRUE(charts::FillChartSlots(held.tables[0].View(), 1000, 25, after));
+    ASSERT_TRUE(charts::FillChartSlots(held.tables[0].View(), 1000, -35, coldAfter));
+    for (std::size_t k = 0; k < 8; ++k) EXPECT_GE(after[k], lowest - 0.5) << "slot " << k + 1 << " at 25 C";
+    EXPECT_LT(coldAfter[7], lowest - 30) << "the cold end is not drawn up to the bound";
+    EXPECT_NEAR(coldAfter[7], cold[7], 30);
+}
+
 TEST(Generator, AValueOfZeroDoesNotFlattenTheCurveBeyondIt) {
     // A climb gradient that turns negative: the row above is known only where it crosses 0,
     // a little colder than the row below does. The curve must keep the falling shape of the
@@ -710,6 +739,25 @@ value 2000 w11700 -20 7.8
     EXPECT_LT(after[4] - after[3], before[4] - before[3] - 0.1) << "the pair shares the value";
     for (std::size_t k = 1; k < 10; ++k) EXPECT_GE(after[k], after[k - 1]) << "slot " << k + 1;
     EXPECT_FALSE(ParseReference(std::string(kRow) + "weight-values fitted sliding\n", "shift.ref").reference);
+
+    // Pairs: the two slots the value lies between share it as with shifting, and no other
+    // slot of the row moves for it.
+    const GenerateResult pairs = build("weight-values fitted pairs\n");
+    ASSERT_FALSE(pairs.tables.empty());
+    const charts::ChartTable p = pairs.tables[0].View();
+    EXPECT_NEAR(EvaluateChartTable(p, 2000, -20, 11700), 7.8, 5e-5);
+    std::vector<double> paired(10);
+    ASSERT_TRUE(charts::FillChartSlots(p, 2000, -20, paired));
+    EXPECT_GT(paired[3], before[3] + 0.05) << "the 11800-lb slot moves up with the value";
+    EXPECT_LT(paired[4] - paired[3], before[4] - before[3] - 0.1) << "the pair shares the value";
+    bool othersMoved = false;
+    for (std::size_t k = 0; k < 10; ++k) {
+        if (k == 3 || k == 4) continue;
+        EXPECT_NEAR(paired[k], before[k], 0.3) << "slot " << k + 1 << " stays where the value does not reach";
+        othersMoved = othersMoved || std::abs(after[k] - before[k]) > std::abs(paired[k] - before[k]) + 0.01;
+    }
+    EXPECT_TRUE(othersMoved) << "shifting, by contrast, moves other slots of the row";
+    for (std::size_t k = 1; k < 10; ++k) EXPECT_GE(paired[k], paired[k - 1]) << "slot " << k + 1;
 }
 
 TEST(Generator, SolvesTheWeightInterpolationForOneSlot) {

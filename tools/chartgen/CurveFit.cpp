@@ -16,6 +16,7 @@ namespace {
 
 constexpr double kMinusInfinity = -std::numeric_limits<double>::infinity();
 constexpr double kSampleStepC = 0.5;
+constexpr double kLowestStatedRangeC = -35;  // a range at one temperature above this holds there only
 constexpr double kSlopeJumpWeight = 8;  // a slope change of 1 ft/C at a breakpoint weighs like 8 ft off target
 constexpr double kGuideWeight = 100;    // an "about" value or guide point weighs like 100 samples
 constexpr double kHeldWeight = 10;      // a sample that a neighbour or a range holds back weighs like 10
@@ -225,6 +226,7 @@ namespace {
 // little inside it that the fit aims at.
 struct HeldRange {
     double minValue, maxValue, fromC, toC, low, high;
+    bool point = false;  // stated for one temperature: held there only
 };
 
 std::vector<HeldRange> RangesOf(const Reference& ref, double row, const CurveLayout& layout) {
@@ -236,7 +238,8 @@ std::vector<HeldRange> RangesOf(const Reference& ref, double row, const CurveLay
             range.toLast ? (layout.pieces.size() > 1 ? layout.pieces.back().start : from) : range.to.Resolve(row);
         const double inset = std::min(kRangeInset * std::max(std::abs(range.minValue), std::abs(range.maxValue)),
                                       (range.maxValue - range.minValue) / 4);
-        held.push_back({range.minValue, range.maxValue, from, to, range.minValue + inset, range.maxValue - inset});
+        held.push_back({range.minValue, range.maxValue, from, to, range.minValue + inset, range.maxValue - inset,
+                        !range.toLast && from == to && from > kLowestStatedRangeC});
     }
     return held;
 }
@@ -281,6 +284,7 @@ BuiltCurve FitCurve(const Reference& ref, double row, int slot, const CurveLayou
             double wanted = target(t);
             bool held = heldAt && heldAt(t);
             for (const HeldRange& range : ranges) {
+                if (range.point && std::abs(t - range.fromC) > kSampleStepC) continue;
                 if (t <= range.toC && (wanted < range.low || wanted > range.high)) {
                     wanted = std::clamp(wanted, range.low, range.high);
                     held = true;
@@ -438,13 +442,28 @@ BuiltCurve FitCurve(const Reference& ref, double row, int slot, const CurveLayou
                 double value = term.constant;
                 for (std::size_t j = 0; j < layout.unknowns; ++j) value += term.row[j] * (*solution.x)[j];
                 for (const HeldRange& range : ranges) {
-                    if (t > range.toC) continue;
+                    if (t > range.toC || range.point) continue;
                     const double below = range.minValue - value, above = value - range.maxValue;
                     if (std::max(below, above) > worstBy) {
                         worstBy = std::max(below, above);
                         worstT = t;
                         pinTo = below > above ? range.minValue : range.maxValue;
                     }
+                }
+            }
+            // A range stated for one temperature is met there.
+            for (const HeldRange& range : ranges) {
+                const bool inPiece =
+                    range.fromC >= pieces[i].lo && (i + 1 == pieces.size() || range.fromC < pieces[i].hi);
+                if (!range.point || !inPiece) continue;
+                const Term term = ValueTerm(layout, i, range.fromC);
+                double value = term.constant;
+                for (std::size_t j = 0; j < layout.unknowns; ++j) value += term.row[j] * (*solution.x)[j];
+                const double below = range.minValue - value, above = value - range.maxValue;
+                if (std::max(below, above) > worstBy) {
+                    worstBy = std::max(below, above);
+                    worstT = range.fromC;
+                    pinTo = below > above ? range.minValue : range.maxValue;
                 }
             }
             // Rounding aside; and a value given on the bound itself is not pinned again.

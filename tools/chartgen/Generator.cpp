@@ -9,6 +9,7 @@
 #include <optional>
 #include <set>
 #include <sstream>
+#include <span>
 
 #include "charts/ChartRegistry.h"
 #include "charts/WeightSlots.h"
@@ -1006,6 +1007,15 @@ class ChartBuilder {
         return derived;
     }
 
+    // Whether the weight lies strictly between this slot's weight and that of a neighbouring slot.
+    static bool BetweenNeighbours(std::span<const double> weights, double weightLb, int slot) {
+        const auto k = static_cast<std::size_t>(slot) - 1;
+        const auto between = [&](std::size_t other) {
+            return std::min(weights[k], weights[other]) < weightLb && weightLb < std::max(weights[k], weights[other]);
+        };
+        return (k > 0 && between(k - 1)) || (k + 1 < weights.size() && between(k + 1));
+    }
+
     // With weight-values fitted shifting: a value at a working weight that this curve does not
     // complete still says how far the row lies from its shapes at that temperature. The
     // curve is guided to its own shape moved by that much: the stated value less what the
@@ -1022,6 +1032,7 @@ class ChartBuilder {
             if (v.rowFt != row || v.slot != 0 || v.approximate || v.justBelow) continue;
             const double t = v.temperature.Resolve(row);
             if (std::any_of(points.begin(), points.end(), [t](const KnownPoint& k) { return k.t == t; })) continue;
+            if (ref_.shiftPairsOnly && !BetweenNeighbours(weights, v.weightLb, slot)) continue;
             std::vector<double> values(weights.size());
             bool complete = true;
             for (int s = 1; s <= ref_.slotCount && complete; ++s) {

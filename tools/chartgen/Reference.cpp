@@ -1384,12 +1384,14 @@ class Parser {
 
     bool ParseWeightValues(const Line& line) {
         const std::vector<std::string>& words = line.words;
-        // weight-values fitted [shifting]: values at a working weight off the slot weights are
-        // fitted (and, shifting, guide the other curves of their row too)
+        // weight-values fitted [shifting|pairs]: values at a working weight off the slot weights
+        // are fitted (and, shifting, guide the other curves of their row too; pairs, only the
+        // two slots whose weights they lie between)
         if (words.size() < 2 || words.size() > 3 || words[1] != "fitted") return Usage();
-        if (words.size() == 3 && words[2] != "shifting") return Usage();
+        if (words.size() == 3 && words[2] != "shifting" && words[2] != "pairs") return Usage();
         ref_.fitWeightValues = true;
         ref_.shiftByWeightValues = words.size() == 3;
+        ref_.shiftPairsOnly = words.size() == 3 && words[2] == "pairs";
         return true;
     }
 
@@ -1856,7 +1858,7 @@ const Parser::Keyword Parser::kKeywords[] = {
     {"pinned-last", "anchored", &Parser::ParsePinnedLast},
     {"shape-from", "TABLE... [blended]", &Parser::ParseShapeFrom},
     {"weight-proportional", "no", &Parser::ParseWeightProportional},
-    {"weight-values", "fitted [shifting]", &Parser::ParseWeightValues},
+    {"weight-values", "fitted [shifting|pairs]", &Parser::ParseWeightValues},
     {"fit", "monotone [whole-knots] [every-piece]", &Parser::ParseFit},
     {"lowest", "ROWS SLOT VALUE (the curve's lowest value over -35 to 55 C)", &Parser::ParseLowest},
 };

@@ -306,6 +306,10 @@ struct Reference {
     // what the value asks of the row there (the nearest such value in weight); and in a
     // blended shape-from it shows the proportion to the other chart like a slot's own value.
     bool shiftByWeightValues = false;
+    // weight-values fitted pairs: as shifting, but a value guides only the two slots whose
+    // weights it lies between, so that the pair shares it rather than the last one built taking
+    // all of what the first one misses.
+    bool shiftPairsOnly = false;
     // fit monotone [whole-knots]: fitted curves rebuilt shape-preserving between their
     // breakpoints (tools/chartgen/ShapePreserving.h), with whole-knots on whole values there.
     bool fitMonotone = false;
