@@ -181,20 +181,55 @@ TEST(ChartReference, FamiliesNameTheirBandsConsistently) {
 }
 
 // The wind bands of every family keep their order (more headwind: less runway, more climb
-// gradient) over the temperatures a row is read at, up to +10 C with anti-ice on, beyond the
-// exceptions their reference files state. The bands still out of order are listed with the
-// largest amount they may be out by, so that none gets worse and none joins them unnoticed.
-TEST(ChartReference, WindBandsKeepTheirOrderWhereTheyAreRead) {
+// gradient), and within a band of distances or gradients the rows keep their order by altitude
+// and the slots by weight, over the temperatures a row is read at (up to +10 C with anti-ice on)
+// beyond the exceptions the reference files state. What is still out of order is listed by
+// table and kind with the largest amount it may be out by, so that none gets worse and none
+// joins them unnoticed.
+TEST(ChartReference, FamiliesKeepTheirOrderWhereTheyAreRead) {
+    using Kind = FamilyBreach::Kind;
     struct StillOpen {
-        std::string_view table;  // the band with more headwind
+        Kind kind;
+        std::string_view table;  // the band with more headwind, the upper row, the heavier slot
         double largest;          // ft, kt or percentage points
     };
     const StillOpen stillOpen[] = {
-        {"ChartGradientFlaps0Calm", 0.166},         {"ChartGradientFlaps0Head10", 0.288},
-        {"ChartGradientFlaps0Head20", 1.17},        {"ChartGradientFlaps0Head30", 1.111},
-        {"ChartFieldLengthFlaps0Head10High", 161.8}, {"ChartFieldLengthFlaps0Head20Low", 97.7},
-        {"ChartFieldLengthFlaps15Head10", 282.5},   {"ChartApproachGradientCalm", 0.0185},
-        {"ChartGradientFlaps0AntiIceCalm", 0.0046}, {"ChartGradientFlaps0AntiIceHead20", 0.0009},
+        {Kind::Band, "ChartApproachGradientCalm", 0.0185},
+        {Kind::Band, "ChartFieldLengthFlaps0Head10High", 162.0},
+        {Kind::Band, "ChartFieldLengthFlaps0Head20Low", 97.7},
+        {Kind::Band, "ChartGradientFlaps0AntiIceCalm", 0.00459},
+        {Kind::Band, "ChartGradientFlaps0AntiIceHead20", 0.000823},
+        {Kind::Band, "ChartGradientFlaps0Calm", 0.166},
+        {Kind::Band, "ChartGradientFlaps0Head10", 0.288},
+        {Kind::Band, "ChartGradientFlaps0Head20", 1.17},
+        {Kind::Band, "ChartGradientFlaps0Head30", 1.12},
+        {Kind::Altitude, "ChartApproachGradientAntiIceCalm", 0.441},
+        {Kind::Altitude, "ChartApproachGradientAntiIceHead30", 1.2},
+        {Kind::Altitude, "ChartApproachGradientAntiIceTail10", 0.182},
+        {Kind::Altitude, "ChartApproachGradientCalm", 0.175},
+        {Kind::Altitude, "ChartApproachGradientHead30", 1.18},
+        {Kind::Altitude, "ChartApproachGradientTail10", 1.09},
+        {Kind::Altitude, "ChartFieldLengthFlaps0CalmHigh", 18.1},
+        {Kind::Altitude, "ChartFieldLengthFlaps0Head10High", 962.0},
+        {Kind::Altitude, "ChartFieldLengthFlaps0Head10Low", 33.6},
+        {Kind::Altitude, "ChartFieldLengthFlaps0Tail10High", 420.0},
+        {Kind::Altitude, "ChartFieldLengthFlaps0Tail10Low", 177.0},
+        {Kind::Altitude, "ChartFieldLengthFlaps0WetCalm", 674.0},
+        {Kind::Altitude, "ChartFieldLengthFlaps0WetHead10", 520.0},
+        {Kind::Altitude, "ChartFieldLengthFlaps0WetHead20", 502.0},
+        {Kind::Altitude, "ChartFieldLengthFlaps0WetHead30", 478.0},
+        {Kind::Altitude, "ChartFieldLengthFlaps0WetTail10", 223.0},
+        {Kind::Altitude, "ChartLandingDistanceHead10", 3.05},
+        {Kind::Altitude, "ChartTciFlaps15Calm", 7300.0},
+        {Kind::Altitude, "ChartTciFlaps15Head10", 6970.0},
+        {Kind::Altitude, "ChartTciFlaps15Head30", 6860.0},
+        {Kind::Weight, "ChartFieldLengthFlaps0WetAntiIceCalm", 37.1},
+        {Kind::Weight, "ChartFieldLengthFlaps15Calm", 10.1},
+        {Kind::Weight, "ChartFieldLengthFlaps15Tail10", 1.2},
+        {Kind::Weight, "ChartLandingDistanceHead30", 10.1},
+        {Kind::Weight, "ChartTciFlaps15Calm", 101.0},
+        {Kind::Weight, "ChartTciFlaps15Head10", 175.0},
+        {Kind::Weight, "ChartTciFlaps15Head30", 247.0},
     };
     std::vector<FamilyMember> members;
     for (const LoadedReference& r : References()) {
@@ -205,17 +240,21 @@ TEST(ChartReference, WindBandsKeepTheirOrderWhereTheyAreRead) {
         }
         members.push_back(member);
     }
-    std::map<std::string, double> largest;
+    std::map<std::pair<Kind, std::string>, FamilyBreach> largest;
     for (const FamilyBreach& b : CheckFamilies(members)) {
-        if (b.kind != FamilyBreach::Kind::Band || b.Amount() < 1e-6) continue;
+        if (b.Amount() < 1e-6) continue;
         if (b.family.find("AntiIce") != std::string::npos && b.temperatureC > 10) continue;
-        largest[b.table] = std::max(largest[b.table], b.Amount());
+        auto [at, added] = largest.emplace(std::pair{b.kind, b.table}, b);
+        if (!added && b.Amount() > at->second.Amount()) at->second = b;
     }
-    for (const auto& [table, amount] : largest) {
-        const auto open = std::find_if(std::begin(stillOpen), std::end(stillOpen),
-                                       [&table](const StillOpen& o) { return o.table == table; });
-        EXPECT_NE(open, std::end(stillOpen)) << table << " is out of the order of its wind bands by " << amount;
-        if (open != std::end(stillOpen)) EXPECT_LE(amount, open->largest) << table;
+    for (const auto& [key, breach] : largest) {
+        const auto open = std::find_if(std::begin(stillOpen), std::end(stillOpen), [&key](const StillOpen& o) {
+            return o.kind == key.first && o.table == key.second;
+        });
+        EXPECT_NE(open, std::end(stillOpen)) << breach.Text();
+        if (open != std::end(stillOpen)) {
+            EXPECT_LE(breach.Amount(), open->largest) << breach.Text();
+        }
     }
 }
 

@@ -153,5 +153,22 @@ TEST(FamilyOrder, AGradientFamilyRisesWithHeadwind) {
     EXPECT_EQ(bands.front().otherTable, "Tail10");
 }
 
+// A speed follows no altitude order and the weight order its own file states; its wind bands
+// are still ordered.
+TEST(FamilyOrder, ASpeedFamilyOrdersOnlyItsBands) {
+    Band calm("Calm", 0), head("Head10", 10);
+    calm.Curve(1000, 2).c[0] -= 600;  // below row 0
+    head.Curve(0, 4).c[0] -= 60;      // below the lighter slot 5
+    const Reference calmRef = ReferenceOf(calm, "less speeds", "");
+    const Reference headRef = ReferenceOf(head, "less speeds", "");
+    const charts::ChartTable calmTable = calm.View(), headTable = head.View();
+    const auto breaches = CheckFamilies({{&calmRef, {&calmTable}}, {&headRef, {&headTable}}});
+    ASSERT_FALSE(breaches.empty());
+    for (const FamilyBreach& b : breaches) {
+        EXPECT_EQ(b.kind, FamilyBreach::Kind::Band) << b.Text();
+        EXPECT_EQ(b.rowFt, 1000) << b.Text();
+    }
+}
+
 }  // namespace
 }  // namespace rv5::chartgen

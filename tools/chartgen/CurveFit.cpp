@@ -153,10 +153,11 @@ std::vector<KnownPoint> KnownPointsOf(const Reference& ref, double row, int slot
     return points;
 }
 
-Shape ThroughKnownPoints(const Shape& shape, std::vector<KnownPoint> points, double isaC) {
+Shape ThroughKnownPoints(const Shape& shape, std::vector<KnownPoint> points, double isaC, bool onChordWhereTurning) {
     std::sort(points.begin(), points.end(), [](const KnownPoint& a, const KnownPoint& b) { return a.t < b.t; });
     struct Anchor {
         double t, value, base;
+        bool turnsAfter = false;  // the shape turns between this point and the next
     };
     std::vector<Anchor> anchors;
     for (const KnownPoint& k : points) {
@@ -164,6 +165,18 @@ Shape ThroughKnownPoints(const Shape& shape, std::vector<KnownPoint> points, dou
         if (base == 0 || !std::isfinite(base)) continue;
         if (!anchors.empty() && anchors.back().t == k.t) continue;
         anchors.push_back({k.t, k.value, base});
+    }
+    if (onChordWhereTurning) {
+        for (std::size_t i = 0; i + 1 < anchors.size(); ++i) {
+            Anchor& a = anchors[i];
+            const Anchor& b = anchors[i + 1];
+            const double lo = std::min(a.base, b.base), hi = std::max(a.base, b.base);
+            const double slack = 0.02 * (hi - lo) + 1e-9 * std::max(std::abs(lo), std::abs(hi));
+            for (double t = a.t + 0.25; t < b.t && !a.turnsAfter; t += 0.25) {
+                const double v = shape(t);
+                a.turnsAfter = v < lo - slack || v > hi + slack;
+            }
+        }
     }
     const bool coldUnknown = !anchors.empty() && anchors.front().t > isaC + 10;
     const bool scaled =
@@ -187,6 +200,14 @@ Shape ThroughKnownPoints(const Shape& shape, std::vector<KnownPoint> points, dou
         const Anchor& a = anchors[i - 1];
         const Anchor& b = anchors[i];
         const double byT = (t - a.t) / (b.t - a.t);
+        if (a.turnsAfter) {
+            // The straight line between the two values, plus the shape's bend off its own
+            // chord, shrunk where the values change less than the shape does (never stretched).
+            const double chord = a.base + byT * (b.base - a.base);
+            const double shapeRise = std::abs(b.base - a.base), valueRise = std::abs(b.value - a.value);
+            const double bend = shapeRise > valueRise ? valueRise / shapeRise : 1.0;
+            return a.value + byT * (b.value - a.value) + (base - chord) * bend;
+        }
         double w = byT;
         if (std::abs(b.base - a.base) > 1e-3 * std::max(std::abs(a.base), std::abs(b.base))) {
             w = std::clamp((base - a.base) / (b.base - a.base), -0.25, 1.25);

@@ -48,8 +48,12 @@ std::vector<KnownPoint> KnownPointsOf(const Reference& ref, double row, int slot
 // (so its rise and bends carry over, and a rising pair of values gives a rising target wherever
 // the shape rises), beyond them the shape scaled to meet them (shifted for a quantity that
 // reaches zero or below). Known only well above the standard temperature isaC, it fades back to
-// the plain shape towards the cold end.
-Shape ThroughKnownPoints(const Shape& shape, std::vector<KnownPoint> points, double isaC);
+// the plain shape towards the cold end. With onChordWhereTurning, between two points where the
+// shape turns (it runs beyond its own values at the two points), the target is the straight
+// line between the two values plus the shape's own bend off its chord, in proportion: carried
+// along its own value, such a shape would be stretched into a spike or turned over.
+Shape ThroughKnownPoints(const Shape& shape, std::vector<KnownPoint> points, double isaC,
+                         bool onChordWhereTurning = false);
 
 // Least squares to the target, with every reference value of the curve exact, the pieces
 // meeting at their breakpoints (or by the stated step) and meeting the given pieces; guide

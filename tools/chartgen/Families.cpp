@@ -47,6 +47,7 @@ bool InOrder(double greater, double lesser, double allowance) { return greater >
 
 void CheckWithin(const FamilyMember& m, std::vector<FamilyBreach>& out) {
     const Reference& ref = *m.reference;
+    if (ref.family.bandsOnly) return;
     const int rising = -ref.family.direction;  // +1: distances grow with altitude and weight
     for (std::size_t r = 0; r < ref.rows.size(); ++r) {
         const double row = ref.rows[r];

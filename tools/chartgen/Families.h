@@ -11,6 +11,7 @@
 //   most as much, less any margin the file's row order states;
 // - weight: a heavier slot gives at least (falls with headwind) or at most as much as the next
 //   lighter one, except the stated exceptions of the slot order.
+// A family of speeds (`speeds`) keeps only the order of its bands.
 
 #include <string>
 #include <vector>

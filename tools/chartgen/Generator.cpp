@@ -904,9 +904,9 @@ class ChartBuilder {
         for (const ReferenceValue& d : derived) points.push_back({d.temperature.Resolve(row), d.value});
         const double isa = IsaTemperature(row);
         const std::vector<KnownPoint> anchors = OnPlateausAtTheirStart(points, layout);
-        std::vector<KnownPoint> guides = GuidePoints(row, slot, points, ThroughKnownPoints(prior, anchors, isa));
-        const std::vector<KnownPoint> shifted =
-            ShiftedByWeightValues(row, slot, ThroughKnownPoints(prior, anchors, isa), points);
+        const Shape throughAnchors = ThroughKnownPoints(prior, anchors, isa, ref_.chordWhereTurning);
+        std::vector<KnownPoint> guides = GuidePoints(row, slot, points, throughAnchors);
+        const std::vector<KnownPoint> shifted = ShiftedByWeightValues(row, slot, throughAnchors, points);
         guides.insert(guides.end(), shifted.begin(), shifted.end());
         // Fitted, then checked against the built slots of the row and the stated ranges: where
         // it falls out of weight order without a stated exception, or out of range, guide
@@ -917,7 +917,7 @@ class ChartBuilder {
             std::string error;
             // Where the order is stated pair by pair, the target keeps to the right side of
             // the built neighbours.
-            const Shape carried = ThroughKnownPoints(prior, all, isa);
+            const Shape carried = ThroughKnownPoints(prior, all, isa, ref_.chordWhereTurning);
             const auto keepOrder = OrderKeeper(row, slot);
             // The target also keeps to its side of the family's built band.
             const auto keepBand = BandKeeper(row, slot);

@@ -829,12 +829,14 @@ class Parser {
 
     bool ParseFamily(const Line& line) {
         const std::vector<std::string>& words = line.words;
-        if (words.size() != 5 || words[2] != "headwind" || (words[4] != "less" && words[4] != "greater")) {
+        if (words.size() < 5 || words.size() > 6 || words[2] != "headwind" ||
+            (words[4] != "less" && words[4] != "greater") || (words.size() == 6 && words[5] != "speeds")) {
             return Usage();
         }
         ref_.family.name = words[1];
         ref_.family.line = line_;
         ref_.family.direction = words[4] == "less" ? -1 : 1;
+        ref_.family.bandsOnly = words.size() == 6;
         return Number(words[3], ref_.family.headwindKt, "a headwind in kt (a tailwind negative)");
     }
 
@@ -1265,8 +1267,13 @@ class Parser {
         const std::vector<std::string>& words = line.words;
         // shapes reversing: the chart's curves change direction as a rule
         // shapes falling: the fitted curves never rise with the temperature
+        // shapes on-chord: a shape that turns between two known values follows their chord
         if (words.size() == 2 && words[1] == "falling") {
             ref_.curvesFall = true;
+            return true;
+        }
+        if (words.size() == 2 && words[1] == "on-chord") {
+            ref_.chordWhereTurning = true;
             return true;
         }
         if (words.size() != 2 || words[1] != "reversing") return Usage();
@@ -1777,7 +1784,9 @@ const Parser::Keyword Parser::kKeywords[] = {
     {"crossing", "ROW HEAVIER LIGHTER at T [from T]", &Parser::ParseCrossing},
     {"row-order", "ROWS higher-greater|higher-less MARGIN [from T] [to T] [slots SLOTS], or row-order rebuild",
      &Parser::ParseRowOrderLine},
-    {"family", "NAME headwind KT less|greater (more headwind gives less or more; a tailwind negative)",
+    {"family",
+     "NAME headwind KT less|greater [speeds] (more headwind gives less or more; a tailwind negative; speeds: "
+     "only the bands are ordered)",
      &Parser::ParseFamily},
     {"band-against", "KT [shape] TABLE... (the built band of the family at KT headwind, its tables)",
      &Parser::ParseBandAgainst},
@@ -1795,7 +1804,7 @@ const Parser::Keyword Parser::kKeywords[] = {
     {"pieces", "TABLE N", &Parser::ParsePieceCount},
     // Shaping: how the generator fills what the data leave open.
     {"proportions", "ROW (a row written out whole)", &Parser::ParseProportions},
-    {"shapes", "reversing|falling", &Parser::ParseShapes},
+    {"shapes", "reversing|falling|on-chord", &Parser::ParseShapes},
     {"read-to", "T (the chart is never read above T: its curves are fitted up to T)", &Parser::ParseReadTo},
     {"pinned-last", "anchored", &Parser::ParsePinnedLast},
     {"shape-from", "TABLE... [blended]", &Parser::ParseShapeFrom},

@@ -196,6 +196,9 @@ struct FamilyMembership {
     std::string name;  // empty: the chart belongs to no family
     double headwindKt = 0;
     int direction = 0;  // -1: more headwind gives less (distances); +1: more (gradients)
+    // Speeds follow no altitude order, and their weight order is the one each file states;
+    // only the order of their wind bands is a family rule.
+    bool bandsOnly = false;
     int line = 0;
 };
 
@@ -255,6 +258,9 @@ struct Reference {
     // Curves that fall and then rise (or the reverse) as a rule: a shape carried over from
     // other rows keeps its reversals instead of being made monotonic.
     bool keepReversals = false;
+    // shapes on-chord: where a shape turns between two known values of a curve, the target is
+    // the straight line between the values plus the shape's bend off its own chord.
+    bool chordWhereTurning = false;
     // shapes falling: a fitted curve that rises with the temperature anywhere (a gradient where a
     // written-out value or a bound leaves a steeper piece below a flatter shape) is held level
     // there instead.
