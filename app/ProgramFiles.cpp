@@ -1,5 +1,6 @@
 #include "app/ProgramFiles.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <fstream>
@@ -134,6 +135,16 @@ std::string LicenceText() {
         "4. You may use and copy the program for training and study.\n"
         "\n"
         "By clicking OK you accept these terms.");
+}
+
+bool WriteFilesAfresh(const std::filesystem::path& folder, const std::vector<std::string>& names,
+                      const std::function<void(const std::filesystem::path&)>& writeMissing) {
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    for (const std::string& name : names) std::filesystem::remove(folder / name, error);
+    writeMissing(folder);
+    return std::all_of(names.begin(), names.end(),
+                       [&](const std::string& name) { return std::filesystem::exists(folder / name, error); });
 }
 
 }  // namespace rv5

@@ -8,6 +8,7 @@
 // fresh folder always works.
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -37,5 +38,11 @@ void InstallMissingLicenceText(const std::filesystem::path& programFolder);
 // not there, or that cannot be copied, is left missing; what the folder holds is never replaced.
 void CopyMissingFiles(const std::filesystem::path& programFolder, const std::filesystem::path& installedFolder,
                       const std::vector<std::string>& names);
+
+// Writes `names` into `folder` afresh (so that a changed text reaches the build): creates the
+// folder, removes the files, lets `writeMissing` write what is missing, and tells whether every
+// one of them is there.
+bool WriteFilesAfresh(const std::filesystem::path& folder, const std::vector<std::string>& names,
+                      const std::function<void(const std::filesystem::path&)>& writeMissing);
 
 }  // namespace rv5

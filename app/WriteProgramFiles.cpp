@@ -3,11 +3,8 @@
 // window-layer program because the splash picture is drawn with Qt's painter and fonts.
 #include <QGuiApplication>
 #include <cstdio>
-#include <filesystem>
-#include <string>
-#include <system_error>
-#include <vector>
 
+#include "app/ProgramFiles.h"
 #include "app/ShellWindows.h"
 
 int main(int argc, char* argv[]) {
@@ -16,15 +13,7 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     QGuiApplication application(argc, argv);  // the splash picture is drawn with the fonts
-    const std::filesystem::path folder(argv[1]);
-    std::error_code error;
-    std::filesystem::create_directories(folder, error);
-    // Written afresh, so that a changed text reaches the build.
-    const std::vector<std::string> documents = rv5::ProgramDocumentNames();
-    for (const std::string& name : documents) std::filesystem::remove(folder / name, error);
-    rv5::InstallMissingProgramDocuments(folder);
-    bool complete = true;
-    for (const std::string& name : documents) complete = complete && std::filesystem::exists(folder / name, error);
-    if (!complete) std::fprintf(stderr, "could not write the program files into %s\n", argv[1]);
-    return complete ? 0 : 1;
+    if (rv5::WriteFilesAfresh(argv[1], rv5::ProgramDocumentNames(), rv5::InstallMissingProgramDocuments)) return 0;
+    std::fprintf(stderr, "could not write the program files into %s\n", argv[1]);
+    return 1;
 }

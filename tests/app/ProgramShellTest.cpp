@@ -127,6 +127,21 @@ TEST_F(ProgramShellTest, TheProgramFolderIsSeededFromTheInstalledFiles) {
     EXPECT_EQ(shell.state().appState.ProgramFolder, user.string());
 }
 
+// The build writes the program's documents afresh: a stale copy is replaced, and a document
+// that could not be written is reported, never passed over.
+TEST_F(ProgramShellTest, TheBuildWritesTheDocumentsAfresh) {
+    const std::filesystem::path out = folder_.path() / "build" / "program";
+    std::filesystem::create_directories(out);
+    std::ofstream(out / kLicenceFileName, std::ios::binary) << "stale";
+    const std::vector<std::string> names{kLicenceFileName, HelpTopicFileName(1)};
+    EXPECT_TRUE(WriteFilesAfresh(out, names, [](const std::filesystem::path& folder) {
+        InstallMissingLicenceText(folder);
+        InstallMissingHelpTopics(folder);
+    }));
+    EXPECT_EQ(folder_.Read("build/program/" + std::string(kLicenceFileName)).rfind(LicenceText(), 0), 0u);
+    EXPECT_FALSE(WriteFilesAfresh(out, names, InstallMissingLicenceText)) << "the help topic was not written";
+}
+
 TEST_F(ProgramShellTest, AgreementClearedGoesStraightToTheSplashAndTheSavedForm) {
     SettingsRecord saved;
     saved.showAgreementAtStart = false;
