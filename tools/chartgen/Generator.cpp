@@ -49,7 +49,9 @@ namespace {
 
 constexpr double kMinusInfinity = -std::numeric_limits<double>::infinity();
 constexpr int kOrderRepairPasses = 4;    // rebuilds of the slots still out of a pair-by-pair order
-constexpr double kCrossingBlendC = 3;    // a stated crossing draws two curves together over this span
+constexpr double kCrossingBlendC = 3;
+constexpr double kReversalApproachC = 5;
+constexpr double kReversalSideShare = 0.25;  // between two such stretches, at least this share of each depth  // two slots close in over this span before a stated stretch out of order    // a stated crossing draws two curves together over this span
 constexpr double kCrossingStepC = 0.25;  // the search step for the end of such a stretch
 
 std::string Num(double v) {
@@ -452,6 +454,19 @@ class ChartBuilder {
         const BuiltCurve* h = Built(row, slot);
         const BuiltCurve* l = Built(row, slot + 1);
         if (!h || !l) return false;
+        // A stated stretch out of order that the pair misses (one of the two was built before
+        // the other could be drawn against it).
+        for (const StatedReversal& r : ref_.reversals) {
+            if (r.rowFt != row || r.heavierSlot != slot) continue;
+            auto depth = [&](double t) { return -order->direction * (EvaluateCurve(*h, t) - EvaluateCurve(*l, t)); };
+            if (r.atC && std::abs(depth(*r.atC) - r.depth) > r.tolerance) return true;
+            const double inFrom = r.fromC <= -35 + 1e-9 ? r.fromC : r.fromC + 0.5;
+            const double inTo = r.openEnd ? r.toC : r.toC - 0.5;
+            for (double t = inFrom; t <= inTo + 1e-9; t += 0.5) {
+                const double d = depth(std::min(t, inTo));
+                if (d <= 0 || d > r.depth + r.tolerance) return true;
+            }
+        }
         const double from = order->from.Resolve(row), to = order->to.Resolve(row);
         for (double t = from; t <= to + 1e-9; t += 0.5) {
             const double at = std::min(t, to);
@@ -573,13 +588,34 @@ class ChartBuilder {
         return [pairs](double t, double value) {
             double sum = 0;
             int count = 0;
+            double least = -std::numeric_limits<double>::infinity(), most = std::numeric_limits<double>::infinity();
             for (const ReversedPair& p : pairs) {
-                if (t < p.stated->fromC || t > p.stated->toC) continue;
-                sum += EvaluateCurve(*p.other, t) + p.sign * p.stated->DrawnDepthAt(t);
+                const StatedReversal& r = *p.stated;
+                const double other = EvaluateCurve(*p.other, t);
+                // Towards a stated end the two close in, so that they cross there and not in a jump.
+                double before = r.fromC - t;
+                if (r.fromC <= -35 + 1e-9) before = -1;
+                double after = r.openEnd ? -1 : t - r.toC;
+                const double near = before > 0 ? before : after;
+                if (near > 0 && near < kReversalApproachC) {
+                    sum += other + (value - other) * near / kReversalApproachC;
+                    ++count;
+                    continue;
+                }
+                if (t < r.fromC || t > r.toC) continue;
+                const double depth = r.DrawnDepthAt(t);
+                sum += other + p.sign * depth;
                 ++count;
+                // Whatever the other pair asks, this one stays on its stated side.
+                const double side = other + p.sign * std::min(depth, kReversalSideShare * r.depth);
+                if (p.sign > 0) least = std::max(least, side);
+                else most = std::min(most, side);
             }
             if (count == 0) return std::pair{value, false};
-            return std::pair{sum / count, true};
+            double drawn = sum / count;
+            if (least <= most) drawn = std::clamp(drawn, least, most);
+            else drawn = (least + most) / 2;
+            return std::pair{drawn, true};
         };
     }
 
