@@ -1069,7 +1069,8 @@ class Parser {
         r.toC = HotLimitOfRowBelow(r.rowFt);
         if (words[i] == "to") {
             if (i + 1 >= words.size() || !temperature(words[i + 1], r.toC)) return Usage();
-            r.openEnd = words[i + 1] == "hot" || words[i + 1] == "hotbelow";
+            // Up to the hot end of the row, or to 55 C, the warmest any chart is read at.
+            r.openEnd = words[i + 1] == "hot" || words[i + 1] == "hotbelow" || r.toC >= 55;
             i += 2;
         }
         if (i + 1 >= words.size() || words[i] != "by") return Fail("expected 'by SIZE'");
@@ -1090,8 +1091,9 @@ class Parser {
         e.rows = {r.rowFt};
         e.heavierSlot = r.heavierSlot;
         e.lighterSlot = r.lighterSlot;
-        e.fromC = r.fromC;
-        e.toC = r.openEnd ? 1e9 : r.toC;
+        // Either order within a degree of a stated end: the pair crosses there.
+        e.fromC = r.fromC - StatedReversal::kReversalEndSlackC;
+        e.toC = r.openEnd ? 1e9 : r.toC + StatedReversal::kReversalEndSlackC;
         ref_.reversals.push_back(r);
         ref_.orderExceptions.push_back(e);
         return true;
