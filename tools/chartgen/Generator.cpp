@@ -672,6 +672,37 @@ class ChartBuilder {
         return std::nullopt;
     }
 
+    // The value a slot is held to at T against a band: the band's own, unless a stated exception
+    // frees the slot there; with gap-through-order, for a gap also what the weight order carries
+    // over from the neighbour on the side it binds (a heavier slot needs at least what a lighter
+    // one held above the other chart needs, less the pair's margin).
+    std::optional<double> HeldValue(const Band& band, double row, int slot, double t) const {
+        if (!band.byWeight) {
+            if (ref_.BandExempt(row, slot, t)) return std::nullopt;
+            return BandValue(band, row, slot, t);
+        }
+        std::optional<double> held;
+        if (!ref_.GapExempt(row, slot, t)) held = BandValue(band, row, slot, t);
+        if (!ref_.gapThroughOrder) return held;
+        const OrderRule* order = ref_.OrderFor(row);
+        if (order == nullptr || order->direction == 0) return held;
+        if (t < order->from.Resolve(row) || t > order->to.Resolve(row)) return held;
+        // The neighbour whose hold binds this slot, then the one after it, and so on.
+        const int step = band.side * order->direction > 0 ? 1 : -1;
+        double carried = 0;  // the margins summed along the chain
+        for (int from = slot, next = slot + step; next >= 1 && next <= ref_.slotCount; from = next, next += step) {
+            const int heavier = std::min(from, next), lighter = std::max(from, next);
+            if (ref_.IsOffChart(row, next) || ref_.OrderExempt(row, heavier, lighter, t)) break;
+            carried += ref_.OrderMargin(row, heavier);
+            if (ref_.GapExempt(row, next, t)) continue;
+            const auto other = BandValue(band, row, next, t);
+            if (!other) break;
+            const double value = *other + band.side * carried;
+            if (!held || band.side * (value - *held) > 0) held = value;
+        }
+        return held;
+    }
+
     // How far inside its side of a built band a curve is drawn: far less than the order
     // nudge, since neighbouring bands may run within a few feet of each other where the weight
     // order asks for a margin between slots.
@@ -731,9 +762,8 @@ class ChartBuilder {
         return [this, row, slot, nudge](double t, double value) {
             bool held = false;
             for (const Band& band : bands_) {
-                if (band.byWeight ? ref_.GapExempt(row, slot, t) : ref_.BandExempt(row, slot, t)) continue;
                 if (t < band.fromC || t > band.toC) continue;
-                const auto other = BandValue(band, row, slot, t);
+                const auto other = HeldValue(band, row, slot, t);
                 if (!other || band.side * (value - *other) >= band.gap + nudge) continue;
                 value = *other + band.side * (band.gap + nudge);
                 held = true;
@@ -759,10 +789,11 @@ class ChartBuilder {
             double worstShort = 0;
             for (int n = 0;; ++n) {
                 const double t = std::min(band.fromC + 0.5 * n, to);
-                const double other = *BandValue(band, row, slot, t);
+                const auto held = HeldValue(band, row, slot, t);
+                const double other = held ? *held : *BandValue(band, row, slot, t);
                 const double lead = band.side * (EvaluateCurve(curve, t) - other) - band.gap;
                 const bool breach =
-                    lead < 0 && !(band.byWeight ? ref_.GapExempt(row, slot, t) : ref_.BandExempt(row, slot, t)) &&
+                    lead < 0 && held &&
                     std::none_of(fixed.begin(), fixed.end(), [t](const KnownPoint& k) { return k.t == t; });
                 // Where the band's side lies beyond what the weight order leaves, as near as it allows.
                 const double aim = WithinRoom(row, slot, t, other + band.side * (band.gap + wanted));

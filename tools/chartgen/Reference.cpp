@@ -1382,6 +1382,13 @@ class Parser {
         return true;
     }
 
+    bool ParseGapThroughOrder(const Line& line) {
+        // gap-through-order: the holds of the stated gaps carry through the weight order
+        if (line.words.size() != 1) return Usage();
+        ref_.gapThroughOrder = true;
+        return true;
+    }
+
     bool ParseReadTo(const Line& line) {
         const std::vector<std::string>& words = line.words;
         // read-to T: the hottest temperature at which the chart is read
@@ -1926,6 +1933,8 @@ const Parser::Keyword Parser::kKeywords[] = {
      &Parser::ParseGap},
     {"gap-above", "MIN from T to T TABLE... (at least MIN above that chart at the same row and weight)",
      &Parser::ParseGap},
+    {"gap-through-order", "(the fit holds a slot to a gap also where the weight order carries its neighbour's hold)",
+     &Parser::ParseGapThroughOrder},
     {"range", "ROWS MIN MAX [from T] [to T|last]", &Parser::ParseRange},
     {"pieces", "TABLE N", &Parser::ParsePieceCount},
     // Shaping: how the generator fills what the data leave open.

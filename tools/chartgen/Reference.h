@@ -380,6 +380,10 @@ struct Reference {
     std::vector<SameRule> sameRules;
     std::vector<ChartSlotCopy> chartSlotCopies;  // same-as-chart
     std::vector<ChartGap> chartGaps;             // gap-below, gap-above
+    // gap-through-order: in the fit, a slot is held to its side of a stated gap also where its
+    // neighbour by weight is held (through the stated weight order and its margin), so that a
+    // heavier slot makes room for a lighter one held above the other chart.
+    bool gapThroughOrder = false;
     // gap-unordered: where the data themselves put this chart on the wrong side of a gap.
     std::vector<BandException> gapExceptions;
     // row-unordered ROWS SLOTS from T [to T]: against the row above each of these rows, these
