@@ -197,6 +197,7 @@ TEST(ChartReference, FamiliesKeepTheirOrderWhereTheyAreRead) {
         {Kind::Band, "ChartApproachGradientCalm", 0.0185},
         {Kind::Band, "ChartFieldLengthFlaps0Head10High", 162.0},
         {Kind::Band, "ChartFieldLengthFlaps0Head20Low", 97.7},
+        {Kind::Band, "ChartFieldLengthFlaps15WetHead20", 1.5},  // 3000 ft, 11600 lb at 51 C, read as the upper row
         {Kind::Band, "ChartGradientFlaps0AntiIceCalm", 0.00459},
         {Kind::Band, "ChartGradientFlaps0AntiIceHead20", 0.000823},
         {Kind::Band, "ChartGradientFlaps0Calm", 0.166},
@@ -222,6 +223,7 @@ TEST(ChartReference, FamiliesKeepTheirOrderWhereTheyAreRead) {
         {Kind::Weight, "ChartFieldLengthFlaps15Calm", 10.1},
         {Kind::Weight, "ChartFieldLengthFlaps15WetCalm", 5.0},  // slots the data tie, built level within 5 ft
         {Kind::Weight, "ChartFieldLengthFlaps15WetHead10", 0.7},  // slots the data tie, built level within 5 ft
+        {Kind::Weight, "ChartFieldLengthFlaps15WetHead20", 22.5},  // 0-6000 ft: slots cross by up to 22.5 ft
         {Kind::Weight, "ChartFieldLengthFlaps15Tail10", 1.2},
         {Kind::Weight, "ChartLandingDistanceHead30", 10.1},
     };
