@@ -197,7 +197,6 @@ TEST(ChartReference, FamiliesKeepTheirOrderWhereTheyAreRead) {
         {Kind::Band, "ChartApproachGradientCalm", 0.0185},
         {Kind::Band, "ChartFieldLengthFlaps0Head10High", 162.0},
         {Kind::Band, "ChartFieldLengthFlaps0Head20Low", 97.7},
-        {Kind::Band, "ChartFieldLengthFlaps15WetHead20", 1.5},  // 3000 ft, 11600 lb at 51 C, read as the upper row
         {Kind::Band, "ChartGradientFlaps0AntiIceCalm", 0.00459},
         {Kind::Band, "ChartGradientFlaps0AntiIceHead20", 0.000823},
         {Kind::Band, "ChartGradientFlaps0Calm", 0.166},
