@@ -222,6 +222,9 @@ TEST(ChartReference, FamiliesKeepTheirOrderWhereTheyAreRead) {
         {Kind::Weight, "ChartFieldLengthFlaps0WetAntiIceTail10", 71.2},  // 8500 lb over 9000 lb, in the stated 75-ft bowl
         {Kind::Weight, "ChartFieldLengthFlaps15Calm", 10.1},
         {Kind::Weight, "ChartFieldLengthFlaps15WetCalm", 5.0},  // slots the data tie, built level within 5 ft
+        {Kind::Weight, "ChartFieldLengthFlaps15WetHead10", 0.7},  // slots the data tie, built level within 5 ft
+        {Kind::Weight, "ChartFieldLengthFlaps15WetHead20", 22.5},  // 0-6000 ft: slots cross by up to 22.5 ft
+        {Kind::Weight, "ChartFieldLengthFlaps15WetHead30", 4.4},  // slots the data tie, built level within 5 ft
         {Kind::Weight, "ChartFieldLengthFlaps15Tail10", 1.2},
         {Kind::Weight, "ChartLandingDistanceHead30", 10.1},
     };
