@@ -706,7 +706,7 @@ class ChartBuilder {
     // How far inside its side of a built band a curve is drawn: far less than the order
     // nudge, since neighbouring bands may run within a few feet of each other where the weight
     // order asks for a margin between slots.
-    double BandNudge() const { return OrderNudge() / 20; }
+    double BandNudge() const { return ref_.bandHold > 0 ? ref_.bandHold / 2 : OrderNudge() / 20; }
 
     // The values the weight order leaves this slot at T between the built slots next to it in
     // its row: the order by weight wins over the order of the bands.

@@ -1396,6 +1396,15 @@ class Parser {
         return Number(words[1], ref_.readToC, "a temperature");
     }
 
+    bool ParseBandHold(const Line& line) {
+        const std::vector<std::string>& words = line.words;
+        // band-hold H: how far inside a band or stated gap a held curve is drawn
+        if (words.size() != 2) return Usage();
+        if (!Number(words[1], ref_.bandHold, "a distance")) return false;
+        if (ref_.bandHold < 0) return Fail("band-hold: the distance cannot be negative");
+        return true;
+    }
+
     bool ParsePinnedLast(const Line& line) {
         const std::vector<std::string>& words = line.words;
         // pinned-last anchored: a pinned last piece starts where the shape is
@@ -1940,6 +1949,7 @@ const Parser::Keyword Parser::kKeywords[] = {
     // Shaping: how the generator fills what the data leave open.
     {"proportions", "ROW (a row written out whole)", &Parser::ParseProportions},
     {"shapes", "reversing|falling|on-chord", &Parser::ParseShapes},
+    {"band-hold", "H (a curve held to a band or stated gap is drawn H inside it)", &Parser::ParseBandHold},
     {"read-to", "T (the chart is never read above T: its curves are fitted up to T)", &Parser::ParseReadTo},
     {"pinned-last", "anchored", &Parser::ParsePinnedLast},
     {"shape-from", "TABLE... [blended]", &Parser::ParseShapeFrom},

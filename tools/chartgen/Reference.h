@@ -319,6 +319,10 @@ struct Reference {
     // read-to T: the chart is never read above T (anti-ice on refuses a warmer day), so its
     // curves are fitted up to T rather than to each row's hot limit.
     double readToC = 1e300;
+    // band-hold H: a curve held to its side of a band or stated gap is drawn H inside it (0: a
+    // small fraction of the chart's largest value), so that the slots placed after it by the
+    // weight order still find room on that side.
+    double bandHold = 0;
     // A last piece pinned to the end of its slope range starts where the shape is at its
     // breakpoint (hot-end lines that turn steep), instead of following the shape beyond it.
     bool anchorPinnedLast = false;
