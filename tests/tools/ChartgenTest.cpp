@@ -1093,6 +1093,65 @@ TEST(Generator, ChecksAPairwiseOrderToItsStatedTolerance) {
     EXPECT_NE(negative.error.find("tolerance cannot be negative"), std::string::npos) << negative.error;
 }
 
+// Stretches the data put out of weight order, with how far: the pair must really lie the
+// other way round there, by the stated amount at its place.
+TEST(Generator, PutsAPairOutOfOrderWhereAndAsFarAsStated) {
+    const std::string unordered = "unordered all 2 3 from 20\n";
+    std::string text = kPairwiseFixture;
+    text.replace(text.find(unordered), unordered.size(),
+                 "reversed 0 2 3 from 20 to hot by 2.5 at hot\n"
+                 "reversed 1000 2 3 from 20 to hot by 3 at hot\n"
+                 "reversed 1000 5 6 from -10 to 15 by 1\n");
+    const auto parsed = ParseReference(text, "reversed.ref");
+    ASSERT_TRUE(parsed.reference.has_value()) << parsed.error;
+    const GenerateResult result = Generate(*parsed.reference);
+    ASSERT_TRUE(result.errors.empty()) << result.errors.front();
+    const charts::ChartTable table = result.tables[0].View();
+    EXPECT_TRUE(CheckFeatures(*parsed.reference, table).empty());
+
+    std::vector<double> slots(8);
+    ASSERT_TRUE(charts::FillChartSlots(table, 0, HotLimit(0), slots));
+    EXPECT_NEAR(slots[2] - slots[1], 2.5, 0.05);
+    ASSERT_TRUE(charts::FillChartSlots(table, 1000, HotLimit(1000), slots));
+    EXPECT_NEAR(slots[2] - slots[1], 3, 0.05);
+    for (double t = -9.5; t <= 14.5; t += 0.5) {
+        ASSERT_TRUE(charts::FillChartSlots(table, 1000, t, slots));
+        EXPECT_GT(slots[5], slots[4]) << "row 1000 at " << t << " C";
+    }
+    // Outside the stretch the usual order holds again.
+    ASSERT_TRUE(charts::FillChartSlots(table, 1000, 25, slots));
+    EXPECT_GE(slots[4], slots[5]);
+
+    // The table built with the pair merely free to cross misses each statement.
+    const GenerateResult loose = Generate(*ParseReference(kPairwiseFixture, "pairwise.ref").reference);
+    ASSERT_TRUE(loose.errors.empty());
+    const auto problems = CheckFeatures(*parsed.reference, loose.tables[0].View());
+    const auto said = [&problems](const std::string& what) {
+        return std::any_of(problems.begin(), problems.end(),
+                           [&what](const std::string& p) { return p.find(what) != std::string::npos; });
+    };
+    EXPECT_TRUE(said("row 1000 slot 5 against slot 6")) << ::testing::PrintToString(problems);
+    EXPECT_TRUE(said("the data say 2.5")) << ::testing::PrintToString(problems);
+}
+
+TEST(ReferenceReader, RefusesAStretchOutOfOrderItCannotHold) {
+    const struct {
+        const char* line;
+        const char* error;
+    } cases[] = {
+        {"reversed 0 2 4 from 20 by 1", "neighbouring slots"},
+        {"reversed 0 2 3 from 20 to 10 by 1", "empty stretch"},
+        {"reversed 0 2 3 from 20 by 1 at 10", "outside the stretch"},
+        {"reversed 0 2 3 from 20 to 30", "expected 'by SIZE'"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        const auto parsed = ParseReference(std::string(kPairwiseFixture) + c.line + "\n", "bad.ref");
+        ASSERT_FALSE(parsed.reference.has_value());
+        EXPECT_NE(parsed.error.find(c.error), std::string::npos) << parsed.error;
+    }
+}
+
 TEST(Generator, RepeatedRowStaysACopyAfterThePairwiseRepair) {
     // A row that repeats another is never rebuilt on its own: after the curves that break a
     // pair-by-pair order are rebuilt, it still holds its source's pieces exactly.

@@ -201,6 +201,24 @@ struct StatedCrossing {
     int line = 0;
 };
 
+// A stated stretch out of weight order: in this row the heavier slot lies on the other side of
+// the next lighter one (below it where heavier gives more) from fromC to toC (the data give
+// the ends to the nearest 0.5), by `depth` at the most, reached at atC when the data name the
+// place. An open end (the row's hot end) stays out of order up to it.
+struct StatedReversal {
+    double rowFt = 0;
+    int heavierSlot = 0, lighterSlot = 0;
+    double fromC = -35, toC = 55;
+    bool openEnd = false;
+    double depth = 1, tolerance = 0.05;
+    std::optional<double> atC;
+    int line = 0;
+    // How far out of order the pair is drawn at T: from level at a stated end (or the full
+    // depth at the cold end and at an open hot end) to the depth at the stated place, or over
+    // the middle of the stretch where none is named. A shape for the fit, not data.
+    double DrawnDepthAt(double t) const;
+};
+
 // A stated "the same polynomial on both sides of a breakpoint": the piece that starts at
 // atC is the piece below it continued.
 struct SamePolynomial {
@@ -274,6 +292,7 @@ struct Reference {
     std::vector<OrderMarginRule> orderMarginRules;  // later rules override earlier ones
     std::vector<OrderException> orderExceptions;
     std::vector<StatedCrossing> crossings;
+    std::vector<StatedReversal> reversals;
     std::vector<SamePolynomial> samePolynomials;
     // Rows whose every curve is that of another row (row -> the row it repeats).
     std::map<double, double> rowCopies;
