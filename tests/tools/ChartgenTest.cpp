@@ -1093,6 +1093,24 @@ TEST(Generator, ChecksAPairwiseOrderToItsStatedTolerance) {
     EXPECT_NE(negative.error.find("tolerance cannot be negative"), std::string::npos) << negative.error;
 }
 
+// A fixture generated without a complaint, whose table meets every stated feature.
+struct CleanBuild {
+    Reference reference;
+    GenerateResult result;
+    charts::ChartTable table() const { return result.tables.at(0).View(); }
+};
+
+CleanBuild BuildCleanly(const std::string& text) {
+    auto parsed = ParseReference(text, "fixture.ref");
+    EXPECT_TRUE(parsed.reference.has_value()) << parsed.error;
+    CleanBuild b{*parsed.reference, Generate(*parsed.reference)};
+    EXPECT_TRUE(b.result.errors.empty()) << (b.result.errors.empty() ? "" : b.result.errors.front());
+    if (b.result.errors.empty()) {
+        EXPECT_TRUE(CheckFeatures(b.reference, b.table()).empty());
+    }
+    return b;
+}
+
 // Stretches the data put out of weight order, with how far: the pair must really lie the
 // other way round there, by the stated amount at its place.
 TEST(Generator, PutsAPairOutOfOrderWhereAndAsFarAsStated) {
@@ -1102,12 +1120,9 @@ TEST(Generator, PutsAPairOutOfOrderWhereAndAsFarAsStated) {
                  "reversed 0 2 3 from 20 to hot by 2.5 at hot\n"
                  "reversed 1000 2 3 from 20 to hot by 3 at hot\n"
                  "reversed 1000 5 6 from -10 to 15 by 1\n");
-    const auto parsed = ParseReference(text, "reversed.ref");
-    ASSERT_TRUE(parsed.reference.has_value()) << parsed.error;
-    const GenerateResult result = Generate(*parsed.reference);
-    ASSERT_TRUE(result.errors.empty()) << result.errors.front();
-    const charts::ChartTable table = result.tables[0].View();
-    EXPECT_TRUE(CheckFeatures(*parsed.reference, table).empty());
+    const CleanBuild built = BuildCleanly(text);
+    ASSERT_TRUE(built.result.errors.empty());
+    const charts::ChartTable table = built.table();
 
     std::vector<double> slots(8);
     ASSERT_TRUE(charts::FillChartSlots(table, 0, HotLimit(0), slots));
@@ -1125,13 +1140,56 @@ TEST(Generator, PutsAPairOutOfOrderWhereAndAsFarAsStated) {
     // The table built with the pair merely free to cross misses each statement.
     const GenerateResult loose = Generate(*ParseReference(kPairwiseFixture, "pairwise.ref").reference);
     ASSERT_TRUE(loose.errors.empty());
-    const auto problems = CheckFeatures(*parsed.reference, loose.tables[0].View());
+    const auto problems = CheckFeatures(built.reference, loose.tables[0].View());
     const auto said = [&problems](const std::string& what) {
         return std::any_of(problems.begin(), problems.end(),
                            [&what](const std::string& p) { return p.find(what) != std::string::npos; });
     };
     EXPECT_TRUE(said("row 1000 slot 5 against slot 6")) << ::testing::PrintToString(problems);
     EXPECT_TRUE(said("the data say 2.5")) << ::testing::PrintToString(problems);
+}
+
+// A speed chart on whole knots: the pair put out of order stays on whole knots at its
+// breakpoints, crosses where the data say and lies the stated depth off at the stated place.
+TEST(Generator, KeepsAStretchOutOfOrderOnWholeKnots) {
+    const std::string text = R"(chart WholeKnots
+fit monotone whole-knots
+quantity test speed, kt
+slots Takeoff8
+rows 0 1000
+table WholeKnotsTable rows 0..1000 dir test
+breakpoints all all: -20..50/5
+degree all all all 3
+degree all all first 0
+degree all all last 1
+continuity 0.001
+order all heavier-greater 0 from -35 to hot within 0.05 neighbours
+reversed 0 3 4 from 12 to 33 by 1.5 at 25
+reversed 1000 2 3 from 20 by 2 at hot
+values T=-35 cols=1,8
+0     112 94
+1000  113 93
+end
+values T=50 cols=1,8
+0     120 97
+1000  121 96
+end
+)";
+    const CleanBuild built = BuildCleanly(text);
+    ASSERT_TRUE(built.result.errors.empty());
+    const charts::ChartTable table = built.table();
+
+    std::vector<double> slots(8);
+    ASSERT_TRUE(charts::FillChartSlots(table, 0, 25, slots));
+    EXPECT_NEAR(slots[3] - slots[2], 1.5, 0.05);
+    for (double t : {-20.0, -10.0, 0.0, 10.0, 20.0, 30.0, 40.0}) {
+        ASSERT_TRUE(charts::FillChartSlots(table, 0, t, slots));
+        for (int k : {0, 1, 4, 5}) EXPECT_NEAR(slots[k], std::round(slots[k]), 1e-4) << "slot " << k + 1 << " at " << t;
+    }
+    ASSERT_TRUE(charts::FillChartSlots(table, 0, 5, slots));
+    EXPECT_GE(slots[2], slots[3]);
+    ASSERT_TRUE(charts::FillChartSlots(table, 1000, 30, slots));
+    EXPECT_GT(slots[2], slots[1]);
 }
 
 TEST(ReferenceReader, RefusesAStretchOutOfOrderItCannotHold) {

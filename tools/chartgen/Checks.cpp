@@ -327,9 +327,8 @@ std::vector<std::string> CheckFeatures(const Reference& ref, const charts::Chart
                 charts::FillChartSlots(table, r, t, values);
                 return -order->direction * (values[rev.heavierSlot - 1] - values[rev.lighterSlot - 1]);
             };
-            // The data give the ends to the nearest 0.5: strictly inside, the pair is out of order.
-            const double inFrom = rev.fromC <= -35 + 1e-9 ? rev.fromC : rev.fromC + 0.5;
-            const double inTo = rev.openEnd ? rev.toC : rev.toC - 0.5;
+            // Strictly inside the stretch the pair is out of order.
+            const double inFrom = rev.InsideFrom(), inTo = rev.InsideTo();
             double largest = -std::numeric_limits<double>::infinity(), largestAt = rev.fromC;
             std::optional<double> inOrderAt;
             for (int n = 0;; ++n) {
@@ -353,7 +352,7 @@ std::vector<std::string> CheckFeatures(const Reference& ref, const charts::Chart
                                        " C, the data say " + Num(rev.depth));
                 }
             }
-            if (!(std::abs(largest - rev.depth) <= rev.tolerance + 1e-9)) {
+            if (!(largest >= rev.depth - rev.tolerance - 1e-9 && largest <= rev.MostAllowed() + 1e-9)) {
                 problems.push_back(where + ": out of order by " + Num(largest) + " at the most (at " + Num(largestAt) +
                                    " C), the data say " + Num(rev.depth));
             }

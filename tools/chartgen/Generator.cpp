@@ -460,11 +460,10 @@ class ChartBuilder {
             if (r.rowFt != row || r.heavierSlot != slot) continue;
             auto depth = [&](double t) { return -order->direction * (EvaluateCurve(*h, t) - EvaluateCurve(*l, t)); };
             if (r.atC && std::abs(depth(*r.atC) - r.depth) > r.tolerance) return true;
-            const double inFrom = r.fromC <= -35 + 1e-9 ? r.fromC : r.fromC + 0.5;
-            const double inTo = r.openEnd ? r.toC : r.toC - 0.5;
+            const double inFrom = r.InsideFrom(), inTo = r.InsideTo();
             for (double t = inFrom; t <= inTo + 1e-9; t += 0.5) {
                 const double d = depth(std::min(t, inTo));
-                if (d <= 0 || d > r.depth + r.tolerance) return true;
+                if (d <= 0 || d > r.MostAllowed()) return true;
             }
         }
         const double from = order->from.Resolve(row), to = order->to.Resolve(row);
@@ -634,15 +633,14 @@ class ChartBuilder {
             if (r.atC && !isFixed(*r.atC) && std::abs(depth(*r.atC) - r.depth) > r.tolerance / 2) {
                 found.push_back({*r.atC, wanted(*r.atC)});
             }
-            const double inFrom = r.fromC <= -35 + 1e-9 ? r.fromC : r.fromC + 0.5;
-            const double inTo = r.openEnd ? r.toC : r.toC - 0.5;
+            const double inFrom = r.InsideFrom(), inTo = r.InsideTo();
             std::optional<KnownPoint> worst;
             double worstShort = 0;
             for (double t = inFrom; t <= inTo + 1e-9; t += 0.5) {
                 const double at = std::min(t, inTo);
                 const double drawn = r.DrawnDepthAt(at);
                 const double shortBy = drawn - depth(at);
-                const bool miss = (depth(at) <= 0 || depth(at) > r.depth + r.tolerance) && !isFixed(at);
+                const bool miss = (depth(at) <= 0 || depth(at) > r.MostAllowed()) && !isFixed(at);
                 if (miss && std::abs(shortBy) > worstShort) {
                     worstShort = std::abs(shortBy);
                     worst = KnownPoint{at, wanted(at)};
@@ -1722,11 +1720,15 @@ GenerateResult Generate(const Reference& ref) {
             const auto tables = MakeTables(ref, trial, 0);
             return CheckAll(ref, tables).size() + BandBreachCount(ref, tables);
         };
-        std::size_t allowed = ref.fitEveryPiece ? count(curves) : 0;
+        // So too where the data put slots out of order against each other: a curve rebuilt
+        // alone may leave its still-fitted neighbour a hair off, which the neighbour's own
+        // rebuild mends.
+        const bool byCount = ref.fitEveryPiece || !ref.reversals.empty();
+        std::size_t allowed = byCount ? count(curves) : 0;
         // Nor may a rebuilt curve leave the table further on the wrong side of its bands and gaps.
         const double shortfall = SideShortfall(ref, MakeTables(ref, curves, 0));
-        curves = RebuildShapePreserving(ref, std::move(curves), [&ref, &allowed, &count, shortfall](const CurveMap& trial) {
-            if (!ref.fitEveryPiece) {
+        curves = RebuildShapePreserving(ref, std::move(curves), [&ref, &allowed, &count, byCount, shortfall](const CurveMap& trial) {
+            if (!byCount) {
                 const auto tables = MakeTables(ref, trial, 0);
                 return CheckAll(ref, tables).empty() && SideShortfall(ref, tables) <= shortfall + 1e-6;
             }

@@ -217,6 +217,16 @@ struct StatedReversal {
     // depth at the cold end and at an open hot end) to the depth at the stated place, or over
     // the middle of the stretch where none is named. A shape for the fit, not data.
     double DrawnDepthAt(double t) const;
+    // Where the pair must be out of order: the stretch less a degree at each stated end (the
+    // data give the ends to a tenth or half a degree; a reconstruction crosses within a degree
+    // of them), all of it from the cold end and up to an open hot end.
+    double InsideFrom() const { return fromC <= -35 + 1e-9 ? fromC : fromC + kReversalEndSlackC; }
+    double InsideTo() const { return openEnd ? toC : toC - kReversalEndSlackC; }
+    // The most it may lie out of order: the depth, and where the data name its place (the
+    // depth is met there) a little more off it, as the curves between whole knots turn.
+    double MostAllowed() const { return depth + (atC ? std::max(tolerance, kReversalPeakSlack) : tolerance); }
+    static constexpr double kReversalEndSlackC = 1;
+    static constexpr double kReversalPeakSlack = 0.15;
 };
 
 // A stated "the same polynomial on both sides of a breakpoint": the piece that starts at
