@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "charts/ChartRegistry.h"
+#include "charts/WeightSlots.h"
 #include "tools/chartgen/ChartWriter.h"
 #include "tools/chartgen/Checks.h"
 #include "tools/chartgen/Generator.h"
@@ -436,6 +437,62 @@ curve 0 all: 10 below 0; 10 from 0
     ASSERT_FALSE(refused.errors.empty());
     EXPECT_NE(refused.errors[0].find("shape-from: the program holds no table ChartNoSuchTable"), std::string::npos)
         << refused.errors[0];
+}
+
+TEST(Generator, BorrowsBetweenTheSlotsThatAreWrittenOut) {
+    // Only the heaviest and the lightest slot of row 0 are written out (level, at 9 and 11); with
+    // between-slots each takes its mean proportion to the other chart over the temperatures the
+    // chart is read at, and the slots between take theirs in proportion to their weights, in
+    // place of a proportion of 1.
+    constexpr const char* kBetween = R"(chart BetweenFixture
+quantity test gradient, %
+slots Takeoff10
+rows 0 1000
+table BetweenTable rows 0..1000 dir test
+read-to 10
+breakpoints 0 2-9: -20 0
+breakpoints 1000 all: -20 0
+degree all all all 2
+degree all all first 1
+degree all all last 1
+continuity 0.002
+curve 0 1: all: 9
+curve 0 10: all: 11
+shape-from ChartGradientFlaps0Calm between-slots
+)";
+    const charts::ChartTable* calm = FindChartTable("ChartGradientFlaps0Calm");
+    if (calm == nullptr) GTEST_SKIP() << "the calm-wind climb gradient chart is not built";
+    const auto parsed = ParseReference(kBetween, "between.ref");
+    ASSERT_TRUE(parsed.reference.has_value()) << parsed.error;
+    const GenerateResult result = Generate(*parsed.reference);
+    ASSERT_TRUE(result.errors.empty()) << result.errors.front();
+    const charts::ChartTable table = result.tables[0].View();
+
+    std::vector<double> theirs(10), built(10);
+    // The mean proportion of a level value to the other chart's row 0, from -35 to +10 C.
+    auto proportion = [&](int k, double level) {
+        double sum = 0;
+        int count = 0;
+        for (double t = -35; t <= 10; t += 1) {
+            EXPECT_TRUE(charts::FillChartSlots(*calm, 0, t, theirs));
+            sum += std::log(level / theirs[static_cast<std::size_t>(k)]);
+            ++count;
+        }
+        return std::exp(sum / count);
+    };
+    const double heaviest = proportion(0, 9), lightest = proportion(9, 11);
+    const auto weights = charts::SlotWeights(parsed.reference->slotSet);
+    for (int k : {0, 4, 9}) {
+        const double share = (weights[k] - weights[9]) / (weights[0] - weights[9]);
+        const double factor = lightest + share * (heaviest - lightest);
+        for (double t : {-30.0, -10.0, 5.0}) {
+            ASSERT_TRUE(charts::FillChartSlots(table, 1000, t, built));
+            ASSERT_TRUE(charts::FillChartSlots(*calm, 1000, t, theirs));
+            const double expected = factor * theirs[static_cast<std::size_t>(k)];
+            EXPECT_NEAR(built[static_cast<std::size_t>(k)], expected, 0.03 * std::abs(expected) + 0.1)
+                << "slot " << k + 1 << " at " << t;
+        }
+    }
 }
 
 TEST(Generator, FailsLoudlyNamingWhatCannotBeMet) {

@@ -836,7 +836,47 @@ class ChartBuilder {
             return charts::EvaluatePiece(charts::SelectPiece(*r.first, curve, t), t);
         };
         double factor = 1;
-        if (!ref_.shapeBlended) {
+        if (ref_.shapeBetweenSlots) {
+            // In the lowest row written out whole for the slot, the mean proportion over the
+            // temperatures the chart is read at; a slot written out in no row takes it between
+            // the nearest slots that have one, in the chart's proportions of the slots.
+            auto own = [&](int s) -> std::optional<double> {
+                for (double r : ref_.rows) {
+                    const auto other = find(r);
+                    if (other.second == nullptr || !FullyGiven(r, s) || ref_.IsOffChart(r, s)) continue;
+                    const BuiltCurve given = GivenCurve(r, s);
+                    double sum = 0;
+                    int count = 0;
+                    for (double t = -35; t <= Hot(r) + 1e-9; t += 1) {
+                        const double ours = EvaluateCurve(given, t), theirs = at(other, s, t);
+                        if (ours <= 0 || theirs <= 0) continue;
+                        sum += std::log(ours / theirs);
+                        ++count;
+                    }
+                    if (count > 0) return std::exp(sum / count);
+                }
+                return std::nullopt;
+            };
+            if (const auto mine = own(slot)) {
+                factor = *mine;
+            } else {
+                int heavier = 0, lighter = 0;
+                std::optional<double> fh, fl;
+                for (int s = slot - 1; s >= 1 && !fh; --s) {
+                    if ((fh = own(s))) heavier = s;
+                }
+                for (int s = slot + 1; s <= ref_.slotCount && !fl; ++s) {
+                    if ((fl = own(s))) lighter = s;
+                }
+                if (fh && fl) {
+                    const double share = (proportion_.at(slot) - proportion_.at(lighter)) /
+                                         (proportion_.at(heavier) - proportion_.at(lighter));
+                    factor = *fl + share * (*fh - *fl);
+                } else if (fh || fl) {
+                    factor = fh ? *fh : *fl;
+                }
+            }
+        } else if (!ref_.shapeBlended) {
             for (double r : ref_.rows) {
                 const auto other = find(r);
                 if (other.second == nullptr || !FullyGiven(r, slot) || ref_.IsOffChart(r, slot)) continue;

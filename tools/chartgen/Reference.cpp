@@ -1415,11 +1415,12 @@ class Parser {
 
     bool ParseShapeFrom(const Line& line) {
         const std::vector<std::string>& words = line.words;
-        // shape-from TABLE... [blended]: borrow the shapes of another chart's generated table (or
+        // shape-from TABLE... [blended|between-slots]: borrow the shapes of another chart's generated table (or
         // of its halves, each row from the first that holds it)
         std::size_t end = words.size();
         ref_.shapeBlended = end > 2 && words[end - 1] == "blended";
-        if (ref_.shapeBlended) --end;
+        ref_.shapeBetweenSlots = end > 2 && words[end - 1] == "between-slots";
+        if (ref_.shapeBlended || ref_.shapeBetweenSlots) --end;
         if (end < 2) return Usage();
         ref_.shapeTables.assign(words.begin() + 1, words.begin() + static_cast<std::ptrdiff_t>(end));
         return true;
@@ -1952,7 +1953,7 @@ const Parser::Keyword Parser::kKeywords[] = {
     {"band-hold", "H (a curve held to a band or stated gap is drawn H inside it)", &Parser::ParseBandHold},
     {"read-to", "T (the chart is never read above T: its curves are fitted up to T)", &Parser::ParseReadTo},
     {"pinned-last", "anchored", &Parser::ParsePinnedLast},
-    {"shape-from", "TABLE... [blended]", &Parser::ParseShapeFrom},
+    {"shape-from", "TABLE... [blended|between-slots]", &Parser::ParseShapeFrom},
     {"weight-proportional", "no", &Parser::ParseWeightProportional},
     {"weight-values", "fitted [shifting|pairs]", &Parser::ParseWeightValues},
     {"fit", "monotone [whole-knots] [every-piece]", &Parser::ParseFit},

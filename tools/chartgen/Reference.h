@@ -380,6 +380,10 @@ struct Reference {
     // whole for the slot (at their standard-atmosphere temperature), else the rows holding
     // reference values (the geometric mean of their values' proportions).
     bool shapeBlended = false;
+    // shape-from ... between-slots: the proportion of the lowest row written out whole for the
+    // slot, averaged over the temperatures the chart is read at; a slot written out in no row
+    // takes it between the nearest slots that have one.
+    bool shapeBetweenSlots = false;
     std::vector<RangeRule> ranges;
     std::vector<SameRule> sameRules;
     std::vector<ChartSlotCopy> chartSlotCopies;  // same-as-chart
