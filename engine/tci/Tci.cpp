@@ -40,6 +40,8 @@ std::size_t HeavierOfPair(std::size_t band, double weightLb) {
     return 2;
 }
 
+}  // namespace
+
 void RunTciDriver(ProgramState& state, const TciColumnTables& tables) {
     if (!Complete(tables)) {
         // No increment is known: the case cannot be read off the chart.
@@ -50,8 +52,6 @@ void RunTciDriver(ProgramState& state, const TciColumnTables& tables) {
     }
     InterpolateTciRows(state, tables);
 }
-
-}  // namespace
 
 void InterpolateTciRows(ProgramState& state, const TciColumnTables& tables) {
     state.chartWorkspace.ChartResult =

@@ -30,8 +30,6 @@ void CalcTciFlaps15AntiIce(ProgramState& state);
 void SelectTciRowFlaps0(ProgramState& state, double rowFt);
 void SelectTciRowFlaps0AntiIce(ProgramState& state, double rowFt);
 void SelectTciRowFlaps15(ProgramState& state, double rowFt);
-// The flaps-15 anti-ice-on rows are not held yet: it runs no row and leaves no number, and its
-// driver ends the case off the chart.
 void SelectTciRowFlaps15AntiIce(ProgramState& state, double rowFt);
 
 // A configuration's four wind-column tables: 10 kt tailwind, calm, 10 and 30 kt headwind.
@@ -44,6 +42,10 @@ TciColumnTables FindTciColumnTables(std::string_view tableBaseName);
 // when a table is missing, does not hold the row or a wind column gives nothing; TCI and
 // ChartResult then hold no number (NaN), never the value of an earlier row.
 bool EvaluateTciRow(ProgramState& state, const TciColumnTables& tables, double rowFt);
+
+// A configuration's driver over its tables: with one of the four missing no increment is
+// known, so the case ends off the chart and no number (NaN) is left; otherwise as below.
+void RunTciDriver(ProgramState& state, const TciColumnTables& tables);
 
 // The driver over given tables: the rows below and above the pressure altitude, lower first,
 // interpolated at the pressure altitude into TakeoffResults.Tci and ChartResult. A row the

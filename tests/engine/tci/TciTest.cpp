@@ -4,6 +4,7 @@
 #include <cmath>
 #include <iterator>
 #include <limits>
+#include <string>
 #include <vector>
 
 #include "engine/tci/Tci.h"
@@ -209,41 +210,40 @@ TEST(Tci, RowsNotHeldLeaveNoIncrementBehind) {
     }
 }
 
-TEST(Tci, AConfigurationWithoutTablesEndsTheCaseOffTheChart) {
-    const TciColumnTables tables = FindTciColumnTables("ChartTciFlaps15AntiIce");
-    if (std::all_of(tables.begin(), tables.end(), [](const charts::ChartTable* t) { return t != nullptr; })) {
-        GTEST_SKIP() << "the flaps-15 anti-ice-on TCI tables are held";
-    }
-    ProgramState s;
-    s.takeoffResults.Tci = 99;
-    CalcTciFlaps15AntiIce(s);
-    EXPECT_TRUE(std::isnan(s.takeoffResults.Tci)) << s.takeoffResults.Tci;
-    EXPECT_EQ(s.performanceCase.OffChart, -1);
-}
-
-// Flaps 0 with anti-ice on, while its TCI tables are not all held: the driver and the row
-// selector leave no number, never the increment an earlier row or case left.
-TEST(Tci, Flaps0AntiIceWithoutItsTablesLeavesNoIncrement) {
-    const TciColumnTables tables = FindTciColumnTables("ChartTciFlaps0AntiIce");
-    if (std::all_of(tables.begin(), tables.end(), [](const charts::ChartTable* t) { return t != nullptr; })) {
-        GTEST_SKIP() << "the flaps-0 anti-ice-on TCI tables are held";
-    }
-    for (const bool driver : {true, false}) {
-        SCOPED_TRACE(driver ? "driver" : "row selector");
-        ProgramState s;
-        s.performanceCase.PressureAltitude = 2000;
-        s.performanceCase.WorkingWeight = 11000;
-        s.takeoffResults.Tci = 1700;
-        s.chartWorkspace.ChartResult = 1700;
-        if (driver) {
-            CalcTciFlaps0AntiIce(s);
-            EXPECT_EQ(s.performanceCase.OffChart, -1);
-        } else {
-            SelectTciRowFlaps0AntiIce(s, 2000);
+// A configuration whose four wind-column tables are not all held: its driver ends the case off
+// the chart and leaves no number, never the increment an earlier row or case left; a row read
+// without them leaves none either.
+TEST(Tci, AConfigurationWithoutAllItsTablesEndsTheCaseOffTheChart) {
+    const TciColumnTables held = FindTciColumnTables("ChartTciFlaps0");
+    ASSERT_TRUE(std::all_of(held.begin(), held.end(), [](const charts::ChartTable* t) { return t != nullptr; }));
+    for (std::size_t missing = 0; missing < held.size(); ++missing) {
+        SCOPED_TRACE("wind column " + std::to_string(missing) + " missing");
+        TciColumnTables tables = held;
+        tables[missing] = nullptr;
+        for (const bool driver : {true, false}) {
+            SCOPED_TRACE(driver ? "driver" : "row");
+            ProgramState s;
+            s.performanceCase.PressureAltitude = 2000;
+            s.performanceCase.WorkingWeight = 11000;
+            s.takeoffResults.Tci = 1700;
+            s.chartWorkspace.ChartResult = 1700;
+            if (driver) {
+                RunTciDriver(s, tables);
+                EXPECT_EQ(s.performanceCase.OffChart, -1);
+            } else {
+                EXPECT_FALSE(EvaluateTciRow(s, tables, 2000));
+            }
+            EXPECT_TRUE(std::isnan(s.takeoffResults.Tci)) << s.takeoffResults.Tci;
+            EXPECT_TRUE(std::isnan(s.chartWorkspace.ChartResult)) << s.chartWorkspace.ChartResult;
         }
-        EXPECT_TRUE(std::isnan(s.takeoffResults.Tci)) << s.takeoffResults.Tci;
-        EXPECT_TRUE(std::isnan(s.chartWorkspace.ChartResult)) << s.chartWorkspace.ChartResult;
     }
+    // The same tables all held: a number, and the case stays on the chart.
+    ProgramState s;
+    s.performanceCase.PressureAltitude = 2000;
+    s.performanceCase.WorkingWeight = 11000;
+    RunTciDriver(s, held);
+    EXPECT_FALSE(std::isnan(s.takeoffResults.Tci));
+    EXPECT_EQ(s.performanceCase.OffChart, 0);
 }
 
 // Flaps 0 with anti-ice on, through the driver, once its four wind-column tables are held: the
