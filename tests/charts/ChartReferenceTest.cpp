@@ -202,7 +202,7 @@ TEST(ChartReference, FamiliesKeepTheirOrderWhereTheyAreRead) {
         {Kind::Band, "ChartGradientFlaps0Calm", 0.166},
         {Kind::Band, "ChartGradientFlaps0Head10", 0.288},
         {Kind::Band, "ChartGradientFlaps0Head20", 1.17},
-        {Kind::Band, "ChartGradientFlaps0Head30", 0.526},
+        {Kind::Band, "ChartGradientFlaps0Head30", 0.0620},
         {Kind::Altitude, "ChartApproachGradientAntiIceCalm", 0.104},
         {Kind::Altitude, "ChartApproachGradientAntiIceHead30", 0.193},
         {Kind::Altitude, "ChartApproachGradientAntiIceTail10", 0.107},
