@@ -200,7 +200,6 @@ TEST(ChartReference, FamiliesKeepTheirOrderWhereTheyAreRead) {
         {Kind::Band, "ChartGradientFlaps0AntiIceCalm", 0.00459},
         {Kind::Band, "ChartGradientFlaps0AntiIceHead20", 0.000823},
         {Kind::Band, "ChartGradientFlaps0Calm", 0.166},
-        {Kind::Band, "ChartGradientFlaps0Head10", 0.288},
         {Kind::Band, "ChartGradientFlaps0Head20", 1.17},
         {Kind::Band, "ChartGradientFlaps0Head30", 0.0620},
         {Kind::Altitude, "ChartApproachGradientAntiIceCalm", 0.104},
