@@ -202,7 +202,7 @@ TEST(ChartReference, FamiliesKeepTheirOrderWhereTheyAreRead) {
         {Kind::Band, "ChartGradientFlaps0Calm", 0.166},
         {Kind::Band, "ChartGradientFlaps0Head10", 0.288},
         {Kind::Band, "ChartGradientFlaps0Head20", 1.17},
-        {Kind::Band, "ChartGradientFlaps0Head30", 1.12},
+        {Kind::Band, "ChartGradientFlaps0Head30", 0.526},
         {Kind::Altitude, "ChartApproachGradientAntiIceCalm", 0.104},
         {Kind::Altitude, "ChartApproachGradientAntiIceHead30", 0.193},
         {Kind::Altitude, "ChartApproachGradientAntiIceTail10", 0.107},
@@ -222,6 +222,9 @@ TEST(ChartReference, FamiliesKeepTheirOrderWhereTheyAreRead) {
         {Kind::Weight, "ChartFieldLengthFlaps0WetAntiIceTail10", 71.2},  // 8500 lb over 9000 lb, in the stated 75-ft bowl
         {Kind::Weight, "ChartFieldLengthFlaps15Calm", 10.1},
         {Kind::Weight, "ChartFieldLengthFlaps15WetCalm", 5.0},  // slots the data tie, built level within 5 ft
+        {Kind::Weight, "ChartFieldLengthFlaps15WetHead10", 0.7},  // slots the data tie, built level within 5 ft
+        {Kind::Weight, "ChartFieldLengthFlaps15WetHead20", 22.5},  // 0-6000 ft: slots cross by up to 22.5 ft
+        {Kind::Weight, "ChartFieldLengthFlaps15WetHead30", 4.4},  // slots the data tie, built level within 5 ft
         {Kind::Weight, "ChartFieldLengthFlaps15Tail10", 1.2},
         {Kind::Weight, "ChartLandingDistanceHead30", 10.1},
     };
@@ -289,6 +292,50 @@ TEST(ChartReference, FieldLengthCalmLowAtSeaLevel) {
     std::array<double, 12> slots{};
     ASSERT_TRUE(charts::FillChartSlots(*table, 0.0, 50, slots));
     EXPECT_NEAR(slots[0], 6389.9665, 1e-9);  // the piece that begins at 50, not the one below
+}
+
+// The flaps-15 anti-ice-on wet 10 kt tailwind chart at sea level and -35 C, the coldest
+// temperature the engine passes, through the program's own entry point at a working weight:
+// the row is written out whole, so every slot is exact there. The shortest distance lies at an
+// intermediate weight (11500 lb) and the longest at the lightest (8500 lb), which the weight
+// searches must see as they are.
+TEST(ChartReference, WetAntiIceTailwindAtSeaLevelHasItsShortestDistanceAtAnIntermediateWeight) {
+    const ChartTable* table = FindChartTable("ChartFieldLengthFlaps15WetAntiIceTail10");
+    ASSERT_NE(table, nullptr);
+    struct Case {
+        double weightLb;
+        double feet;
+    };
+    const Case cases[] = {
+        {12375, 4120},  // slot 1: 4540 + 12 T
+        {11500, 4000},  // slot 4: 4420 + 12 T, the least of the row
+        {8500, 4150},   // slot 8: 4640 + 14 T, the greatest
+        {11750, 4040},  // halfway between 12000 lb (4080) and 11500 lb (4000)
+        {10500, 4065},  // halfway between 11000 lb (4060) and 10000 lb (4070)
+        {8750, 4130},   // halfway between 9000 lb (4110) and 8500 lb (4150)
+    };
+    for (const Case& c : cases) {
+        EXPECT_NEAR(EvaluateChartTable(*table, 0, -35, c.weightLb), c.feet, 1e-9) << c.weightLb << " lb";
+    }
+    double least = 1e300;
+    double most = -1e300;
+    double leastAt = 0;
+    double mostAt = 0;
+    for (double w = 8500; w <= 12375; w += 25) {
+        const double v = EvaluateChartTable(*table, 0, -35, w);
+        if (v < least) {
+            least = v;
+            leastAt = w;
+        }
+        if (v > most) {
+            most = v;
+            mostAt = w;
+        }
+    }
+    EXPECT_EQ(leastAt, 11500);
+    EXPECT_NEAR(least, 4000, 1e-9);
+    EXPECT_EQ(mostAt, 8500);
+    EXPECT_NEAR(most, 4150, 1e-9);
 }
 
 }  // namespace

@@ -124,6 +124,14 @@ std::vector<std::string> SwingsOf(const Reference& ref, const charts::ChartTable
                 const double t = v.temperature.Resolve(rowFt);
                 if (t > -35 && t < hotC) known.push_back(t);
             }
+            // Where the data put it out of weight order against a neighbour, the stated ends of
+            // the stretch and its deepest place are known too: it may turn to meet them.
+            for (const StatedReversal& rev : ref.reversals) {
+                if (rev.rowFt != rowFt || (rev.heavierSlot != slot && rev.lighterSlot != slot)) continue;
+                for (double t : {rev.fromC, rev.toC, rev.atC.value_or(-35.0)}) {
+                    if (t > -35 && t < hotC) known.push_back(t);
+                }
+            }
             std::sort(known.begin(), known.end());
             known.erase(std::unique(known.begin(), known.end()), known.end());
             const bool listed = IsListed(table.name, rowFt, slot);

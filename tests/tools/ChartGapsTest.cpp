@@ -155,6 +155,36 @@ TEST(ChartGaps, AGapAboveIsHeldAtEachSlotsWeightAgainstOtherSlots) {
     }
 }
 
+// band-hold draws a curve held to a gap that far inside it, so that the lighter slots placed
+// against it by the weight order still find room above the other chart; a negative distance
+// is refused.
+TEST(ChartGaps, BandHoldDrawsHeldCurvesFurtherInside) {
+    ASSERT_NE(FindChartTable("ChartFieldLengthFlaps0CalmLow"), nullptr);
+    const DryChart dry;
+    const std::span<const double> mine = dry.mine;
+    const std::string data = dry.FixtureData();
+    const std::string gap = "gap-above 0 from -35 to 55 ChartFieldLengthFlaps0CalmLow\n";
+    auto leastLead = [&](const std::string& extra) {
+        const auto parsed = ParseReference(std::string(kAboveFixture) + data + gap + extra, "above.ref");
+        EXPECT_TRUE(parsed.reference.has_value()) << parsed.error;
+        const GenerateResult result = Generate(*parsed.reference);
+        EXPECT_TRUE(result.errors.empty()) << result.errors.front();
+        const charts::ChartTable view = result.tables[0].View();
+        std::vector<double> built(mine.size());
+        double least = 1e300;
+        for (double t = -35; t <= 55; t += 0.5) {
+            EXPECT_TRUE(charts::FillChartSlots(view, 1000, t, built));
+            for (std::size_t k = 0; k < mine.size(); ++k) least = std::min(least, built[k] - dry.At(1000, mine[k], t));
+        }
+        return least;
+    };
+    const double plain = leastLead("");
+    const double held = leastLead("band-hold 8\n");
+    EXPECT_GE(plain, -0.05);
+    EXPECT_GE(held, plain + 2) << "the held curves should keep clear of the other chart";
+    EXPECT_FALSE(ParseReference(std::string(kAboveFixture) + data + "band-hold -1\n", "above.ref").reference.has_value());
+}
+
 // A stated exception (gap-unordered) frees its rows, slots and temperatures from the gap: the
 // generator leaves the curves there as it builds them without the gap, and the check passes
 // them; elsewhere the gap still holds.

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "charts/ChartRegistry.h"
+#include "charts/WeightSlots.h"
 #include "tools/chartgen/ChartWriter.h"
 #include "tools/chartgen/Checks.h"
 #include "tools/chartgen/Generator.h"
@@ -436,6 +437,62 @@ curve 0 all: 10 below 0; 10 from 0
     ASSERT_FALSE(refused.errors.empty());
     EXPECT_NE(refused.errors[0].find("shape-from: the program holds no table ChartNoSuchTable"), std::string::npos)
         << refused.errors[0];
+}
+
+TEST(Generator, BorrowsBetweenTheSlotsThatAreWrittenOut) {
+    // Only the heaviest and the lightest slot of row 0 are written out (level, at 9 and 11); with
+    // between-slots each takes its mean proportion to the other chart over the temperatures the
+    // chart is read at, and the slots between take theirs in proportion to their weights, in
+    // place of a proportion of 1.
+    constexpr const char* kBetween = R"(chart BetweenFixture
+quantity test gradient, %
+slots Takeoff10
+rows 0 1000
+table BetweenTable rows 0..1000 dir test
+read-to 10
+breakpoints 0 2-9: -20 0
+breakpoints 1000 all: -20 0
+degree all all all 2
+degree all all first 1
+degree all all last 1
+continuity 0.002
+curve 0 1: all: 9
+curve 0 10: all: 11
+shape-from ChartGradientFlaps0Calm between-slots
+)";
+    const charts::ChartTable* calm = FindChartTable("ChartGradientFlaps0Calm");
+    if (calm == nullptr) GTEST_SKIP() << "the calm-wind climb gradient chart is not built";
+    const auto parsed = ParseReference(kBetween, "between.ref");
+    ASSERT_TRUE(parsed.reference.has_value()) << parsed.error;
+    const GenerateResult result = Generate(*parsed.reference);
+    ASSERT_TRUE(result.errors.empty()) << result.errors.front();
+    const charts::ChartTable table = result.tables[0].View();
+
+    std::vector<double> theirs(10), built(10);
+    // The mean proportion of a level value to the other chart's row 0, from -35 to +10 C.
+    auto proportion = [&](int k, double level) {
+        double sum = 0;
+        int count = 0;
+        for (double t = -35; t <= 10; t += 1) {
+            EXPECT_TRUE(charts::FillChartSlots(*calm, 0, t, theirs));
+            sum += std::log(level / theirs[static_cast<std::size_t>(k)]);
+            ++count;
+        }
+        return std::exp(sum / count);
+    };
+    const double heaviest = proportion(0, 9), lightest = proportion(9, 11);
+    const auto weights = charts::SlotWeights(parsed.reference->slotSet);
+    for (int k : {0, 4, 9}) {
+        const double share = (weights[k] - weights[9]) / (weights[0] - weights[9]);
+        const double factor = lightest + share * (heaviest - lightest);
+        for (double t : {-30.0, -10.0, 5.0}) {
+            ASSERT_TRUE(charts::FillChartSlots(table, 1000, t, built));
+            ASSERT_TRUE(charts::FillChartSlots(*calm, 1000, t, theirs));
+            const double expected = factor * theirs[static_cast<std::size_t>(k)];
+            EXPECT_NEAR(built[static_cast<std::size_t>(k)], expected, 0.03 * std::abs(expected) + 0.1)
+                << "slot " << k + 1 << " at " << t;
+        }
+    }
 }
 
 TEST(Generator, FailsLoudlyNamingWhatCannotBeMet) {
@@ -1034,6 +1091,123 @@ TEST(Generator, ChecksAPairwiseOrderToItsStatedTolerance) {
     const auto negative = withOrder("order all heavier-greater 0 from -35 to hot within -1 neighbours");
     EXPECT_FALSE(negative.reference.has_value());
     EXPECT_NE(negative.error.find("tolerance cannot be negative"), std::string::npos) << negative.error;
+}
+
+// A fixture generated without a complaint, whose table meets every stated feature.
+struct CleanBuild {
+    Reference reference;
+    GenerateResult result;
+    charts::ChartTable table() const { return result.tables.at(0).View(); }
+};
+
+CleanBuild BuildCleanly(const std::string& text) {
+    auto parsed = ParseReference(text, "fixture.ref");
+    EXPECT_TRUE(parsed.reference.has_value()) << parsed.error;
+    CleanBuild b{*parsed.reference, Generate(*parsed.reference)};
+    EXPECT_TRUE(b.result.errors.empty()) << (b.result.errors.empty() ? "" : b.result.errors.front());
+    if (b.result.errors.empty()) {
+        EXPECT_TRUE(CheckFeatures(b.reference, b.table()).empty());
+    }
+    return b;
+}
+
+// Stretches the data put out of weight order, with how far: the pair must really lie the
+// other way round there, by the stated amount at its place.
+TEST(Generator, PutsAPairOutOfOrderWhereAndAsFarAsStated) {
+    const std::string unordered = "unordered all 2 3 from 20\n";
+    std::string text = kPairwiseFixture;
+    text.replace(text.find(unordered), unordered.size(),
+                 "reversed 0 2 3 from 20 to hot by 2.5 at hot\n"
+                 "reversed 1000 2 3 from 20 to hot by 3 at hot\n"
+                 "reversed 1000 5 6 from -10 to 15 by 1\n");
+    const CleanBuild built = BuildCleanly(text);
+    ASSERT_TRUE(built.result.errors.empty());
+    const charts::ChartTable table = built.table();
+
+    std::vector<double> slots(8);
+    ASSERT_TRUE(charts::FillChartSlots(table, 0, HotLimit(0), slots));
+    EXPECT_NEAR(slots[2] - slots[1], 2.5, 0.05);
+    ASSERT_TRUE(charts::FillChartSlots(table, 1000, HotLimit(1000), slots));
+    EXPECT_NEAR(slots[2] - slots[1], 3, 0.05);
+    for (double t = -9.5; t <= 14.5; t += 0.5) {
+        ASSERT_TRUE(charts::FillChartSlots(table, 1000, t, slots));
+        EXPECT_GT(slots[5], slots[4]) << "row 1000 at " << t << " C";
+    }
+    // Outside the stretch the usual order holds again.
+    ASSERT_TRUE(charts::FillChartSlots(table, 1000, 25, slots));
+    EXPECT_GE(slots[4], slots[5]);
+
+    // The table built with the pair merely free to cross misses each statement.
+    const GenerateResult loose = Generate(*ParseReference(kPairwiseFixture, "pairwise.ref").reference);
+    ASSERT_TRUE(loose.errors.empty());
+    const auto problems = CheckFeatures(built.reference, loose.tables[0].View());
+    const auto said = [&problems](const std::string& what) {
+        return std::any_of(problems.begin(), problems.end(),
+                           [&what](const std::string& p) { return p.find(what) != std::string::npos; });
+    };
+    EXPECT_TRUE(said("row 1000 slot 5 against slot 6")) << ::testing::PrintToString(problems);
+    EXPECT_TRUE(said("the data say 2.5")) << ::testing::PrintToString(problems);
+}
+
+// A speed chart on whole knots: the pair put out of order stays on whole knots at its
+// breakpoints, crosses where the data say and lies the stated depth off at the stated place.
+TEST(Generator, KeepsAStretchOutOfOrderOnWholeKnots) {
+    const std::string text = R"(chart WholeKnots
+fit monotone whole-knots
+quantity test speed, kt
+slots Takeoff8
+rows 0 1000
+table WholeKnotsTable rows 0..1000 dir test
+breakpoints all all: -20..50/5
+degree all all all 3
+degree all all first 0
+degree all all last 1
+continuity 0.001
+order all heavier-greater 0 from -35 to hot within 0.05 neighbours
+reversed 0 3 4 from 12 to 33 by 1.5 at 25
+reversed 1000 2 3 from 20 by 2 at hot
+values T=-35 cols=1,8
+0     112 94
+1000  113 93
+end
+values T=50 cols=1,8
+0     120 97
+1000  121 96
+end
+)";
+    const CleanBuild built = BuildCleanly(text);
+    ASSERT_TRUE(built.result.errors.empty());
+    const charts::ChartTable table = built.table();
+
+    std::vector<double> slots(8);
+    ASSERT_TRUE(charts::FillChartSlots(table, 0, 25, slots));
+    EXPECT_NEAR(slots[3] - slots[2], 1.5, 0.05);
+    for (double t : {-20.0, -10.0, 0.0, 10.0, 20.0, 30.0, 40.0}) {
+        ASSERT_TRUE(charts::FillChartSlots(table, 0, t, slots));
+        for (int k : {0, 1, 4, 5}) EXPECT_NEAR(slots[k], std::round(slots[k]), 1e-4) << "slot " << k + 1 << " at " << t;
+    }
+    ASSERT_TRUE(charts::FillChartSlots(table, 0, 5, slots));
+    EXPECT_GE(slots[2], slots[3]);
+    ASSERT_TRUE(charts::FillChartSlots(table, 1000, 30, slots));
+    EXPECT_GT(slots[2], slots[1]);
+}
+
+TEST(ReferenceReader, RefusesAStretchOutOfOrderItCannotHold) {
+    const struct {
+        const char* line;
+        const char* error;
+    } cases[] = {
+        {"reversed 0 2 4 from 20 by 1", "neighbouring slots"},
+        {"reversed 0 2 3 from 20 to 10 by 1", "empty stretch"},
+        {"reversed 0 2 3 from 20 by 1 at 10", "outside the stretch"},
+        {"reversed 0 2 3 from 20 to 30", "expected 'by SIZE'"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        const auto parsed = ParseReference(std::string(kPairwiseFixture) + c.line + "\n", "bad.ref");
+        ASSERT_FALSE(parsed.reference.has_value());
+        EXPECT_NE(parsed.error.find(c.error), std::string::npos) << parsed.error;
+    }
 }
 
 TEST(Generator, RepeatedRowStaysACopyAfterThePairwiseRepair) {

@@ -312,6 +312,51 @@ std::vector<std::string> CheckFeatures(const Reference& ref, const charts::Chart
             }
         }
         const OrderRule* order = ref.OrderFor(r);
+        for (const StatedReversal& rev : ref.reversals) {
+            if (rev.rowFt != r) continue;
+            const std::string where = Where(table, r, rev.heavierSlot) + " against slot " +
+                                      std::to_string(rev.lighterSlot) + " (reference line " +
+                                      std::to_string(rev.line) + ")";
+            if (order == nullptr || order->direction == 0) {
+                problems.push_back(where + ": a stretch out of weight order in a row with no order stated");
+                continue;
+            }
+            std::vector<double> values(slotCount);
+            // How far the heavier slot lies on the wrong side of the lighter one at T.
+            auto reversal = [&](double t) {
+                charts::FillChartSlots(table, r, t, values);
+                return -order->direction * (values[rev.heavierSlot - 1] - values[rev.lighterSlot - 1]);
+            };
+            // Strictly inside the stretch the pair is out of order.
+            const double inFrom = rev.InsideFrom(), inTo = rev.InsideTo();
+            double largest = -std::numeric_limits<double>::infinity(), largestAt = rev.fromC;
+            std::optional<double> inOrderAt;
+            for (int n = 0;; ++n) {
+                const double t = std::min(rev.fromC + 0.1 * n, rev.toC);
+                const double d = reversal(t);
+                if (d > largest) {
+                    largest = d;
+                    largestAt = t;
+                }
+                if (!inOrderAt && t >= inFrom - 1e-9 && t <= inTo + 1e-9 && d <= 0) inOrderAt = t;
+                if (t >= rev.toC) break;
+            }
+            if (inOrderAt) {
+                problems.push_back(where + ": in weight order at " + Num(*inOrderAt) + " C, the data put it out of order from " +
+                                   Num(rev.fromC) + " to " + Num(rev.toC));
+            }
+            if (rev.atC) {
+                const double there = reversal(*rev.atC);
+                if (!(std::abs(there - rev.depth) <= rev.tolerance + 1e-9)) {
+                    problems.push_back(where + ": out of order by " + Num(there) + " at " + Num(*rev.atC) +
+                                       " C, the data say " + Num(rev.depth));
+                }
+            }
+            if (!(largest >= rev.depth - rev.tolerance - 1e-9 && largest <= rev.MostAllowed() + 1e-9)) {
+                problems.push_back(where + ": out of order by " + Num(largest) + " at the most (at " + Num(largestAt) +
+                                   " C), the data say " + Num(rev.depth));
+            }
+        }
         if (order == nullptr || order->direction == 0) continue;
         const double from = order->from.Resolve(r);
         const double to = order->to.Resolve(r);

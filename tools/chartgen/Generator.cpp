@@ -49,7 +49,9 @@ namespace {
 
 constexpr double kMinusInfinity = -std::numeric_limits<double>::infinity();
 constexpr int kOrderRepairPasses = 4;    // rebuilds of the slots still out of a pair-by-pair order
-constexpr double kCrossingBlendC = 3;    // a stated crossing draws two curves together over this span
+constexpr double kCrossingBlendC = 3;
+constexpr double kReversalApproachC = 5;
+constexpr double kReversalSideShare = 0.25;  // between two such stretches, at least this share of each depth  // two slots close in over this span before a stated stretch out of order    // a stated crossing draws two curves together over this span
 constexpr double kCrossingStepC = 0.25;  // the search step for the end of such a stretch
 
 std::string Num(double v) {
@@ -452,6 +454,18 @@ class ChartBuilder {
         const BuiltCurve* h = Built(row, slot);
         const BuiltCurve* l = Built(row, slot + 1);
         if (!h || !l) return false;
+        // A stated stretch out of order that the pair misses (one of the two was built before
+        // the other could be drawn against it).
+        for (const StatedReversal& r : ref_.reversals) {
+            if (r.rowFt != row || r.heavierSlot != slot) continue;
+            auto depth = [&](double t) { return -order->direction * (EvaluateCurve(*h, t) - EvaluateCurve(*l, t)); };
+            if (r.atC && std::abs(depth(*r.atC) - r.depth) > r.tolerance) return true;
+            const double inFrom = r.InsideFrom(), inTo = r.InsideTo();
+            for (double t = inFrom; t <= inTo + 1e-9; t += 0.5) {
+                const double d = depth(std::min(t, inTo));
+                if (d <= 0 || d > r.MostAllowed()) return true;
+            }
+        }
         const double from = order->from.Resolve(row), to = order->to.Resolve(row);
         for (double t = from; t <= to + 1e-9; t += 0.5) {
             const double at = std::min(t, to);
@@ -544,6 +558,103 @@ class ChartBuilder {
         };
     }
 
+    // The stated stretches out of weight order that pair this slot with a built neighbour: the
+    // neighbour, and the sign that puts this slot on the stated side (+1: above it).
+    struct ReversedPair {
+        const StatedReversal* stated;
+        const BuiltCurve* other;
+        double sign;
+    };
+    std::vector<ReversedPair> ReversedPairs(double row, int slot) const {
+        std::vector<ReversedPair> pairs;
+        const OrderRule* order = ref_.OrderFor(row);
+        if (order == nullptr || order->direction == 0) return pairs;
+        for (const StatedReversal& r : ref_.reversals) {
+            if (r.rowFt != row || (r.heavierSlot != slot && r.lighterSlot != slot)) continue;
+            const BuiltCurve* other = Built(row, r.heavierSlot == slot ? r.lighterSlot : r.heavierSlot);
+            if (other == nullptr) continue;
+            // The heavier slot lies against the usual order: below where heavier gives more.
+            const double sign = r.heavierSlot == slot ? -order->direction : order->direction;
+            pairs.push_back({&r, other, sign});
+        }
+        return pairs;
+    }
+
+    // Over a stated stretch out of order, the target lies the drawn depth on the stated side of
+    // the built neighbour (between two such neighbours, midway), and says whether it was moved.
+    std::function<std::pair<double, bool>(double, double)> ReversalKeeper(double row, int slot) const {
+        std::vector<ReversedPair> pairs = ReversedPairs(row, slot);
+        return [pairs](double t, double value) {
+            double sum = 0;
+            int count = 0;
+            double least = -std::numeric_limits<double>::infinity(), most = std::numeric_limits<double>::infinity();
+            for (const ReversedPair& p : pairs) {
+                const StatedReversal& r = *p.stated;
+                const double other = EvaluateCurve(*p.other, t);
+                // Towards a stated end the two close in, so that they cross there and not in a jump.
+                double before = r.fromC - t;
+                if (r.fromC <= -35 + 1e-9) before = -1;
+                double after = r.openEnd ? -1 : t - r.toC;
+                const double near = before > 0 ? before : after;
+                if (near > 0 && near < kReversalApproachC) {
+                    sum += other + (value - other) * near / kReversalApproachC;
+                    ++count;
+                    continue;
+                }
+                if (t < r.fromC || t > r.toC) continue;
+                const double depth = r.DrawnDepthAt(t);
+                sum += other + p.sign * depth;
+                ++count;
+                // Whatever the other pair asks, this one stays on its stated side.
+                const double side = other + p.sign * std::min(depth, kReversalSideShare * r.depth);
+                if (p.sign > 0) least = std::max(least, side);
+                else most = std::min(most, side);
+            }
+            if (count == 0) return std::pair{value, false};
+            double drawn = sum / count;
+            if (least <= most) drawn = std::clamp(drawn, least, most);
+            else drawn = (least + most) / 2;
+            return std::pair{drawn, true};
+        };
+    }
+
+    // Where a built curve misses a stated stretch out of order (on the usual side inside it,
+    // or off the stated depth at its place), a point at the drawn depth: one per miss.
+    std::vector<KnownPoint> ReversalBreaches(double row, int slot, const BuiltCurve& curve,
+                                             const std::vector<KnownPoint>& fixed) const {
+        std::vector<KnownPoint> found;
+        auto isFixed = [&fixed](double t) {
+            return std::any_of(fixed.begin(), fixed.end(), [t](const KnownPoint& k) { return std::abs(k.t - t) < 0.25; });
+        };
+        for (const ReversedPair& p : ReversedPairs(row, slot)) {
+            const StatedReversal& r = *p.stated;
+            auto wanted = [&](double t) { return EvaluateCurve(*p.other, t) + p.sign * r.DrawnDepthAt(t); };
+            auto depth = [&](double t) { return p.sign * (EvaluateCurve(curve, t) - EvaluateCurve(*p.other, t)); };
+            if (r.atC && !isFixed(*r.atC) && std::abs(depth(*r.atC) - r.depth) > r.tolerance / 2) {
+                found.push_back({*r.atC, wanted(*r.atC)});
+            }
+            const double inFrom = r.InsideFrom(), inTo = r.InsideTo();
+            std::optional<KnownPoint> worst;
+            double worstShort = 0;
+            for (double t = inFrom; t <= inTo + 1e-9; t += 0.5) {
+                const double at = std::min(t, inTo);
+                const double drawn = r.DrawnDepthAt(at);
+                const double shortBy = drawn - depth(at);
+                const bool miss = (depth(at) <= 0 || depth(at) > r.MostAllowed()) && !isFixed(at);
+                if (miss && std::abs(shortBy) > worstShort) {
+                    worstShort = std::abs(shortBy);
+                    worst = KnownPoint{at, wanted(at)};
+                }
+                if ((!miss || at >= inTo) && worst) {
+                    found.push_back(*worst);
+                    worst.reset();
+                    worstShort = 0;
+                }
+            }
+        }
+        return found;
+    }
+
     // The same row and slot of a built band of the family at T, when it holds the row.
     // The band's value at this row, slot and temperature: the same slot of a band of this
     // family; for a chart of another configuration, its value at this slot's weight.
@@ -595,7 +706,7 @@ class ChartBuilder {
     // How far inside its side of a built band a curve is drawn: far less than the order
     // nudge, since neighbouring bands may run within a few feet of each other where the weight
     // order asks for a margin between slots.
-    double BandNudge() const { return OrderNudge() / 20; }
+    double BandNudge() const { return ref_.bandHold > 0 ? ref_.bandHold / 2 : OrderNudge() / 20; }
 
     // The values the weight order leaves this slot at T between the built slots next to it in
     // its row: the order by weight wins over the order of the bands.
@@ -725,7 +836,47 @@ class ChartBuilder {
             return charts::EvaluatePiece(charts::SelectPiece(*r.first, curve, t), t);
         };
         double factor = 1;
-        if (!ref_.shapeBlended) {
+        if (ref_.shapeBetweenSlots) {
+            // In the lowest row written out whole for the slot, the mean proportion over the
+            // temperatures the chart is read at; a slot written out in no row takes it between
+            // the nearest slots that have one, in the chart's proportions of the slots.
+            auto own = [&](int s) -> std::optional<double> {
+                for (double r : ref_.rows) {
+                    const auto other = find(r);
+                    if (other.second == nullptr || !FullyGiven(r, s) || ref_.IsOffChart(r, s)) continue;
+                    const BuiltCurve given = GivenCurve(r, s);
+                    double sum = 0;
+                    int count = 0;
+                    for (double t = -35; t <= Hot(r) + 1e-9; t += 1) {
+                        const double ours = EvaluateCurve(given, t), theirs = at(other, s, t);
+                        if (ours <= 0 || theirs <= 0) continue;
+                        sum += std::log(ours / theirs);
+                        ++count;
+                    }
+                    if (count > 0) return std::exp(sum / count);
+                }
+                return std::nullopt;
+            };
+            if (const auto mine = own(slot)) {
+                factor = *mine;
+            } else {
+                int heavier = 0, lighter = 0;
+                std::optional<double> fh, fl;
+                for (int s = slot - 1; s >= 1 && !fh; --s) {
+                    if ((fh = own(s))) heavier = s;
+                }
+                for (int s = slot + 1; s <= ref_.slotCount && !fl; ++s) {
+                    if ((fl = own(s))) lighter = s;
+                }
+                if (fh && fl) {
+                    const double share = (proportion_.at(slot) - proportion_.at(lighter)) /
+                                         (proportion_.at(heavier) - proportion_.at(lighter));
+                    factor = *fl + share * (*fh - *fl);
+                } else if (fh || fl) {
+                    factor = fh ? *fh : *fl;
+                }
+            }
+        } else if (!ref_.shapeBlended) {
             for (double r : ref_.rows) {
                 const auto other = find(r);
                 if (other.second == nullptr || !FullyGiven(r, slot) || ref_.IsOffChart(r, slot)) continue;
@@ -956,14 +1107,18 @@ class ChartBuilder {
             // the built neighbours.
             const Shape carried = ThroughKnownPoints(prior, all, isa, ref_.chordWhereTurning);
             const auto keepOrder = OrderKeeper(row, slot);
+            // Over a stated stretch out of weight order it lies that far on the wrong side of
+            // its built neighbour.
+            const auto keepReversed = ReversalKeeper(row, slot);
             // The target also keeps to its side of the family's built band.
             const auto keepBand = BandKeeper(row, slot);
-            const Shape target = [carried, keepOrder, keepBand](double t) {
-                return keepBand(t, keepOrder(t, carried(t)).first).first;
+            const Shape target = [carried, keepReversed, keepOrder, keepBand](double t) {
+                return keepBand(t, keepOrder(t, keepReversed(t, carried(t)).first).first).first;
             };
-            const auto heldAt = [carried, keepOrder, keepBand](double t) {
-                const auto [value, held] = keepOrder(t, carried(t));
-                return held || keepBand(t, value).second;
+            const auto heldAt = [carried, keepReversed, keepOrder, keepBand](double t) {
+                const auto [reversed, drawn] = keepReversed(t, carried(t));
+                const auto [value, held] = keepOrder(t, reversed);
+                return drawn || held || keepBand(t, value).second;
             };
             // A chart stated pair by pair also holds its ranges inside the fit: its values stand
             // close to their bounds (a lightest slot on the lowest value of the row).
@@ -976,6 +1131,8 @@ class ChartBuilder {
             std::vector<KnownPoint> breaches = OrderBreaches(row, slot, curve, points);
             const std::vector<KnownPoint> rowBreaches = RowOrderBreaches(row, slot, curve, points);
             breaches.insert(breaches.end(), rowBreaches.begin(), rowBreaches.end());
+            const std::vector<KnownPoint> reversals = ReversalBreaches(row, slot, curve, points);
+            breaches.insert(breaches.end(), reversals.begin(), reversals.end());
             const std::vector<KnownPoint> bandBreaches = BandBreaches(row, slot, curve, points);
             breaches.insert(breaches.end(), bandBreaches.begin(), bandBreaches.end());
             const std::vector<KnownPoint> outside = RangeBreaches(row, curve, layout, points, target);
@@ -1594,11 +1751,15 @@ GenerateResult Generate(const Reference& ref) {
             const auto tables = MakeTables(ref, trial, 0);
             return CheckAll(ref, tables).size() + BandBreachCount(ref, tables);
         };
-        std::size_t allowed = ref.fitEveryPiece ? count(curves) : 0;
+        // So too where the data put slots out of order against each other: a curve rebuilt
+        // alone may leave its still-fitted neighbour a hair off, which the neighbour's own
+        // rebuild mends.
+        const bool byCount = ref.fitEveryPiece || !ref.reversals.empty();
+        std::size_t allowed = byCount ? count(curves) : 0;
         // Nor may a rebuilt curve leave the table further on the wrong side of its bands and gaps.
         const double shortfall = SideShortfall(ref, MakeTables(ref, curves, 0));
-        curves = RebuildShapePreserving(ref, std::move(curves), [&ref, &allowed, &count, shortfall](const CurveMap& trial) {
-            if (!ref.fitEveryPiece) {
+        curves = RebuildShapePreserving(ref, std::move(curves), [&ref, &allowed, &count, byCount, shortfall](const CurveMap& trial) {
+            if (!byCount) {
                 const auto tables = MakeTables(ref, trial, 0);
                 return CheckAll(ref, tables).empty() && SideShortfall(ref, tables) <= shortfall + 1e-6;
             }

@@ -35,6 +35,28 @@ double Temperature::Resolve(double rowFt) const {
     return valueC;
 }
 
+double StatedReversal::DrawnDepthAt(double t) const {
+    if (t < fromC || t > toC) return 0;
+    std::vector<std::pair<double, double>> knots;
+    const bool fromCold = fromC <= -35 + 1e-9;
+    knots.push_back({fromC, fromCold ? depth : 0.0});
+    const double ramp = std::min(1.0, (toC - fromC) / 4);
+    if (atC) {
+        knots.push_back({*atC, depth});
+    } else {
+        if (!fromCold) knots.push_back({fromC + ramp, depth});
+        if (!openEnd) knots.push_back({toC - ramp, depth});
+    }
+    knots.push_back({toC, !openEnd ? 0.0 : (atC && *atC < toC - 0.5 ? depth / 2 : depth)});
+    std::stable_sort(knots.begin(), knots.end());
+    for (std::size_t i = 1; i < knots.size(); ++i) {
+        const auto [t0, d0] = knots[i - 1];
+        const auto [t1, d1] = knots[i];
+        if (t <= t1) return t1 > t0 ? d0 + (t - t0) / (t1 - t0) * (d1 - d0) : d1;
+    }
+    return knots.back().second;
+}
+
 std::string Temperature::Text() const {
     switch (kind) {
         case Kind::Isa:
@@ -1024,6 +1046,59 @@ class Parser {
         return true;
     }
 
+    bool ParseReversed(const Line& line) {
+        const std::vector<std::string>& words = line.words;
+        // reversed ROW HEAVIER LIGHTER from T [to T] by SIZE[~TOL] [at T]: the pair is out of
+        // weight order over the stretch, by SIZE at the most (at T).
+        if (!NeedRowsAndSlots()) return false;
+        if (words.size() < 8 || words[4] != "from") return Usage();
+        StatedReversal r;
+        r.line = line_;
+        if (!Row(words[1], r.rowFt) || !Slot(words[2], r.heavierSlot) || !Slot(words[3], r.lighterSlot)) return false;
+        if (r.heavierSlot + 1 != r.lighterSlot) return Fail("a stretch out of order names two neighbouring slots");
+        auto temperature = [this, &r](const std::string& token, double& at) {
+            Temperature t;
+            bool below = false;
+            if (!TemperatureToken(token, t, below) || below) return below ? Fail("no just-below temperature here") : false;
+            at = t.Resolve(r.rowFt);
+            return true;
+        };
+        if (!temperature(words[5], r.fromC)) return false;
+        std::size_t i = 6;
+        r.openEnd = true;
+        r.toC = HotLimitOfRowBelow(r.rowFt);
+        if (words[i] == "to") {
+            if (i + 1 >= words.size() || !temperature(words[i + 1], r.toC)) return Usage();
+            // Up to the hot end of the row, or to 55 C, the warmest any chart is read at.
+            r.openEnd = words[i + 1] == "hot" || words[i + 1] == "hotbelow" || r.toC >= 55;
+            i += 2;
+        }
+        if (i + 1 >= words.size() || words[i] != "by") return Fail("expected 'by SIZE'");
+        ReferenceValue size;
+        if (!ValueToken(words[i + 1], size)) return false;
+        r.depth = size.value;
+        if (size.approximate) r.tolerance = size.tolerance;
+        i += 2;
+        if (i < words.size()) {
+            double at = 0;
+            if (words[i] != "at" || i + 2 != words.size() || !temperature(words[i + 1], at)) return Usage();
+            r.atC = at;
+        }
+        if (!(r.toC > r.fromC) || !(r.depth > 0)) return Fail("an empty stretch or no depth");
+        if (r.atC && (*r.atC < r.fromC || *r.atC > r.toC)) return Fail("the deepest place lies outside the stretch");
+        OrderException e;
+        e.line = line_;
+        e.rows = {r.rowFt};
+        e.heavierSlot = r.heavierSlot;
+        e.lighterSlot = r.lighterSlot;
+        // Either order within a degree of a stated end: the pair crosses there.
+        e.fromC = r.fromC - StatedReversal::kReversalEndSlackC;
+        e.toC = r.openEnd ? 1e9 : r.toC + StatedReversal::kReversalEndSlackC;
+        ref_.reversals.push_back(r);
+        ref_.orderExceptions.push_back(e);
+        return true;
+    }
+
     bool ParseCrossing(const Line& line) {
         const std::vector<std::string>& words = line.words;
         // crossing ROW HEAVIER LIGHTER at T [from T2]: the curves meet at T; the pair may be
@@ -1321,6 +1396,15 @@ class Parser {
         return Number(words[1], ref_.readToC, "a temperature");
     }
 
+    bool ParseBandHold(const Line& line) {
+        const std::vector<std::string>& words = line.words;
+        // band-hold H: how far inside a band or stated gap a held curve is drawn
+        if (words.size() != 2) return Usage();
+        if (!Number(words[1], ref_.bandHold, "a distance")) return false;
+        if (ref_.bandHold < 0) return Fail("band-hold: the distance cannot be negative");
+        return true;
+    }
+
     bool ParsePinnedLast(const Line& line) {
         const std::vector<std::string>& words = line.words;
         // pinned-last anchored: a pinned last piece starts where the shape is
@@ -1331,11 +1415,12 @@ class Parser {
 
     bool ParseShapeFrom(const Line& line) {
         const std::vector<std::string>& words = line.words;
-        // shape-from TABLE... [blended]: borrow the shapes of another chart's generated table (or
+        // shape-from TABLE... [blended|between-slots]: borrow the shapes of another chart's generated table (or
         // of its halves, each row from the first that holds it)
         std::size_t end = words.size();
         ref_.shapeBlended = end > 2 && words[end - 1] == "blended";
-        if (ref_.shapeBlended) --end;
+        ref_.shapeBetweenSlots = end > 2 && words[end - 1] == "between-slots";
+        if (ref_.shapeBlended || ref_.shapeBetweenSlots) --end;
         if (end < 2) return Usage();
         ref_.shapeTables.assign(words.begin() + 1, words.begin() + static_cast<std::ptrdiff_t>(end));
         return true;
@@ -1838,6 +1923,8 @@ const Parser::Keyword Parser::kKeywords[] = {
      &Parser::ParseOrder},
     {"unordered", "ROWS HEAVIER LIGHTER from T [to T]", &Parser::ParseUnordered},
     {"crossing", "ROW HEAVIER LIGHTER at T [from T]", &Parser::ParseCrossing},
+    {"reversed", "ROW HEAVIER LIGHTER from T [to T] by SIZE[~TOL] [at T] (out of weight order over the stretch)",
+     &Parser::ParseReversed},
     {"row-order", "ROWS higher-greater|higher-less MARGIN [from T] [to T] [slots SLOTS], or row-order rebuild",
      &Parser::ParseRowOrderLine},
     {"family",
@@ -1863,9 +1950,10 @@ const Parser::Keyword Parser::kKeywords[] = {
     // Shaping: how the generator fills what the data leave open.
     {"proportions", "ROW (a row written out whole)", &Parser::ParseProportions},
     {"shapes", "reversing|falling|on-chord", &Parser::ParseShapes},
+    {"band-hold", "H (a curve held to a band or stated gap is drawn H inside it)", &Parser::ParseBandHold},
     {"read-to", "T (the chart is never read above T: its curves are fitted up to T)", &Parser::ParseReadTo},
     {"pinned-last", "anchored", &Parser::ParsePinnedLast},
-    {"shape-from", "TABLE... [blended]", &Parser::ParseShapeFrom},
+    {"shape-from", "TABLE... [blended|between-slots]", &Parser::ParseShapeFrom},
     {"weight-proportional", "no", &Parser::ParseWeightProportional},
     {"weight-values", "fitted [shifting|pairs]", &Parser::ParseWeightValues},
     {"fit", "monotone [whole-knots] [every-piece]", &Parser::ParseFit},

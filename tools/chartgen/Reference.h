@@ -201,6 +201,34 @@ struct StatedCrossing {
     int line = 0;
 };
 
+// A stated stretch out of weight order: in this row the heavier slot lies on the other side of
+// the next lighter one (below it where heavier gives more) from fromC to toC (the data give
+// the ends to the nearest 0.5), by `depth` at the most, reached at atC when the data name the
+// place. An open end (the row's hot end) stays out of order up to it.
+struct StatedReversal {
+    double rowFt = 0;
+    int heavierSlot = 0, lighterSlot = 0;
+    double fromC = -35, toC = 55;
+    bool openEnd = false;
+    double depth = 1, tolerance = 0.05;
+    std::optional<double> atC;
+    int line = 0;
+    // How far out of order the pair is drawn at T: from level at a stated end (or the full
+    // depth at the cold end and at an open hot end) to the depth at the stated place, or over
+    // the middle of the stretch where none is named. A shape for the fit, not data.
+    double DrawnDepthAt(double t) const;
+    // Where the pair must be out of order: the stretch less a degree at each stated end (the
+    // data give the ends to a tenth or half a degree; a reconstruction crosses within a degree
+    // of them), all of it from the cold end and up to an open hot end.
+    double InsideFrom() const { return fromC <= -35 + 1e-9 ? fromC : fromC + kReversalEndSlackC; }
+    double InsideTo() const { return openEnd ? toC : toC - kReversalEndSlackC; }
+    // The most it may lie out of order: the depth, and where the data name its place (the
+    // depth is met there) a little more off it, as the curves between whole knots turn.
+    double MostAllowed() const { return depth + (atC ? std::max(tolerance, kReversalPeakSlack) : tolerance); }
+    static constexpr double kReversalEndSlackC = 1;
+    static constexpr double kReversalPeakSlack = 0.15;
+};
+
 // A stated "the same polynomial on both sides of a breakpoint": the piece that starts at
 // atC is the piece below it continued.
 struct SamePolynomial {
@@ -274,6 +302,7 @@ struct Reference {
     std::vector<OrderMarginRule> orderMarginRules;  // later rules override earlier ones
     std::vector<OrderException> orderExceptions;
     std::vector<StatedCrossing> crossings;
+    std::vector<StatedReversal> reversals;
     std::vector<SamePolynomial> samePolynomials;
     // Rows whose every curve is that of another row (row -> the row it repeats).
     std::map<double, double> rowCopies;
@@ -290,6 +319,10 @@ struct Reference {
     // read-to T: the chart is never read above T (anti-ice on refuses a warmer day), so its
     // curves are fitted up to T rather than to each row's hot limit.
     double readToC = 1e300;
+    // band-hold H: a curve held to its side of a band or stated gap is drawn H inside it (0: a
+    // small fraction of the chart's largest value), so that the slots placed after it by the
+    // weight order still find room on that side.
+    double bandHold = 0;
     // A last piece pinned to the end of its slope range starts where the shape is at its
     // breakpoint (hot-end lines that turn steep), instead of following the shape beyond it.
     bool anchorPinnedLast = false;
@@ -347,6 +380,10 @@ struct Reference {
     // whole for the slot (at their standard-atmosphere temperature), else the rows holding
     // reference values (the geometric mean of their values' proportions).
     bool shapeBlended = false;
+    // shape-from ... between-slots: the proportion of the lowest row written out whole for the
+    // slot, averaged over the temperatures the chart is read at; a slot written out in no row
+    // takes it between the nearest slots that have one.
+    bool shapeBetweenSlots = false;
     std::vector<RangeRule> ranges;
     std::vector<SameRule> sameRules;
     std::vector<ChartSlotCopy> chartSlotCopies;  // same-as-chart

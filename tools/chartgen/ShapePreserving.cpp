@@ -2,12 +2,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <set>
 #include <vector>
 
 #include "tools/chartgen/CurveFit.h"
 
 namespace rv5::chartgen {
 namespace {
+
+constexpr double kSamePointC = 0.25;  // extra values closer than this to another are one point
 
 double Evaluate(const Coefficients& c, double t) {
     return c[0] + c[1] * t + c[2] * t * t + c[3] * t * t * t + c[4] * t * t * t * t;
@@ -87,7 +91,9 @@ void TurnAtMostOnce(std::vector<double>& y, std::size_t from, std::size_t to, st
 }  // namespace
 
 std::optional<BuiltCurve> MonotoneRebuild(const Reference& ref, double row, int slot, const BuiltCurve& fitted,
-                                          bool wholeKnots, int roundTowards) {
+                                          bool wholeKnots, int roundTowards,
+                                          const std::vector<std::pair<double, double>>& extra,
+                                          const std::function<std::pair<double, double>(double)>& nodeRoom) {
     const std::size_t n = fitted.size();
     const bool everyPiece = ref.fitEveryPiece;
     // every-piece: a curve of one constant is that constant on a whole knot.
@@ -140,20 +146,30 @@ std::optional<BuiltCurve> MonotoneRebuild(const Reference& ref, double row, int 
     };
     std::vector<Point> inner, first, last;
     std::vector<bool> pinned(m, false);
+    std::vector<std::pair<double, double>> own;
     for (const ReferenceValue& r : ref.values) {
         if (r.slot != slot || r.rowFt != row || r.justBelow) continue;
-        const double t = r.temperature.Resolve(row);
+        own.push_back({r.temperature.Resolve(row), r.value});
+    }
+    // The extra values give way to the curve's own, and to each other where two fall together.
+    for (const auto& e : extra) {
+        const bool taken = std::any_of(own.begin(), own.end(), [&e](const auto& o) {
+            return std::abs(o.first - e.first) < kSamePointC;
+        });
+        if (!taken) own.push_back(e);
+    }
+    for (const auto& [t, value] : own) {
         const auto at = std::find(b.begin(), b.end(), t);
         if (at != b.end()) {
             const auto i = static_cast<std::size_t>(at - b.begin());
-            v[i] = r.value;
+            v[i] = value;
             pinned[i] = true;
         } else if (t < b.front()) {
-            first.push_back({t, r.value});
+            first.push_back({t, value});
         } else if (t > b.back()) {
-            last.push_back({t, r.value});
+            last.push_back({t, value});
         } else {
-            inner.push_back({t, r.value});
+            inner.push_back({t, value});
         }
     }
     for (const Point& p : first) {
@@ -253,6 +269,17 @@ std::optional<BuiltCurve> MonotoneRebuild(const Reference& ref, double row, int 
             if (pinned[i]) continue;
             v[i] = roundTowards > 0 ? std::ceil(v[i] - 1e-9)
                                     : (roundTowards < 0 ? std::floor(v[i] + 1e-9) : std::floor(v[i] + 0.5));
+        }
+    }
+    if (nodeRoom) {
+        for (std::size_t i = 0; i < m; ++i) {
+            if (pinned[i]) continue;
+            auto [least, most] = nodeRoom(b[i]);
+            if (wholeKnots) {
+                least = std::ceil(least - 1e-9);
+                most = std::floor(most + 1e-9);
+            }
+            if (least <= most) v[i] = std::clamp(v[i], least, most);
         }
     }
     holdLevels();
@@ -397,14 +424,122 @@ std::optional<BuiltCurve> MonotoneRebuild(const Reference& ref, double row, int 
     return out;
 }
 
+namespace {
+
+constexpr double kShortStretchC = 5;  // a stretch out of order with no breakpoint room inside it
+
+double CurveValue(const BuiltCurve& curve, double t) {
+    std::size_t i = 0;
+    while (i + 1 < curve.size() && !(t < curve[i + 1].startC)) ++i;
+    return Evaluate(curve[i].c, t);
+}
+
+// Where the data put this slot out of weight order against a neighbour: it meets the
+// neighbour (as it stands) at the stated ends of the stretch, and lies the stated depth from
+// it at the stated place (a short stretch with no place named, at its middle). With
+// `separating`, also a quarter knot apart a degree inside each stated end, where the two part.
+std::vector<std::pair<double, double>> ReversalPoints(const Reference& ref, const CurveMap& curves, double row,
+                                                      int slot, bool separating = false) {
+    std::vector<std::pair<double, double>> points;
+    const OrderRule* order = ref.OrderFor(row);
+    if (order == nullptr || order->direction == 0) return points;
+    for (const StatedReversal& r : ref.reversals) {
+        if (r.rowFt != row || (r.heavierSlot != slot && r.lighterSlot != slot)) continue;
+        const auto other = curves.find({row, r.heavierSlot == slot ? r.lighterSlot : r.heavierSlot});
+        if (other == curves.end()) continue;
+        const double sign = r.heavierSlot == slot ? -order->direction : order->direction;
+        const auto at = [&](double t, double depth) { points.push_back({t, CurveValue(other->second, t) + sign * depth}); };
+        const bool closedStart = r.fromC > -35 + 1e-9;
+        if (closedStart) at(r.fromC, 0);
+        if (!r.openEnd) at(r.toC, 0);
+        if (r.atC) {
+            at(*r.atC, r.depth);
+        } else if (closedStart && !r.openEnd && r.toC - r.fromC <= kShortStretchC) {
+            at((r.fromC + r.toC) / 2, r.depth);
+        }
+        if (!separating) continue;
+        const double part = std::min(r.depth, 1.0) / 4;
+        const double reach = std::min(r.InsideFrom() + 0.5, (r.fromC + r.toC) / 2);
+        if (closedStart && (!r.atC || std::abs(*r.atC - reach) > 1)) at(reach, part);
+        const double back = std::max(r.InsideTo() - 0.5, (r.fromC + r.toC) / 2);
+        if (!r.openEnd && (!r.atC || std::abs(*r.atC - back) > 1)) at(back, part);
+        // And as far apart the other way a degree and a half outside, where the order holds.
+        const auto ordered = [&](double t) {
+            return t > -35 && !ref.OrderExempt(row, r.heavierSlot, r.lighterSlot, t);
+        };
+        if (closedStart && ordered(r.fromC - 1.5)) at(r.fromC - 1.5, -part);
+        if (!r.openEnd && ordered(r.toC + 1.5) && r.toC + 1.5 < HotLimitOfRowBelow(row)) at(r.toC + 1.5, -part);
+    }
+    return points;
+}
+
+// The room a node of this slot has at T between its built neighbours in the row, where the
+// data state stretches out of order: on the stated side of a neighbour inside such a stretch
+// (a whole knot off it where the stretch is a knot or more deep), in weight order outside.
+std::function<std::pair<double, double>(double)> NodeRoom(const Reference& ref, const CurveMap& curves, double row,
+                                                          int slot) {
+    const OrderRule* order = ref.OrderFor(row);
+    if (ref.reversals.empty() || order == nullptr || order->direction == 0 || !order->neighboursOnly) return {};
+    const double direction = order->direction;
+    const double from = order->from.Resolve(row), to = order->to.Resolve(row);
+    const auto heavier = curves.find({row, slot - 1});
+    const auto lighter = curves.find({row, slot + 1});
+    const BuiltCurve* h = heavier != curves.end() ? &heavier->second : nullptr;
+    const BuiltCurve* l = lighter != curves.end() ? &lighter->second : nullptr;
+    return [&ref, row, slot, direction, from, to, h, l](double t) {
+        constexpr double kOpen = std::numeric_limits<double>::infinity();
+        double least = -kOpen, most = kOpen;
+        // +1: this slot at or above the other (in direction space).
+        const auto keep = [&](const BuiltCurve* other, int hi, int lo, double side) {
+            if (other == nullptr) return;
+            const double o = direction * CurveValue(*other, t);
+            double gap = 0, reach = std::numeric_limits<double>::infinity();
+            bool reversed = false;
+            for (const StatedReversal& r : ref.reversals) {
+                if (r.rowFt != row || r.heavierSlot != hi || r.lighterSlot != lo) continue;
+                if (t >= r.InsideFrom() && t <= r.InsideTo()) {
+                    reversed = true;
+                    // Half the depth (to a knot) off the neighbour: the next whole knot beyond.
+                    gap = std::min(r.depth, 1.0) / 2;
+                }
+                if (t >= r.fromC && t <= r.toC) {
+                    reversed = reversed || t > r.fromC;
+                    reach = r.MostAllowed();
+                }
+            }
+            const bool exempt = !reversed && ref.OrderExempt(row, hi, lo, t);
+            if (exempt || t < from || t > to) return;
+            const double s = reversed ? -side : side;
+            if (s > 0) {
+                least = std::max(least, o + gap);
+                if (reversed) most = std::min(most, o + reach);
+            } else {
+                most = std::min(most, o - gap);
+                if (reversed) least = std::max(least, o - reach);
+            }
+        };
+        keep(h, slot - 1, slot, -1);  // below the heavier one
+        keep(l, slot, slot + 1, +1);  // above the lighter one
+        if (direction < 0) {
+            std::swap(least, most);
+            least = -least;
+            most = -most;
+        }
+        return std::pair{least, most};
+    };
+}
+
+}  // namespace
+
 CurveMap RebuildShapePreserving(const Reference& ref, CurveMap curves,
                                 const std::function<bool(const CurveMap&)>& acceptable) {
+    const CurveMap fittedAll = curves;
     std::vector<std::pair<double, int>> waiting;
     for (const auto& [key, curve] : curves) waiting.push_back(key);
     // Twice: a curve held back by a neighbour's swing may pass once the neighbour is rebuilt.
     // With every-piece, on whole knots only as long as that lets further curves pass, then once
     // more off them.
-    const int passes = ref.fitEveryPiece ? 8 : 2;
+    const int passes = ref.fitEveryPiece ? 8 : (ref.reversals.empty() ? 2 : 6);
     for (int pass = 0; pass < passes; ++pass) {
         const bool lastPass = pass + 1 == passes;
         std::vector<std::pair<double, int>> refused;
@@ -420,8 +555,19 @@ CurveMap RebuildShapePreserving(const Reference& ref, CurveMap curves,
             // Off whole knots when they cannot be held (with every-piece only once every curve
             // has had its chance on whole knots, so that a neighbour's leaves room for it).
             if (ref.fitWholeKnots && (lastPass || !ref.fitEveryPiece)) tries.push_back({false, 0});
+            const auto separated = ReversalPoints(ref, curves, key.first, key.second, true);
+            const auto reversal = ReversalPoints(ref, curves, key.first, key.second);
+            const auto room = NodeRoom(ref, curves, key.first, key.second);
             for (std::size_t i = 0; i < tries.size(); ++i) {
-                const auto rebuilt = MonotoneRebuild(ref, key.first, key.second, fitted, tries[i].first, tries[i].second);
+                auto rebuilt = MonotoneRebuild(ref, key.first, key.second, fitted, tries[i].first, tries[i].second,
+                                               separated, room);
+                if (!rebuilt && separated.size() > reversal.size()) {
+                    rebuilt = MonotoneRebuild(ref, key.first, key.second, fitted, tries[i].first, tries[i].second,
+                                              reversal, room);
+                }
+                if (!rebuilt && !reversal.empty()) {
+                    rebuilt = MonotoneRebuild(ref, key.first, key.second, fitted, tries[i].first, tries[i].second);
+                }
                 if (!rebuilt) break;
                 curves[key] = *rebuilt;
                 if (acceptable(curves)) break;
@@ -431,6 +577,37 @@ CurveMap RebuildShapePreserving(const Reference& ref, CurveMap curves,
         }
         if (ref.fitEveryPiece && !lastPass && refused.size() == waiting.size()) pass = passes - 2;
         waiting = std::move(refused);
+    }
+    // Where the data put neighbouring slots out of order, a curve rebuilt alone may leave its
+    // still-fitted neighbour a hair out of the stated order either way: a row with a curve
+    // left over is rebuilt as a whole, each curve against its neighbours as rebuilt (twice
+    // round, so the heavier ones see the lighter ones too), kept when the table meets everything.
+    if (!ref.reversals.empty() && !waiting.empty()) {
+        std::set<double> rows;
+        for (const auto& key : waiting) rows.insert(key.first);
+        for (const double row : rows) {
+            std::vector<bool> wholeTries = {false};
+            if (ref.fitWholeKnots) wholeTries.insert(wholeTries.begin(), true);
+            for (const bool whole : wholeTries) {
+                CurveMap trial = curves;
+                for (int round = 0; round < 2; ++round) {
+                    for (const auto& [key, fitted] : fittedAll) {
+                        if (key.first != row) continue;
+                        const auto reversal = ReversalPoints(ref, trial, row, key.second);
+                        const auto room = NodeRoom(ref, trial, row, key.second);
+                        auto rebuilt = MonotoneRebuild(ref, row, key.second, fitted, whole, 0,
+                                                       ReversalPoints(ref, trial, row, key.second, true), room);
+                        if (!rebuilt) rebuilt = MonotoneRebuild(ref, row, key.second, fitted, whole, 0, reversal, room);
+                        if (!rebuilt && !reversal.empty()) rebuilt = MonotoneRebuild(ref, row, key.second, fitted, whole, 0);
+                        if (rebuilt) trial[key] = *rebuilt;
+                    }
+                }
+                if (acceptable(trial)) {
+                    curves = std::move(trial);
+                    break;
+                }
+            }
+        }
     }
     return curves;
 }

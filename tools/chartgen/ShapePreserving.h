@@ -17,6 +17,7 @@
 #include <map>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "tools/chartgen/Generator.h"
 #include "tools/chartgen/Reference.h"
@@ -29,8 +30,13 @@ using CurveMap = std::map<std::pair<double, int>, BuiltCurve>;
 // (without every-piece: a written-out piece, an inner piece below degree 2, fewer than three
 // pieces; always: a same-polynomial or repeated-slot rule, a stated step off a breakpoint).
 // roundTowards (with whole knots): 0 rounds the nodes to the nearest whole knot, +1 up, -1 down.
+// extra: values the curve must pass as if they were its own (where a stated stretch out of
+// weight order puts it against its neighbour); nodeRoom: the least and most a free node at T
+// may take (its side of the neighbouring slots), on whole knots inside it.
 std::optional<BuiltCurve> MonotoneRebuild(const Reference& ref, double row, int slot, const BuiltCurve& fitted,
-                                          bool wholeKnots, int roundTowards = 0);
+                                          bool wholeKnots, int roundTowards = 0,
+                                          const std::vector<std::pair<double, double>>& extra = {},
+                                          const std::function<std::pair<double, double>(double)>& nodeRoom = {});
 
 // Rebuilds the curves one at a time, each kept when acceptable(curves with it) holds.
 CurveMap RebuildShapePreserving(const Reference& ref, CurveMap curves,

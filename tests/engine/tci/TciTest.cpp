@@ -210,6 +210,10 @@ TEST(Tci, RowsNotHeldLeaveNoIncrementBehind) {
 }
 
 TEST(Tci, AConfigurationWithoutTablesEndsTheCaseOffTheChart) {
+    const TciColumnTables tables = FindTciColumnTables("ChartTciFlaps15AntiIce");
+    if (std::all_of(tables.begin(), tables.end(), [](const charts::ChartTable* t) { return t != nullptr; })) {
+        GTEST_SKIP() << "the flaps-15 anti-ice-on TCI tables are held";
+    }
     ProgramState s;
     s.takeoffResults.Tci = 99;
     CalcTciFlaps15AntiIce(s);
@@ -289,6 +293,45 @@ TEST(Tci, Flaps0AntiIceIncrementsOfCompleteRows) {
         // Halfway between the 0 and 1000-ft rows the driver gives the mean of the two.
         SCOPED_TRACE(testing::Message() << c.weight << " lb, " << c.t << " C, " << c.headwind << " kt, 500 ft");
         EXPECT_NEAR(run(500, c.weight, c.t, c.headwind), (c.tci[0] + c.tci[1]) / 2, 0.1);
+    }
+}
+
+// Flaps 15 with anti-ice on, through the driver: the chart's worked examples, its written-out
+// values at chart weights (ft), its level and straight pieces.
+TEST(Tci, Flaps15AntiIceIncrementsOfTheChart) {
+    const TciColumnTables tables = FindTciColumnTables("ChartTciFlaps15AntiIce");
+    if (!std::all_of(tables.begin(), tables.end(), [](const charts::ChartTable* t) { return t != nullptr; })) {
+        GTEST_SKIP() << "the flaps-15 anti-ice-on TCI tables are not all held";
+    }
+    const struct {
+        const char* what;
+        double pressureAltitude, weight, t, headwind, tci, within;
+    } cases[] = {
+        // 12200 lb gives 2000 ft calm and 1980 ft at 10 kt headwind (to 0.5 ft), 12375 lb 2010 and 2000.
+        {"12375/12200 lb pair, calm", 0, 12300, -20, 0, 2010 - 10 * (75.0 / 175), 0.3},
+        {"12375/12200 lb pair, 5 kt headwind", 0, 12300, -20, 5, 2005 - 15 * (75.0 / 175), 0.3},
+        {"12375 lb, 10 kt tailwind, at a breakpoint", 0, 12375, -35, -10, 2190, 1e-6},
+        {"10000 lb, 10 kt tailwind, level from +5 C", 0, 10000, 10, -10, 1730, 1e-6},
+        {"8500 lb, calm", 0, 8500, -5, 0, 1720, 0.5},
+        {"12375 lb, calm", 9000, 12375, -5, 0, 2330, 0.5},
+        {"11400 lb, 10 kt headwind, the row's highest at +10 C", 9000, 11400, 10, 10, 7130, 0.5},
+        {"8500 lb, 30 kt headwind, the row's lowest at +10 C", 9000, 8500, 10, 30, 1790, 0.5},
+        {"8500 lb, calm", 13000, 8500, 10, 0, 2513, 0.5},
+        {"8500 lb above 12375 lb at +10 C", 14000, 8500, 10, 0, 2620, 0.5},
+        {"12375 lb, 10 kt tailwind, one line", 14000, 12375, -20, -10, 2550 + 10 * 20, 1e-6},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.what << ": " << c.pressureAltitude << " ft, " << c.weight << " lb, "
+                                        << c.t << " C, " << c.headwind << " kt");
+        ProgramState s;
+        s.performanceCase.PressureAltitude = c.pressureAltitude;
+        s.performanceCase.WorkingWeight = c.weight;
+        s.performanceCase.OutsideAirTemp = c.t;
+        s.performanceCase.HeadwindComponent = c.headwind;
+        s.takeoffResults.Tci = 9999;  // an earlier case's increment
+        CalcTciFlaps15AntiIce(s);
+        EXPECT_EQ(s.performanceCase.OffChart, 0);
+        EXPECT_NEAR(s.takeoffResults.Tci, c.tci, c.within);
     }
 }
 
