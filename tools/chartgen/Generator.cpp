@@ -49,6 +49,7 @@ namespace {
 
 constexpr double kMinusInfinity = -std::numeric_limits<double>::infinity();
 constexpr int kOrderRepairPasses = 4;    // rebuilds of the slots still out of a pair-by-pair order
+constexpr int kRateHeldBandPasses = 8;   // band rebuilds in a chart whose slots are held to a max-rise
 constexpr double kCrossingBlendC = 3;    // a stated crossing draws two curves together over this span
 constexpr double kCrossingStepC = 0.25;  // the search step for the end of such a stretch
 
@@ -277,7 +278,10 @@ class ChartBuilder {
         // side, against the rest of its chart as built.
         if (!bands_.empty()) {
             bandActive_ = true;
-            for (int pass = 0; pass < kOrderRepairPasses; ++pass) {
+            // Slots held to a rate run as lines between their knees and take more passes to
+            // settle under a band that bends there.
+            const int passes = ref_.maxRiseRules.empty() ? kOrderRepairPasses : kRateHeldBandPasses;
+            for (int pass = 0; pass < passes; ++pass) {
                 bool rebuilt = false;
                 for (double row : ref_.rows) {
                     if (ref_.rowCopies.count(row)) continue;
