@@ -220,6 +220,7 @@ TEST(ChartReference, FamiliesKeepTheirOrderWhereTheyAreRead) {
         {Kind::Altitude, "ChartLandingDistanceHead10", 3.05},
         {Kind::Weight, "ChartFieldLengthFlaps0WetAntiIceCalm", 65.4},  // light slots only, in their stated bowl
         {Kind::Weight, "ChartFieldLengthFlaps0WetAntiIceHead10", 106.1},  // light slots only, in their stated bowl
+        {Kind::Weight, "ChartFieldLengthFlaps0WetAntiIceHead20", 106.0},  // light slots only, in their stated bowl
         {Kind::Weight, "ChartFieldLengthFlaps15Calm", 10.1},
         {Kind::Weight, "ChartFieldLengthFlaps15WetCalm", 5.0},  // slots the data tie, built level within 5 ft
         {Kind::Weight, "ChartFieldLengthFlaps15Tail10", 1.2},
