@@ -218,6 +218,8 @@ TEST(ChartReference, FamiliesKeepTheirOrderWhereTheyAreRead) {
         {Kind::Altitude, "ChartFieldLengthFlaps0WetTail10", 223.0},
         {Kind::Altitude, "ChartLandingDistanceHead10", 3.05},
         {Kind::Weight, "ChartFieldLengthFlaps0WetAntiIceCalm", 65.4},  // light slots only, in their stated bowl
+        {Kind::Weight, "ChartFieldLengthFlaps0WetAntiIceHead10", 106.1},  // light slots only, in their stated bowl
+        {Kind::Weight, "ChartFieldLengthFlaps0WetAntiIceHead20", 106.0},  // light slots only, in their stated bowl
         {Kind::Weight, "ChartFieldLengthFlaps0WetAntiIceTail10", 71.2},  // 8500 lb over 9000 lb, in the stated 75-ft bowl
         {Kind::Weight, "ChartFieldLengthFlaps15Calm", 10.1},
         {Kind::Weight, "ChartFieldLengthFlaps15WetCalm", 5.0},  // slots the data tie, built level within 5 ft

@@ -49,9 +49,10 @@ namespace {
 
 constexpr double kMinusInfinity = -std::numeric_limits<double>::infinity();
 constexpr int kOrderRepairPasses = 4;    // rebuilds of the slots still out of a pair-by-pair order
-constexpr double kCrossingBlendC = 3;
-constexpr double kReversalApproachC = 5;
-constexpr double kReversalSideShare = 0.25;  // between two such stretches, at least this share of each depth  // two slots close in over this span before a stated stretch out of order    // a stated crossing draws two curves together over this span
+constexpr int kRateHeldBandPasses = 8;   // band rebuilds in a chart whose slots are held to a max-rise
+constexpr double kCrossingBlendC = 3;    // a stated crossing draws two curves together over this span
+constexpr double kReversalApproachC = 5;     // two slots close in over this span before a stated stretch out of order
+constexpr double kReversalSideShare = 0.25;  // between two such stretches, at least this share of each depth
 constexpr double kCrossingStepC = 0.25;  // the search step for the end of such a stretch
 
 std::string Num(double v) {
@@ -279,7 +280,10 @@ class ChartBuilder {
         // side, against the rest of its chart as built.
         if (!bands_.empty()) {
             bandActive_ = true;
-            for (int pass = 0; pass < kOrderRepairPasses; ++pass) {
+            // Slots held to a rate run as lines between their knees and take more passes to
+            // settle under a band that bends there.
+            const int passes = ref_.maxRiseRules.empty() ? kOrderRepairPasses : kRateHeldBandPasses;
+            for (int pass = 0; pass < passes; ++pass) {
                 bool rebuilt = false;
                 for (double row : ref_.rows) {
                     if (ref_.rowCopies.count(row)) continue;
@@ -703,6 +707,53 @@ class ChartBuilder {
         return held;
     }
 
+    // Whether a max-rise rule holds this slot at T.
+    bool HeldToRate(double row, int slot, double t) const {
+        return std::any_of(ref_.maxRiseRules.begin(), ref_.maxRiseRules.end(), [&](const MaxRiseRule& rise) {
+            return std::find(rise.rows.begin(), rise.rows.end(), row) != rise.rows.end() &&
+                   std::find(rise.slots.begin(), rise.slots.end(), slot) != rise.slots.end() && t >= rise.fromC &&
+                   t <= rise.toC;
+        });
+    }
+
+    // The band's value as a curve held to its side can follow it where a max-rise rule holds the
+    // slot: below a band (side -1) a curve that rises at most R per degree is at most
+    // band(T') + R (T - T') for every colder T', so where the band climbs faster than R the
+    // bound runs on as a line of that rate; above a band (side +1) the bound runs back from
+    // warmer temperatures the same way. Temperatures where the band is not held are skipped.
+    std::optional<double> HeldBandValue(const Band& band, double row, int slot, double t) const {
+        std::optional<double> value = HeldValue(band, row, slot, t);
+        if (!value) return value;
+        const auto exempt = [&](double at) {
+            return band.byWeight ? ref_.GapExempt(row, slot, at) : ref_.BandExempt(row, slot, at);
+        };
+        constexpr double kStep = 0.25;
+        for (const MaxRiseRule& rise : ref_.maxRiseRules) {
+            if (std::find(rise.rows.begin(), rise.rows.end(), row) == rise.rows.end() ||
+                std::find(rise.slots.begin(), rise.slots.end(), slot) == rise.slots.end() || t < rise.fromC ||
+                t > rise.toC) {
+                continue;
+            }
+            const double from = std::max(rise.fromC, band.fromC), to = std::min(rise.toC, band.toC);
+            if (band.side < 0) {
+                for (double at = t - kStep; at >= from - 1e-9; at -= kStep) {
+                    if (exempt(at)) continue;
+                    if (const auto other = BandValue(band, row, slot, at)) {
+                        value = std::min(*value, *other + rise.perDegree * (t - at));
+                    }
+                }
+            } else {
+                for (double at = t + kStep; at <= to + 1e-9; at += kStep) {
+                    if (exempt(at)) continue;
+                    if (const auto other = BandValue(band, row, slot, at)) {
+                        value = std::max(*value, *other - rise.perDegree * (at - t));
+                    }
+                }
+            }
+        }
+        return value;
+    }
+
     // How far inside its side of a built band a curve is drawn: far less than the order
     // nudge, since neighbouring bands may run within a few feet of each other where the weight
     // order asks for a margin between slots.
@@ -763,7 +814,7 @@ class ChartBuilder {
             bool held = false;
             for (const Band& band : bands_) {
                 if (t < band.fromC || t > band.toC) continue;
-                const auto other = HeldValue(band, row, slot, t);
+                const auto other = HeldBandValue(band, row, slot, t);
                 if (!other || band.side * (value - *other) >= band.gap + nudge) continue;
                 value = *other + band.side * (band.gap + nudge);
                 held = true;
@@ -796,8 +847,14 @@ class ChartBuilder {
                     lead < 0 && held &&
                     std::none_of(fixed.begin(), fixed.end(), [t](const KnownPoint& k) { return k.t == t; });
                 // Where the band's side lies beyond what the weight order leaves, as near as it allows.
-                const double aim = WithinRoom(row, slot, t, other + band.side * (band.gap + wanted));
-                if (breach && wanted - lead > worstShort && std::abs(aim - EvaluateCurve(curve, t)) > 1e-9) {
+                // A slot held to a rate runs as lines of that rate: a guide on the band itself
+                // leaves the line across it, so the guide reaches past the band by the breach
+                // and a quarter of the order nudge.
+                const double past = HeldToRate(row, slot, t) ? std::max(0.0, -lead) + OrderNudge() / 4 : 0.0;
+                const auto rated = breach ? HeldBandValue(band, row, slot, t) : std::nullopt;
+                const double aim =
+                    rated ? WithinRoom(row, slot, t, *rated + band.side * (band.gap + wanted + past)) : 0.0;
+                if (rated && wanted - lead > worstShort && std::abs(aim - EvaluateCurve(curve, t)) > 1e-9) {
                     worstShort = wanted - lead;
                     worst = KnownPoint{t, aim};
                 }
