@@ -201,8 +201,8 @@ TEST(ChartReference, FamiliesKeepTheirOrderWhereTheyAreRead) {
         {Kind::Band, "ChartGradientFlaps0AntiIceHead20", 0.000823},
         {Kind::Band, "ChartGradientFlaps0Calm", 0.166},
         {Kind::Band, "ChartGradientFlaps0Head10", 0.288},
-        {Kind::Band, "ChartGradientFlaps0Head20", 1.17},
-        {Kind::Band, "ChartGradientFlaps0Head30", 0.526},
+        {Kind::Band, "ChartGradientFlaps0Head20", 0.926},
+        {Kind::Band, "ChartGradientFlaps0Head30", 0.637},  // 5000 ft 11600 lb near 46.7 C, below the 20 kt slot's stated 1.5
         {Kind::Altitude, "ChartApproachGradientAntiIceCalm", 0.104},
         {Kind::Altitude, "ChartApproachGradientAntiIceHead30", 0.193},
         {Kind::Altitude, "ChartApproachGradientAntiIceTail10", 0.107},
