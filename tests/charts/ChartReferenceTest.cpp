@@ -201,7 +201,7 @@ TEST(ChartReference, FamiliesKeepTheirOrderWhereTheyAreRead) {
         {Kind::Band, "ChartGradientFlaps0AntiIceHead20", 0.000823},
         {Kind::Band, "ChartGradientFlaps0Calm", 0.166},
         {Kind::Band, "ChartGradientFlaps0Head20", 1.17},
-        {Kind::Band, "ChartGradientFlaps0Head30", 0.0620},
+        {Kind::Band, "ChartGradientFlaps0Head30", 0.0871},  // 6000 ft 12000 lb at 44.59 C, under the 20 kt chart; not forced
         {Kind::Altitude, "ChartApproachGradientAntiIceCalm", 0.104},
         {Kind::Altitude, "ChartApproachGradientAntiIceHead30", 0.193},
         {Kind::Altitude, "ChartApproachGradientAntiIceTail10", 0.107},

@@ -52,6 +52,7 @@ constexpr int kOrderRepairPasses = 4;    // rebuilds of the slots still out of a
 constexpr int kRateHeldBandPasses = 8;   // band rebuilds in a chart whose slots are held to a max-rise
 constexpr double kCrossingBlendC = 3;    // a stated crossing draws two curves together over this span
 constexpr double kReversalApproachC = 5;     // two slots close in over this span before a stated stretch out of order
+constexpr double kReversalAimC = 0.5;        // a drawn crossing of two lines lies this far before the stated start
 constexpr double kReversalSideShare = 0.25;  // between two such stretches, at least this share of each depth
 constexpr double kCrossingStepC = 0.25;  // the search step for the end of such a stretch
 
@@ -584,6 +585,17 @@ class ChartBuilder {
         return pairs;
     }
 
+    // Where a stretch out of order starts at a stated temperature and grows to its depth at a
+    // stated place, two lines crossing: the drawn depth (negative before the crossing) grows
+    // evenly from a crossing drawn a little before the stated start, as a fit lags its target,
+    // over as far again before it as it runs to the place. None elsewhere.
+    static std::optional<double> LinearDepthAt(const StatedReversal& r, double t) {
+        if (!r.atC || !(*r.atC > r.fromC + 1) || r.fromC <= -35 + 1e-9) return std::nullopt;
+        const double aim = r.fromC - kReversalAimC, span = *r.atC - aim;
+        if (t <= aim - span || t > *r.atC) return std::nullopt;
+        return r.depth * (t - aim) / span;
+    }
+
     // Over a stated stretch out of order, the target lies the drawn depth on the stated side of
     // the built neighbour (between two such neighbours, midway), and says whether it was moved.
     std::function<std::pair<double, bool>(double, double)> ReversalKeeper(double row, int slot) const {
@@ -600,9 +612,24 @@ class ChartBuilder {
                 if (r.fromC <= -35 + 1e-9) before = -1;
                 double after = r.openEnd ? -1 : t - r.toC;
                 const double near = before > 0 ? before : after;
-                if (near > 0 && near < kReversalApproachC) {
-                    sum += other + (value - other) * near / kReversalApproachC;
+                // Where the depth grows to a stated place, the pair closes in before the stretch
+                // as it parts inside it: one crossing of two lines.
+                if (const auto d = LinearDepthAt(r, t)) {
+                    sum += other + p.sign * *d;
                     ++count;
+                    if (*d > 0) {
+                        const double side = other + p.sign * std::min(*d, kReversalSideShare * r.depth);
+                        if (p.sign > 0) least = std::max(least, side);
+                        else most = std::min(most, side);
+                    }
+                    continue;
+                }
+                if (near > 0 && near < kReversalApproachC) {
+                    // Only a pair far apart is drawn in; a close one meets on its own course.
+                    if (std::abs(value - other) > 2 * r.depth) {
+                        sum += other + (value - other) * near / kReversalApproachC;
+                        ++count;
+                    }
                     continue;
                 }
                 if (t < r.fromC || t > r.toC) continue;
@@ -632,7 +659,8 @@ class ChartBuilder {
         };
         for (const ReversedPair& p : ReversedPairs(row, slot)) {
             const StatedReversal& r = *p.stated;
-            auto wanted = [&](double t) { return EvaluateCurve(*p.other, t) + p.sign * r.DrawnDepthAt(t); };
+            auto drawnAt = [&r](double t) { return LinearDepthAt(r, t).value_or(r.DrawnDepthAt(t)); };
+            auto wanted = [&](double t) { return EvaluateCurve(*p.other, t) + p.sign * drawnAt(t); };
             auto depth = [&](double t) { return p.sign * (EvaluateCurve(curve, t) - EvaluateCurve(*p.other, t)); };
             if (r.atC && !isFixed(*r.atC) && std::abs(depth(*r.atC) - r.depth) > r.tolerance / 2) {
                 found.push_back({*r.atC, wanted(*r.atC)});
@@ -642,7 +670,7 @@ class ChartBuilder {
             double worstShort = 0;
             for (double t = inFrom; t <= inTo + 1e-9; t += 0.5) {
                 const double at = std::min(t, inTo);
-                const double drawn = r.DrawnDepthAt(at);
+                const double drawn = drawnAt(at);
                 const double shortBy = drawn - depth(at);
                 const bool miss = (depth(at) <= 0 || depth(at) > r.MostAllowed()) && !isFixed(at);
                 if (miss && std::abs(shortBy) > worstShort) {
