@@ -197,6 +197,7 @@ TEST(ChartReference, FamiliesKeepTheirOrderWhereTheyAreRead) {
         {Kind::Band, "ChartApproachGradientCalm", 0.0185},
         {Kind::Band, "ChartFieldLengthFlaps0Head10High", 162.0},
         {Kind::Band, "ChartFieldLengthFlaps0Head20Low", 97.7},
+        {Kind::Band, "ChartFieldLengthFlaps15WetHead20", 3.6},  // 8000 ft, 12000 lb at 40.3 C, over the 10 kt chart
         {Kind::Band, "ChartGradientFlaps0AntiIceCalm", 0.00459},
         {Kind::Band, "ChartGradientFlaps0AntiIceHead20", 0.000823},
         {Kind::Band, "ChartGradientFlaps0Calm", 0.166},
@@ -222,10 +223,10 @@ TEST(ChartReference, FamiliesKeepTheirOrderWhereTheyAreRead) {
         {Kind::Weight, "ChartFieldLengthFlaps0WetAntiIceHead20", 106.0},  // light slots only, in their stated bowl
         {Kind::Weight, "ChartFieldLengthFlaps0WetAntiIceTail10", 71.2},  // 8500 lb over 9000 lb, in the stated 75-ft bowl
         {Kind::Weight, "ChartFieldLengthFlaps15Calm", 10.1},
-        {Kind::Weight, "ChartFieldLengthFlaps15WetCalm", 5.0},  // slots the data tie, built level within 5 ft
-        {Kind::Weight, "ChartFieldLengthFlaps15WetHead10", 0.7},  // slots the data tie, built level within 5 ft
-        {Kind::Weight, "ChartFieldLengthFlaps15WetHead20", 22.5},  // 0-6000 ft: slots cross by up to 22.5 ft
-        {Kind::Weight, "ChartFieldLengthFlaps15WetHead30", 4.4},  // slots the data tie, built level within 5 ft
+        {Kind::Weight, "ChartFieldLengthFlaps15WetCalm", 1.5},  // slots the data tie, built level within 5 ft
+        {Kind::Weight, "ChartFieldLengthFlaps15WetHead10", 0.001},  // slots the data tie, built level within 5 ft
+        {Kind::Weight, "ChartFieldLengthFlaps15WetHead20", 12.7},  // 0-6000 ft: slots cross by up to 12.7 ft
+        {Kind::Weight, "ChartFieldLengthFlaps15WetHead30", 0.31},  // slots the data tie, built level within 5 ft
         {Kind::Weight, "ChartFieldLengthFlaps15Tail10", 1.2},
         {Kind::Weight, "ChartLandingDistanceHead30", 10.1},
     };
