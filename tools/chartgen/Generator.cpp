@@ -45,6 +45,14 @@ double RoundSignificant(double value, int digits) {
     return std::round(value * scale) / scale;
 }
 
+double EvaluateCurve(const BuiltCurve& curve, double t) {
+    std::size_t i = 0;
+    while (i + 1 < curve.size() && !(t < curve[i + 1].startC)) ++i;
+    const charts::CurvePiece piece{curve[i].startC,
+                                   {curve[i].c[0], curve[i].c[1], curve[i].c[2], curve[i].c[3], curve[i].c[4]}};
+    return charts::EvaluatePiece(piece, t);
+}
+
 namespace {
 
 constexpr double kMinusInfinity = -std::numeric_limits<double>::infinity();
@@ -63,13 +71,6 @@ std::string Num(double v) {
     return out.str();
 }
 
-double EvaluateCurve(const BuiltCurve& curve, double t) {
-    std::size_t i = 0;
-    while (i + 1 < curve.size() && !(t < curve[i + 1].startC)) ++i;
-    const charts::CurvePiece piece{curve[i].startC,
-                                   {curve[i].c[0], curve[i].c[1], curve[i].c[2], curve[i].c[3], curve[i].c[4]}};
-    return charts::EvaluatePiece(piece, t);
-}
 
 double EvaluateCoefficients(const Coefficients& c, double t) {
     const charts::CurvePiece piece{0, {c[0], c[1], c[2], c[3], c[4]}};
@@ -576,10 +577,9 @@ class ChartBuilder {
         if (order == nullptr || order->direction == 0) return pairs;
         for (const StatedReversal& r : ref_.reversals) {
             if (r.rowFt != row || (r.heavierSlot != slot && r.lighterSlot != slot)) continue;
-            const BuiltCurve* other = Built(row, r.heavierSlot == slot ? r.lighterSlot : r.heavierSlot);
+            const BuiltCurve* other = Built(row, r.PartnerOf(slot));
             if (other == nullptr) continue;
-            // The heavier slot lies against the usual order: below where heavier gives more.
-            const double sign = r.heavierSlot == slot ? -order->direction : order->direction;
+            const double sign = r.SideOf(slot, order->direction);
             pairs.push_back({&r, other, sign});
         }
         return pairs;

@@ -44,6 +44,9 @@ struct BuiltPiece {
 
 using BuiltCurve = std::vector<BuiltPiece>;
 
+// A built curve's value at T (the piece that applies there).
+double EvaluateCurve(const BuiltCurve& curve, double t);
+
 // One output table in the chart-table form, with the storage the view points into.
 struct BuiltTable {
     std::string name;

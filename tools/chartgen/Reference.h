@@ -225,6 +225,12 @@ struct StatedReversal {
     // The most it may lie out of order: the depth, and where the data name its place (the
     // depth is met there) a little more off it, as the curves between whole knots turn.
     double MostAllowed() const { return depth + (atC ? std::max(tolerance, kReversalPeakSlack) : tolerance); }
+    // The other slot of the pair, and the side this slot lies on of it in the order's direction
+    // (+1: above): the heavier one against the usual order, the lighter one with it reversed.
+    int PartnerOf(int slot) const { return slot == heavierSlot ? lighterSlot : heavierSlot; }
+    double SideOf(int slot, double orderDirection) const {
+        return slot == heavierSlot ? -orderDirection : orderDirection;
+    }
     static constexpr double kReversalEndSlackC = 1;
     static constexpr double kReversalPeakSlack = 0.15;
 };

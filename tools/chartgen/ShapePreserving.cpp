@@ -428,11 +428,6 @@ namespace {
 
 constexpr double kShortStretchC = 5;  // a stretch out of order with no breakpoint room inside it
 
-double CurveValue(const BuiltCurve& curve, double t) {
-    std::size_t i = 0;
-    while (i + 1 < curve.size() && !(t < curve[i + 1].startC)) ++i;
-    return Evaluate(curve[i].c, t);
-}
 
 // Where the data put this slot out of weight order against a neighbour: it meets the
 // neighbour (as it stands) at the stated ends of the stretch, and lies the stated depth from
@@ -445,10 +440,10 @@ std::vector<std::pair<double, double>> ReversalPoints(const Reference& ref, cons
     if (order == nullptr || order->direction == 0) return points;
     for (const StatedReversal& r : ref.reversals) {
         if (r.rowFt != row || (r.heavierSlot != slot && r.lighterSlot != slot)) continue;
-        const auto other = curves.find({row, r.heavierSlot == slot ? r.lighterSlot : r.heavierSlot});
+        const auto other = curves.find({row, r.PartnerOf(slot)});
         if (other == curves.end()) continue;
-        const double sign = r.heavierSlot == slot ? -order->direction : order->direction;
-        const auto at = [&](double t, double depth) { points.push_back({t, CurveValue(other->second, t) + sign * depth}); };
+        const double sign = r.SideOf(slot, order->direction);
+        const auto at = [&](double t, double depth) { points.push_back({t, EvaluateCurve(other->second, t) + sign * depth}); };
         const bool closedStart = r.fromC > -35 + 1e-9;
         if (closedStart) at(r.fromC, 0);
         if (!r.openEnd) at(r.toC, 0);
@@ -492,7 +487,7 @@ std::function<std::pair<double, double>(double)> NodeRoom(const Reference& ref, 
         // +1: this slot at or above the other (in direction space).
         const auto keep = [&](const BuiltCurve* other, int hi, int lo, double side) {
             if (other == nullptr) return;
-            const double o = direction * CurveValue(*other, t);
+            const double o = direction * EvaluateCurve(*other, t);
             double gap = 0, reach = std::numeric_limits<double>::infinity();
             bool reversed = false;
             for (const StatedReversal& r : ref.reversals) {
