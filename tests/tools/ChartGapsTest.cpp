@@ -192,7 +192,6 @@ TEST(ChartGaps, AStatedExceptionFreesItsStretchFromTheGap) {
     ASSERT_NE(FindChartTable("ChartFieldLengthFlaps0CalmLow"), nullptr);
     const DryChart dry;
     const std::span<const double> mine = dry.mine;
-    auto dryAt = [&dry](double row, double weight, double t) { return dry.At(row, weight, t); };
     const std::string data = dry.FixtureData();
     const std::string gap = "gap-above 0 from -35 to 55 ChartFieldLengthFlaps0CalmLow\n";
     auto build = [&](const std::string& extra) {
