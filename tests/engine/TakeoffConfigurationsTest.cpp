@@ -1,5 +1,6 @@
 // Every takeoff configuration (flaps 0 or 15, anti-ice off or on, dry or wet runway) through
-// the panel's Go, at sea level, at a high field, with an obstacle and with a SID: each gives
+// the panel's Go, at sea level, at a high field, with an obstacle, with a SID and into a
+// 30 kt headwind (the 30 kt bands, on a wet runway the wet-runway one too): each gives
 // a verdict with both boxes filled from its own charts, and the configurations keep the order
 // physics gives them. A configuration whose charts are not all held yet is skipped.
 
@@ -36,13 +37,16 @@ struct Scenario {
     const char* temperature;      // anti-ice off
     const char* coldTemperature;  // anti-ice on (the form refuses above +10 C)
     int obstacleMode;             // 0 none, 1 SID, 2 obstacle
+    const char* headwind;         // kt, straight down the runway
 };
 
 constexpr Scenario kScenarios[] = {
-    {"sea level", "0", "6000", "15", "5", 0},
-    {"a high field", "8000", "12000", "30", "5", 0},
-    {"an obstacle", "0", "6000", "15", "5", 2},
-    {"a SID", "0", "6000", "15", "5", 1},
+    {"sea level", "0", "6000", "15", "5", 0, "0"},
+    {"a high field", "8000", "12000", "30", "5", 0, "0"},
+    {"an obstacle", "0", "6000", "15", "5", 2, "0"},
+    {"a SID", "0", "6000", "15", "5", 1, "0"},
+    {"a 30 kt headwind on a short runway", "0", "3200", "15", "5", 0, "30"},
+    {"a 30 kt headwind at a high field", "8500", "6000", "30", "0", 0, "30"},
 };
 
 TakeoffPanelState Panel(const TakeoffSetup& setup, const Scenario& scenario) {
@@ -52,7 +56,7 @@ TakeoffPanelState Panel(const TakeoffSetup& setup, const Scenario& scenario) {
     // Elevation, heading, length, slope, ..., altimeter, OAT, wind, SID gradient and altitude,
     // obstacle height and distance, weight.
     const char* rows[] = {scenario.elevation, "360", scenario.runway, "0", "0", "0", "29.92", temperature, "360",
-                          "0", sid ? "400" : "0", sid ? "3000" : "0", obstacle ? "600" : "0",
+                          scenario.headwind, sid ? "400" : "0", sid ? "3000" : "0", obstacle ? "600" : "0",
                           obstacle ? "12000" : "0", "0", ""};
     for (int n = 1; n <= kInputRowCount; ++n) panel.rows[n] = rows[n - 1];
     panel.flaps15 = setup.flaps15;
@@ -159,7 +163,7 @@ TEST(TakeoffConfigurations, AntiIceAndWetNeverAllowMoreWeight) {
 // wet runway more than a dry one, and at the same weight it never needs less runway.
 TEST(TakeoffConfigurations, TailwindNeverBeatsCalm) {
     for (const Scenario& scenario : kScenarios) {
-        if (scenario.obstacleMode != 0) continue;
+        if (scenario.obstacleMode != 0 || std::string(scenario.headwind) != "0") continue;
         for (const TakeoffSetup& setup : kSetups) {
             SCOPED_TRACE(std::string(setup.name) + " at " + scenario.name);
             if (!Held(setup, scenario.obstacleMode)) continue;

@@ -58,6 +58,7 @@ namespace {
 constexpr double kMinusInfinity = -std::numeric_limits<double>::infinity();
 constexpr int kOrderRepairPasses = 4;    // rebuilds of the slots still out of a pair-by-pair order
 constexpr int kRateHeldBandPasses = 8;   // band rebuilds in a chart whose slots are held to a max-rise
+constexpr int kRowBandRounds = 6;        // repairs of the order by altitude after a band rebuild
 constexpr double kCrossingBlendC = 3;    // a stated crossing draws two curves together over this span
 constexpr double kReversalApproachC = 5;     // two slots close in over this span before a stated stretch out of order
 constexpr double kReversalAimC = 0.5;        // a drawn crossing of two lines lies this far before the stated start
@@ -248,66 +249,19 @@ class ChartBuilder {
         // 5. A curve built before the rows on both sides of it may still leave a stated order
         // by altitude against one built later: rebuild it between them. The same slot of the
         // rows next to a rebuilt curve was built against the old one and is built again too.
-        if (ref_.rebuildForRowOrder) {
-            // A change may have to travel from one end of the chart to the other, a row a pass.
-            std::set<std::pair<double, int>> movedBefore;
-            for (std::size_t pass = 0; pass <= ref_.rows.size(); ++pass) {
-                std::set<std::pair<double, int>> moved;
-                for (std::size_t r = 0; r < ref_.rows.size(); ++r) {
-                    const double row = ref_.rows[r];
-                    for (int slot = 1; slot <= ref_.slotCount; ++slot) {
-                        const BuiltCurve* curve = Built(row, slot);
-                        if (curve == nullptr || FullyGiven(row, slot) || ref_.rowCopies.count(row) ||
-                            ref_.SameAs(row, slot) != 0) {
-                            continue;
-                        }
-                        const bool besideMoved =
-                            (r > 0 && movedBefore.count({ref_.rows[r - 1], slot})) ||
-                            (r + 1 < ref_.rows.size() && movedBefore.count({ref_.rows[r + 1], slot}));
-                        if (!besideMoved) {
-                            const CurveLayout layout = LayoutCurve(ref_, row, slot, Hot(row));
-                            const std::vector<KnownPoint> points = KnownPointsOf(ref_, row, slot, layout, Hot(row));
-                            if (RowOrderBreaches(row, slot, *curve, points).empty()) continue;
-                        }
-                        curves_.erase({row, slot});
-                        if (!BuildCurve(row, slot, errors)) return false;
-                        moved.insert({row, slot});
-                    }
-                }
-                if (moved.empty()) break;
-                movedBefore = std::move(moved);
-            }
-        }
+        if (ref_.rebuildForRowOrder && !RebuildForRowOrder(errors)) return false;
         // 6. A curve on the wrong side of the family's built band is built again, held to its
         // side, against the rest of its chart as built.
-        if (!bands_.empty()) {
-            bandActive_ = true;
-            // Slots held to a rate run as lines between their knees and take more passes to
-            // settle under a band that bends there.
-            const int passes = ref_.maxRiseRules.empty() ? kOrderRepairPasses : kRateHeldBandPasses;
-            for (int pass = 0; pass < passes; ++pass) {
-                bool rebuilt = false;
-                for (double row : ref_.rows) {
-                    if (ref_.rowCopies.count(row)) continue;
-                    for (int slot = 1; slot <= ref_.slotCount; ++slot) {
-                        const BuiltCurve* curve = Built(row, slot);
-                        if (curve == nullptr || FullyGiven(row, slot) || ref_.SameAs(row, slot) != 0) continue;
-                        const CurveLayout layout = LayoutCurve(ref_, row, slot, Hot(row));
-                        const std::vector<KnownPoint> points = KnownPointsOf(ref_, row, slot, layout, Hot(row));
-                        if (BandBreaches(row, slot, *curve, points).empty()) continue;
-                        // Built again from its own shape, so that it moves only where it must.
-                        const BuiltCurve before = *curve;
-                        curves_.erase({row, slot});
-                        if (!BuildCurve(row, slot, errors, &before)) return false;
-                        rebuilt = true;
-                    }
-                }
-                if (!rebuilt) break;
-                CopyRepeatedSlots();
-                for (const auto& [copy, source] : ref_.rowCopies) {
-                    for (int s = 1; s <= ref_.slotCount; ++s) curves_[{copy, s}] = curves_.at({source, s});
-                }
-            }
+        if (!bands_.empty() && !RebuildAgainstBands(errors)) return false;
+        // 6b. With "row-order rebuild after bands": a band rebuild may lift a curve over the same
+        // slot of the row above, which was built before it; the order by altitude is repaired
+        // again, held to the bands, until neither moves a curve.
+        const bool repairAfterBands = ref_.rebuildForRowOrderAfterBands && !bands_.empty();
+        for (int round = 0; round < kRowBandRounds && repairAfterBands; ++round) {
+            bool moved = false;
+            if (!RebuildForRowOrder(errors, &moved)) return false;
+            if (!moved) break;
+            if (!RebuildAgainstBands(errors)) return false;
         }
         // 7. The off-chart cells, as written.
         for (const auto& [key, curve] : offChart_) curves_[key] = curve;
@@ -317,6 +271,73 @@ class ChartBuilder {
     const std::map<std::pair<double, int>, BuiltCurve>& Curves() const { return curves_; }
 
   private:
+    // Rebuilds the curves out of the stated order by altitude (see step 5); *anyMoved says
+    // whether any curve was built again.
+    bool RebuildForRowOrder(std::vector<std::string>& errors, bool* anyMoved = nullptr) {
+        // A change may have to travel from one end of the chart to the other, a row a pass.
+        std::set<std::pair<double, int>> movedBefore;
+        for (std::size_t pass = 0; pass <= ref_.rows.size(); ++pass) {
+            std::set<std::pair<double, int>> moved;
+            for (std::size_t r = 0; r < ref_.rows.size(); ++r) {
+                const double row = ref_.rows[r];
+                for (int slot = 1; slot <= ref_.slotCount; ++slot) {
+                    const BuiltCurve* curve = Built(row, slot);
+                    if (curve == nullptr || FullyGiven(row, slot) || ref_.rowCopies.count(row) ||
+                        ref_.SameAs(row, slot) != 0) {
+                        continue;
+                    }
+                    const bool besideMoved =
+                        (r > 0 && movedBefore.count({ref_.rows[r - 1], slot})) ||
+                        (r + 1 < ref_.rows.size() && movedBefore.count({ref_.rows[r + 1], slot}));
+                    if (!besideMoved) {
+                        const CurveLayout layout = LayoutCurve(ref_, row, slot, Hot(row));
+                        const std::vector<KnownPoint> points = KnownPointsOf(ref_, row, slot, layout, Hot(row));
+                        if (RowOrderBreaches(row, slot, *curve, points).empty()) continue;
+                    }
+                    curves_.erase({row, slot});
+                    if (!BuildCurve(row, slot, errors)) return false;
+                    moved.insert({row, slot});
+                }
+            }
+            if (moved.empty()) break;
+            if (anyMoved != nullptr) *anyMoved = true;
+            movedBefore = std::move(moved);
+        }
+        return true;
+    }
+
+    // Builds again each curve on the wrong side of a built band or stated gap (see step 6).
+    bool RebuildAgainstBands(std::vector<std::string>& errors) {
+        bandActive_ = true;
+        // Slots held to a rate run as lines between their knees and take more passes to
+        // settle under a band that bends there.
+        const int passes = ref_.maxRiseRules.empty() ? kOrderRepairPasses : kRateHeldBandPasses;
+        for (int pass = 0; pass < passes; ++pass) {
+            bool rebuilt = false;
+            for (double row : ref_.rows) {
+                if (ref_.rowCopies.count(row)) continue;
+                for (int slot = 1; slot <= ref_.slotCount; ++slot) {
+                    const BuiltCurve* curve = Built(row, slot);
+                    if (curve == nullptr || FullyGiven(row, slot) || ref_.SameAs(row, slot) != 0) continue;
+                    const CurveLayout layout = LayoutCurve(ref_, row, slot, Hot(row));
+                    const std::vector<KnownPoint> points = KnownPointsOf(ref_, row, slot, layout, Hot(row));
+                    if (BandBreaches(row, slot, *curve, points).empty()) continue;
+                    // Built again from its own shape, so that it moves only where it must.
+                    const BuiltCurve before = *curve;
+                    curves_.erase({row, slot});
+                    if (!BuildCurve(row, slot, errors, &before)) return false;
+                    rebuilt = true;
+                }
+            }
+            if (!rebuilt) break;
+            CopyRepeatedSlots();
+            for (const auto& [copy, source] : ref_.rowCopies) {
+                for (int s = 1; s <= ref_.slotCount; ++s) curves_[{copy, s}] = curves_.at({source, s});
+            }
+        }
+        return true;
+    }
+
     // A chart this one is held against: a band of its family (the same slot), or a chart of
     // another configuration (gap-below, gap-above).
     struct Band {
@@ -1004,12 +1025,19 @@ class ChartBuilder {
                 const double theirs = at(other, slot, isa);
                 if (ours && theirs > 0 && *ours > 0) logs[r] = {std::log(*ours / theirs), 1};
             }
+            // With by-slot, only the slot's own values speak for it, where it has any.
+            const bool ownValuesOnly =
+                ref_.shapeBlendedBySlot &&
+                std::any_of(ref_.values.begin(), ref_.values.end(), [&](const ReferenceValue& v) {
+                    return v.slot == slot && !v.approximate && !v.justBelow && !ref_.IsOffChart(v.rowFt, slot);
+                });
             if (ref_.shiftByWeightValues) {
                 // Values at working weights show the proportion too, through the same weight
                 // interpolation of the other chart; "about" values (a sign, a bound) do not.
                 std::map<double, std::pair<double, int>> shown;
                 for (const ReferenceValue& v : ref_.values) {
                     if (v.approximate || v.justBelow || logs.count(v.rowFt)) continue;
+                    if (ownValuesOnly && v.slot != slot) continue;
                     const auto other = find(v.rowFt);
                     if (other.second == nullptr) continue;
                     const double t = v.temperature.Resolve(v.rowFt);
@@ -1031,6 +1059,7 @@ class ChartBuilder {
             if (logs.empty()) {
                 for (const ReferenceValue& v : ref_.values) {
                     if (v.slot == 0 || ref_.IsOffChart(v.rowFt, v.slot)) continue;
+                    if (ownValuesOnly && v.slot != slot) continue;
                     const auto other = find(v.rowFt);
                     if (other.second == nullptr) continue;
                     const double theirs = at(other, v.slot, v.temperature.Resolve(v.rowFt));

@@ -716,7 +716,7 @@ class Parser {
         return slots ? ParseSameSlots(line) : ParseSamePolynomial(line);
     }
     bool ParseRowOrderLine(const Line& line) {
-        const bool rebuild = line.words.size() == 2 && line.words[1] == "rebuild";
+        const bool rebuild = (line.words.size() == 2 || line.words.size() == 4) && line.words[1] == "rebuild";
         return rebuild ? ParseRowOrderRebuild(line) : ParseRowOrder(line);
     }
 
@@ -1438,6 +1438,9 @@ class Parser {
         // shape-from TABLE... [blended|between-slots]: borrow the shapes of another chart's generated table (or
         // of its halves, each row from the first that holds it)
         std::size_t end = words.size();
+        // shape-from TABLE... blended by-slot: a slot's proportion comes from its own values.
+        ref_.shapeBlendedBySlot = end > 3 && words[end - 2] == "blended" && words[end - 1] == "by-slot";
+        if (ref_.shapeBlendedBySlot) --end;
         ref_.shapeBlended = end > 2 && words[end - 1] == "blended";
         ref_.shapeBetweenSlots = end > 2 && words[end - 1] == "between-slots";
         if (ref_.shapeBlended || ref_.shapeBetweenSlots) --end;
@@ -1454,8 +1457,13 @@ class Parser {
         return true;
     }
 
-    bool ParseRowOrderRebuild(const Line&) {
-        // row-order rebuild: curves out of the order by altitude are built again
+    bool ParseRowOrderRebuild(const Line& line) {
+        // row-order rebuild [after bands]: curves out of the order by altitude are built again
+        // (after bands: also after the band and gap rebuilds, until neither moves a curve)
+        if (line.words.size() == 4) {
+            if (line.words[2] != "after" || line.words[3] != "bands") return Usage();
+            ref_.rebuildForRowOrderAfterBands = true;
+        }
         ref_.rebuildForRowOrder = true;
         return true;
     }
@@ -1945,7 +1953,7 @@ const Parser::Keyword Parser::kKeywords[] = {
     {"crossing", "ROW HEAVIER LIGHTER at T [from T]", &Parser::ParseCrossing},
     {"reversed", "ROW HEAVIER LIGHTER from T [to T] by SIZE[~TOL] [at T] (out of weight order over the stretch)",
      &Parser::ParseReversed},
-    {"row-order", "ROWS higher-greater|higher-less MARGIN [from T] [to T] [slots SLOTS], or row-order rebuild",
+    {"row-order", "ROWS higher-greater|higher-less MARGIN [from T] [to T] [slots SLOTS], or row-order rebuild [after bands]",
      &Parser::ParseRowOrderLine},
     {"family",
      "NAME headwind KT less|greater [bands-only] (more headwind gives less or more; a tailwind negative; "
@@ -1975,7 +1983,7 @@ const Parser::Keyword Parser::kKeywords[] = {
     {"band-hold", "H (a curve held to a band or stated gap is drawn H inside it)", &Parser::ParseBandHold},
     {"read-to", "T (the chart is never read above T: its curves are fitted up to T)", &Parser::ParseReadTo},
     {"pinned-last", "anchored", &Parser::ParsePinnedLast},
-    {"shape-from", "TABLE... [blended|between-slots]", &Parser::ParseShapeFrom},
+    {"shape-from", "TABLE... [blended [by-slot]|between-slots]", &Parser::ParseShapeFrom},
     {"weight-proportional", "no", &Parser::ParseWeightProportional},
     {"weight-values", "fitted [shifting|pairs]", &Parser::ParseWeightValues},
     {"fit", "monotone [whole-knots] [every-piece]", &Parser::ParseFit},

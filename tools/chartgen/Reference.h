@@ -373,6 +373,10 @@ struct Reference {
     // row-order rebuild: a curve that leaves the stated order by altitude against a row built
     // after it is built again between the two.
     bool rebuildForRowOrder = false;
+    // row-order rebuild after bands: a band or gap rebuild may lift a curve over the same slot
+    // of the row above (built before it); the order by altitude is then repaired again, held to
+    // the bands, until neither repair moves a curve.
+    bool rebuildForRowOrderAfterBands = false;
     // off-chart ROWS SLOTS: curves written out whole that encode "off the chart" as very large
     // distances; they are held as written, and no other curve takes its shape, proportion or
     // place in the weight order from them.
@@ -389,6 +393,11 @@ struct Reference {
     // whole for the slot (at their standard-atmosphere temperature), else the rows holding
     // reference values (the geometric mean of their values' proportions).
     bool shapeBlended = false;
+    // shape-from TABLE... blended by-slot: a row shows a slot's proportion through that slot's
+    // own reference values only, not through the other slots' values of the row (a row whose
+    // only value is at the lightest weight says nothing of the heaviest); a slot with no value
+    // of its own in any row takes the row's values as with blended alone.
+    bool shapeBlendedBySlot = false;
     // shape-from ... between-slots: the proportion of the lowest row written out whole for the
     // slot, averaged over the temperatures the chart is read at; a slot written out in no row
     // takes it between the nearest slots that have one.
