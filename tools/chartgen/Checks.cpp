@@ -170,6 +170,20 @@ std::vector<std::string> CheckReferenceValues(const Reference& ref, const charts
     return problems;
 }
 
+std::size_t CountRangesNotReached(const Reference& ref, const charts::ChartTable& table) {
+    std::size_t count = 0;
+    const std::size_t slotCount = charts::SlotWeights(table.slotSet).size();
+    for (const charts::ChartRow& row : table.rows) {
+        const double r = row.altitudeFt;
+        if (std::find(ref.rows.begin(), ref.rows.end(), r) == ref.rows.end()) continue;
+        for (const RangeRule& range : ref.ranges) {
+            if (!range.reached || std::find(range.rows.begin(), range.rows.end(), r) == range.rows.end()) continue;
+            count += RangeNotReached(table, r, row, slotCount, range).size();
+        }
+    }
+    return count;
+}
+
 std::vector<std::string> CheckFeatures(const Reference& ref, const charts::ChartTable& table) {
     std::vector<std::string> problems;
     if (const auto count = ref.pieceCounts.find(std::string(table.name)); count != ref.pieceCounts.end()) {
