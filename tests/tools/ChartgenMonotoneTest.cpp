@@ -4,12 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
 #include <string>
 #include <vector>
 
+#include "charts/ChartTable.h"
 #include "tools/chartgen/Generator.h"
 #include "tools/chartgen/Reference.h"
 #include "tools/chartgen/ShapePreserving.h"
@@ -108,6 +110,37 @@ TEST(ChartgenMonotone, WrittenOutCurvesAreNotRebuilt) {
     EXPECT_FALSE(MonotoneRebuild(ref, 0, 3, given, true).has_value());
 }
 
+// A row's stated lowest value that only the rebuilt curve reaches (its dip put on the stated
+// lowest node): the rebuild is kept although the fitted table, and each curve rebuilt before
+// the one that reaches it, leave the range unreached.
+TEST(ChartgenMonotone, ARangeStatedAsReachedWaitsForTheCurveThatReachesIt) {
+    const std::string dip = R"(continuity 0.001
+order all heavier-greater 0 from -35 to 55
+values T=-35 cols=1-8
+0 110 108 106 104 102 100 98 97
+1000 111 109 107 105 103 101 99 98
+end
+values T=55 cols=1-8
+0 120 118 116 114 112 110 108 100
+1000 121 119 117 115 113 111 109 101
+end
+lowest all 8 95
+range 0 95.0 120.0 from -35 to 55 reached
+range 1000 95.0 121.0 from -35 to 55 reached
+)";
+    const Reference ref = Parsed(dip);
+    const GenerateResult result = Generate(ref);
+    ASSERT_TRUE(result.errors.empty()) << result.errors.front();
+    for (const double row : {0.0, 1000.0}) {
+        double lowest = 1e9;
+        std::vector<double> slots(8);
+        for (double t = -35; t <= 55; t += 0.25) {
+            ASSERT_TRUE(charts::FillChartSlots(result.tables[0].View(), row, t, slots));
+            lowest = std::min(lowest, slots[7]);
+        }
+        EXPECT_NEAR(lowest, 95, 1e-6) << "row " << row;
+    }
+}
 
 // every-piece: chains of constants and lines (a V-speed chart whose inner pieces are level or
 // straight) are rebuilt too: each constant on a whole knot held to the next node, each line

@@ -6,7 +6,9 @@
 #include <algorithm>
 
 #include <cmath>
+#include <iomanip>
 #include <limits>
+#include <sstream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -259,6 +261,63 @@ TEST(Generator, KeepsCurvesWithinAStatedRange) {
     }
     EXPECT_LE(highest, 4200.5);
     EXPECT_GT(highest, 4100) << "the curve keeps its rise up to the bound";
+}
+
+// A range stated as reached: the row's lowest and highest value over the span, any slot, are
+// the stated ones to the precision they are printed with.
+TEST(Checks, FindARowThatDoesNotReachItsStatedRange) {
+    const auto parsed = ParseReference(kFixture, "fixture.ref");
+    ASSERT_TRUE(parsed.reference.has_value()) << parsed.error;
+    const GenerateResult good = Generate(*parsed.reference);
+    ASSERT_TRUE(good.errors.empty());
+    const charts::ChartTable table = good.tables[0].View();
+    std::vector<double> slots(8);
+    double lowest = 1e9, highest = -1e9;
+    for (int n = 0; n <= 6500; ++n) {
+        ASSERT_TRUE(charts::FillChartSlots(table, 1000, -35 + 0.01 * n, slots));
+        lowest = std::min(lowest, *std::min_element(slots.begin(), slots.end()));
+        highest = std::max(highest, *std::max_element(slots.begin(), slots.end()));
+    }
+    // A value written with these decimals, rounded to them.
+    const auto written = [](double v, int decimals) {
+        std::ostringstream out;
+        out << std::fixed << std::setprecision(decimals) << v;
+        return out.str();
+    };
+    const double low2 = std::round(lowest * 100) / 100, high2 = std::round(highest * 100) / 100;
+    struct Case {
+        const char* what;
+        std::string low, high;
+        const char* expected;  // empty: reached
+    };
+    const Case cases[] = {
+        {"both extremes as built, to the tenth", written(lowest, 1), written(highest, 1), ""},
+        {"both extremes as built, to the hundredth", written(low2, 2), written(high2, 2), ""},
+        {"the highest 0.02 short of a value written to the hundredth", written(low2, 2), written(high2 + 0.02, 2),
+         "highest value"},
+        {"the lowest 0.02 short of a value written to the hundredth", written(low2 - 0.02, 2), written(high2, 2),
+         "lowest value"},
+        {"a lowest well below every slot", written(lowest - 50, 1), written(highest, 1), "lowest value"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string line = "range 1000 " + c.low + " " + c.high + " from -35 to 30 reached\n";
+        const auto stated = ParseReference(std::string(kFixture) + line, "fixture.ref");
+        ASSERT_TRUE(stated.reference.has_value()) << stated.error;
+        std::string all;
+        for (const std::string& p : CheckFeatures(*stated.reference, table)) all += p + "\n";
+        if (*c.expected == '\0') {
+            EXPECT_EQ(all, "") << line;
+        } else {
+            EXPECT_NE(all.find(std::string("FixtureTable row 1000: ") + c.expected), std::string::npos) << line << all;
+        }
+    }
+    // Without the flag the same short range is only a bound.
+    const auto bound = ParseReference(
+        std::string(kFixture) + "range 1000 " + written(lowest - 50, 1) + " " + written(highest, 1) + " from -35 to 30\n",
+        "fixture.ref");
+    ASSERT_TRUE(bound.reference.has_value()) << bound.error;
+    EXPECT_TRUE(CheckFeatures(*bound.reference, table).empty());
 }
 
 TEST(Generator, HoldsARangeStatedForOneTemperatureThereOnly) {

@@ -43,6 +43,53 @@ bool HasBothSidedValues(const Reference& ref, double row, int slot, double at) {
     return below && above;
 }
 
+// A range stated as reached: the row's lowest and highest value over the span, any slot, are
+// the stated ones to their printed precision. The row is read on a 0.01-degree grid, at both
+// ends of the span and on both sides of every breakpoint inside it, so a value at an end or at
+// a breakpoint is read exactly; between grid points a curve's own turn is missed by at most
+// |f''| * 0.005^2 / 2, under 0.001 for any bend up to 80 per degree squared (the V-speed
+// charts bend at most 10, the climb gradients 0.8), hence the 0.001 beyond the printed
+// precision.
+std::vector<std::string> RangeNotReached(const charts::ChartTable& table, double r, const charts::ChartRow& row,
+                                         std::size_t slotCount, const RangeRule& range) {
+    constexpr double kReadSlack = 0.001;
+    const double from = range.from.Resolve(r);
+    const double to = range.to.Resolve(r);
+    std::vector<double> temperatures;
+    for (int n = 0; from + 0.01 * n < to; ++n) temperatures.push_back(from + 0.01 * n);
+    temperatures.push_back(to);
+    for (std::size_t k = 0; k < slotCount; ++k) {
+        const charts::SlotCurve& curve = table.curves[row.firstCurve + k];
+        for (std::uint32_t i = 1; i < curve.pieceCount; ++i) {
+            const double b = table.pieces[curve.firstPiece + i].startC;
+            if (b <= from || b > to) continue;
+            temperatures.push_back(b);
+            temperatures.push_back(std::nextafter(b, from));
+        }
+    }
+    double lowest = std::numeric_limits<double>::infinity(), highest = -lowest;
+    double lowestAt = from, highestAt = from;
+    std::vector<double> values(slotCount);
+    for (double t : temperatures) {
+        charts::FillChartSlots(table, r, t, values);
+        for (double v : values) {
+            if (v < lowest) lowest = v, lowestAt = t;
+            if (v > highest) highest = v, highestAt = t;
+        }
+    }
+    std::vector<std::string> misses;
+    const std::string where = " (reference line " + std::to_string(range.line) + ")";
+    if (lowest > range.minValue + range.minTolerance + kReadSlack) {
+        misses.push_back("lowest value " + Num(lowest) + " (at " + Num(lowestAt) + " C) does not reach the stated " +
+                         Num(range.minValue) + where);
+    }
+    if (highest < range.maxValue - range.maxTolerance - kReadSlack) {
+        misses.push_back("highest value " + Num(highest) + " (at " + Num(highestAt) + " C) does not reach the stated " +
+                         Num(range.maxValue) + where);
+    }
+    return misses;
+}
+
 }  // namespace
 
 std::vector<std::string> CheckStructure(const charts::ChartTable& table) {
@@ -121,6 +168,20 @@ std::vector<std::string> CheckReferenceValues(const Reference& ref, const charts
         }
     }
     return problems;
+}
+
+std::size_t CountRangesNotReached(const Reference& ref, const charts::ChartTable& table) {
+    std::size_t count = 0;
+    const std::size_t slotCount = charts::SlotWeights(table.slotSet).size();
+    for (const charts::ChartRow& row : table.rows) {
+        const double r = row.altitudeFt;
+        if (std::find(ref.rows.begin(), ref.rows.end(), r) == ref.rows.end()) continue;
+        for (const RangeRule& range : ref.ranges) {
+            if (!range.reached || std::find(range.rows.begin(), range.rows.end(), r) == range.rows.end()) continue;
+            count += RangeNotReached(table, r, row, slotCount, range).size();
+        }
+    }
+    return count;
 }
 
 std::vector<std::string> CheckFeatures(const Reference& ref, const charts::ChartTable& table) {
@@ -290,6 +351,11 @@ std::vector<std::string> CheckFeatures(const Reference& ref, const charts::Chart
                         break;
                     }
                     if (t >= to) break;
+                }
+            }
+            if (range.reached) {
+                for (const std::string& miss : RangeNotReached(table, r, row, slotCount, range)) {
+                    problems.push_back(std::string(table.name) + " row " + Num(r) + ": " + miss);
                 }
             }
         }

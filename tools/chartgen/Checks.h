@@ -25,6 +25,10 @@ std::vector<std::string> CheckReferenceValues(const Reference& ref, const charts
 // the order of the slots by weight over the stated span except the stated exceptions.
 std::vector<std::string> CheckFeatures(const Reference& ref, const charts::ChartTable& table);
 
+// How many of the problems CheckFeatures finds are ranges stated as reached that a row does
+// not reach (each missed lowest and each missed highest counts one).
+std::size_t CountRangesNotReached(const Reference& ref, const charts::ChartTable& table);
+
 // The stated order of the rows: each slot of a row against the same slot of the row below,
 // over the stated temperatures of the lower row, wherever the tables hold both rows (the
 // rows of one pair may lie in different halves of a chart).

@@ -1873,10 +1873,25 @@ GenerateResult Generate(const Reference& ref) {
         std::size_t allowed = byCount ? count(curves) : 0;
         // Nor may a rebuilt curve leave the table further on the wrong side of its bands and gaps.
         const double shortfall = SideShortfall(ref, MakeTables(ref, curves, 0));
-        curves = RebuildShapePreserving(ref, std::move(curves), [&ref, &allowed, &count, byCount, shortfall](const CurveMap& trial) {
+        // A row's stated extremes may wait for the rebuild of the curve that reaches them: a
+        // rebuilt curve may leave ranges stated as reached unreached, no more than before.
+        const auto unreached = [&ref](const std::vector<BuiltTable>& tables) {
+            std::size_t misses = 0;
+            for (const BuiltTable& t : tables) misses += CountRangesNotReached(ref, t.View());
+            return misses;
+        };
+        std::size_t allowedUnreached = byCount ? 0 : unreached(MakeTables(ref, curves, 0));
+        curves = RebuildShapePreserving(ref, std::move(curves), [&ref, &allowed, &count, byCount, shortfall, &unreached,
+                                                                  &allowedUnreached](const CurveMap& trial) {
             if (!byCount) {
                 const auto tables = MakeTables(ref, trial, 0);
-                return CheckAll(ref, tables).empty() && SideShortfall(ref, tables) <= shortfall + 1e-6;
+                const std::size_t misses = unreached(tables);
+                if (CheckAll(ref, tables).size() != misses || misses > allowedUnreached ||
+                    SideShortfall(ref, tables) > shortfall + 1e-6) {
+                    return false;
+                }
+                allowedUnreached = misses;
+                return true;
             }
             const std::size_t problems = count(trial);
             if (problems > allowed) return false;

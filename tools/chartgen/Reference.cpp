@@ -1041,7 +1041,7 @@ class Parser {
 
     bool ParseRange(const Line& line) {
         const std::vector<std::string>& words = line.words;
-        // range ROWS MIN MAX [from T] [to T|last]
+        // range ROWS MIN MAX [from T] [to T|last] [reached]
         if (!NeedRowsAndSlots()) return false;
         RangeRule rule;
         rule.line = line_;
@@ -1050,8 +1050,16 @@ class Parser {
             !Number(words[3], rule.maxValue, "the highest value")) {
             return error_.empty() ? Usage() : false;
         }
-        rule.tolerance = std::max(HalfUnit(DecimalsOf(words[2])), HalfUnit(DecimalsOf(words[3])));
+        rule.minTolerance = HalfUnit(DecimalsOf(words[2]));
+        rule.maxTolerance = HalfUnit(DecimalsOf(words[3]));
+        rule.tolerance = std::max(rule.minTolerance, rule.maxTolerance);
         for (std::size_t i = 4; i < words.size(); i += 2) {
+            if (words[i] == "reached") {
+                if (rule.reached) return Fail("'reached' given twice");
+                rule.reached = true;
+                --i;
+                continue;
+            }
             if (i + 1 >= words.size()) return Fail("expected a temperature after '" + words[i] + "'");
             if (words[i] == "to" && words[i + 1] == "last") {
                 rule.toLast = true;

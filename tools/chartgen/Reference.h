@@ -181,11 +181,15 @@ struct SameRule {
 };
 
 // A stated range of values: over [from, to] (to = each slot's last breakpoint when toLast)
-// every slot of these rows lies within [minValue, maxValue], to the printed precision.
+// every slot of these rows lies within [minValue, maxValue], to the printed precision. When
+// `reached`, each row's lowest and highest value over the span (any slot) are the stated ones,
+// each to its own printed precision (minTolerance, maxTolerance).
 struct RangeRule {
     std::vector<double> rows;
     double minValue = 0, maxValue = 0;
     double tolerance = 0;
+    double minTolerance = 0, maxTolerance = 0;
+    bool reached = false;
     Temperature from{Temperature::Kind::Number, -35};
     Temperature to{Temperature::Kind::Hot, 0};
     bool toLast = false;
