@@ -217,7 +217,6 @@ TEST(ChartReference, FamiliesKeepTheirOrderWhereTheyAreRead) {
         {Kind::Altitude, "ChartFieldLengthFlaps0WetHead20", 502.0},
         {Kind::Altitude, "ChartFieldLengthFlaps0WetHead30", 478.0},
         {Kind::Altitude, "ChartFieldLengthFlaps0WetTail10", 223.0},
-        {Kind::Altitude, "ChartLandingDistanceHead10", 3.05},
         {Kind::Weight, "ChartFieldLengthFlaps0WetAntiIceCalm", 65.4},  // light slots only, in their stated bowl
         {Kind::Weight, "ChartFieldLengthFlaps0WetAntiIceHead10", 106.1},  // light slots only, in their stated bowl
         {Kind::Weight, "ChartFieldLengthFlaps0WetAntiIceHead20", 106.0},  // light slots only, in their stated bowl
@@ -229,7 +228,6 @@ TEST(ChartReference, FamiliesKeepTheirOrderWhereTheyAreRead) {
         {Kind::Weight, "ChartFieldLengthFlaps15WetHead20", 12.7},  // 0-6000 ft: slots cross by up to 12.7 ft
         {Kind::Weight, "ChartFieldLengthFlaps15WetHead30", 0.31},  // slots the data tie, built level within 5 ft
         {Kind::Weight, "ChartFieldLengthFlaps15Tail10", 1.2},
-        {Kind::Weight, "ChartLandingDistanceHead30", 10.1},
     };
     std::vector<FamilyMember> members;
     for (const LoadedReference& r : References()) {

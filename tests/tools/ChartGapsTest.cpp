@@ -220,6 +220,52 @@ TEST(ChartGaps, AStatedExceptionFreesItsStretchFromTheGap) {
     EXPECT_NE(problems[0].find("AboveTable row 1000 slot"), std::string::npos) << problems[0];
 }
 
+// An exception that names the charts it is stated against (gap-unordered ... against TABLE)
+// frees the slots from the gaps against those charts alone: the generator still holds them to
+// a gap against any other chart, and the check still names them there.
+TEST(ChartGaps, AnExceptionAgainstOneChartLeavesTheOtherGapsHeld) {
+    ASSERT_NE(FindChartTable("ChartFieldLengthFlaps0CalmLow"), nullptr);
+    const DryChart dry;
+    const std::string data = dry.FixtureData();
+    const std::string gap = "gap-above 0 from -35 to 55 ChartFieldLengthFlaps0CalmLow\n";
+    auto build = [&](const std::string& extra) {
+        const auto parsed = ParseReference(std::string(kAboveFixture) + data + gap + extra, "above.ref");
+        EXPECT_TRUE(parsed.reference.has_value()) << parsed.error;
+        GenerateResult result = Generate(*parsed.reference);
+        EXPECT_TRUE(result.errors.empty()) << result.errors.front();
+        return std::pair{*parsed.reference, result.tables[0]};
+    };
+    const auto [plainRef, plain] = build("");
+    const auto [heldRef, held] = build("gap-unordered 1000 all from -35 against ChartFieldLengthFlaps15WetCalm\n");
+    const auto [freedRef, freed] =
+        build("gap-unordered 1000 all from -35 against ChartFieldLengthFlaps15WetCalm ChartFieldLengthFlaps0CalmLow\n");
+    const charts::ChartTable plainView = plain.View();
+    const charts::ChartTable heldView = held.View();
+    const charts::ChartTable freedView = freed.View();
+    EXPECT_TRUE(CheckChartGaps(heldRef, {&heldView}).empty());
+    EXPECT_TRUE(CheckChartGaps(freedRef, {&freedView}).empty());
+    // The curves held as without the exception; the freed ones fall below the dry chart.
+    std::vector<double> a(dry.mine.size()), b(dry.mine.size()), c(dry.mine.size());
+    double freedWorst = 1e300;
+    for (double t = -35; t <= 55; t += 0.5) {
+        ASSERT_TRUE(charts::FillChartSlots(plainView, 1000, t, a));
+        ASSERT_TRUE(charts::FillChartSlots(heldView, 1000, t, b));
+        ASSERT_TRUE(charts::FillChartSlots(freedView, 1000, t, c));
+        for (std::size_t k = 0; k < a.size(); ++k) {
+            EXPECT_NEAR(a[k], b[k], 1e-6) << "slot " << k + 1 << " at " << t;
+            freedWorst = std::min(freedWorst, c[k] - dry.At(1000, dry.mine[k], t));
+        }
+    }
+    EXPECT_LT(freedWorst, -10) << "freed from the gap, the fixture should fall below the dry chart";
+    // The exception against the other chart does not pass a table below this one.
+    const auto problems = CheckChartGaps(heldRef, {&freedView});
+    ASSERT_FALSE(problems.empty());
+    EXPECT_NE(problems[0].find("AboveTable row 1000 slot"), std::string::npos) << problems[0];
+    EXPECT_FALSE(ParseReference(std::string(kAboveFixture) + data + gap + "gap-unordered 1000 all from -35 against\n",
+                                "above.ref")
+                     .reference.has_value());
+}
+
 // A speed chart rebuilt on whole knots (fit monotone) keeps the stated gap: a curve held just
 // below the other chart is not rounded up onto it.
 constexpr const char* kWholeKnotsFixture = R"(chart WholeKnotsFixture

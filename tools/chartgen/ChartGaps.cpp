@@ -75,7 +75,7 @@ std::vector<std::string> CheckChartGaps(const Reference& ref, const std::vector<
                     for (double t = gap.fromC; t <= gap.toC + 1e-9; t += 0.5) {
                         const std::optional<double> other = OtherChartValue(others, row.altitudeFt, weights[k], t);
                         if (!other) break;
-                        if (ref.GapExempt(row.altitudeFt, slot, t)) continue;
+                        if (ref.GapExempt(row.altitudeFt, slot, t, gap.tables)) continue;
                         const double value = SlotValue(*table, row, k, t);
                         if (gap.side * (value - *other) < least) {
                             least = gap.side * (value - *other);

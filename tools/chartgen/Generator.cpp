@@ -148,7 +148,7 @@ class ChartBuilder {
             if (held.side != 0) bands_.push_back(held);
         }
         for (const ChartGap& gap : ref_.chartGaps) {
-            Band held{gap.side, {}, gap.minGap, gap.fromC, gap.toC, true};
+            Band held{gap.side, {}, gap.minGap, gap.fromC, gap.toC, true, gap.tables};
             for (const std::string& name : gap.tables) {
                 const charts::ChartTable* table = FindChartTable(name);
                 if (table == nullptr) {
@@ -346,6 +346,7 @@ class ChartBuilder {
         double gap = 0;  // a stated gap: how far to its side the curve keeps, over [fromC, toC]
         double fromC = -35, toC = 1e9;
         bool byWeight = false;  // another configuration's chart, read at each slot's weight
+        std::vector<std::string> names = {};  // a stated gap's tables, by name
     };
 
     void CopyRepeatedSlots() {
@@ -735,7 +736,7 @@ class ChartBuilder {
             return BandValue(band, row, slot, t);
         }
         std::optional<double> held;
-        if (!ref_.GapExempt(row, slot, t)) held = BandValue(band, row, slot, t);
+        if (!ref_.GapExempt(row, slot, t, band.names)) held = BandValue(band, row, slot, t);
         if (!ref_.gapThroughOrder) return held;
         const OrderRule* order = ref_.OrderFor(row);
         if (order == nullptr || order->direction == 0) return held;
@@ -747,7 +748,7 @@ class ChartBuilder {
             const int heavier = std::min(from, next), lighter = std::max(from, next);
             if (ref_.IsOffChart(row, next) || ref_.OrderExempt(row, heavier, lighter, t)) break;
             carried += ref_.OrderMargin(row, heavier);
-            if (ref_.GapExempt(row, next, t)) continue;
+            if (ref_.GapExempt(row, next, t, band.names)) continue;
             const auto other = BandValue(band, row, next, t);
             if (!other) break;
             const double value = *other + band.side * carried;
@@ -774,7 +775,7 @@ class ChartBuilder {
         std::optional<double> value = HeldValue(band, row, slot, t);
         if (!value) return value;
         const auto exempt = [&](double at) {
-            return band.byWeight ? ref_.GapExempt(row, slot, at) : ref_.BandExempt(row, slot, at);
+            return band.byWeight ? ref_.GapExempt(row, slot, at, band.names) : ref_.BandExempt(row, slot, at);
         };
         constexpr double kStep = 0.25;
         for (const MaxRiseRule& rise : ref_.maxRiseRules) {
@@ -1836,7 +1837,7 @@ double SideShortfall(const Reference& ref, const std::vector<BuiltTable>& tables
                     }
                     const double weight = charts::SlotWeights(ref.slotSet)[static_cast<std::size_t>(slot) - 1];
                     for (double t = gap.fromC; t <= gap.toC + 1e-9; t += 0.5) {
-                        if (ref.GapExempt(r, slot, t)) continue;
+                        if (ref.GapExempt(r, slot, t, gap.tables)) continue;
                         const std::optional<double> other = OtherChartValue(others, r, weight, t);
                         if (!other) break;
                         const double lead = gap.side * (mine(t) - *other) - gap.minGap;

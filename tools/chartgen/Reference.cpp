@@ -380,12 +380,14 @@ int Reference::BandSide(const BandNeighbour& band) const {
 
 namespace {
 
-// Whether one of these stated exceptions (band-, gap- or row-unordered) frees the row and slot at T.
+// Whether a stated exception (band-, gap- or row-unordered) frees the row and slot at T.
+bool Frees(const BandException& e, double rowFt, int slot, double temperatureC) {
+    return Contains(e.rows, rowFt) && Contains(e.slots, slot) && temperatureC >= e.fromC && temperatureC <= e.toC;
+}
+
 bool Frees(const std::vector<BandException>& exceptions, double rowFt, int slot, double temperatureC) {
-    return std::any_of(exceptions.begin(), exceptions.end(), [&](const BandException& e) {
-        return Contains(e.rows, rowFt) && Contains(e.slots, slot) &&
-               temperatureC >= e.fromC && temperatureC <= e.toC;
-    });
+    return std::any_of(exceptions.begin(), exceptions.end(),
+                       [&](const BandException& e) { return Frees(e, rowFt, slot, temperatureC); });
 }
 
 }  // namespace
@@ -394,8 +396,15 @@ bool Reference::BandExempt(double rowFt, int slot, double temperatureC) const {
     return Frees(bandExceptions, rowFt, slot, temperatureC);
 }
 
-bool Reference::GapExempt(double rowFt, int slot, double temperatureC) const {
-    return Frees(gapExceptions, rowFt, slot, temperatureC);
+bool Reference::GapExempt(double rowFt, int slot, double temperatureC,
+                          const std::vector<std::string>& gapTables) const {
+    return std::any_of(gapExceptions.begin(), gapExceptions.end(), [&](const BandException& e) {
+        if (!Frees(e, rowFt, slot, temperatureC)) return false;
+        return e.againstTables.empty() ||
+               std::any_of(e.againstTables.begin(), e.againstTables.end(), [&](const std::string& name) {
+                   return std::find(gapTables.begin(), gapTables.end(), name) != gapTables.end();
+               });
+    });
 }
 
 bool Reference::RowOrderExempt(double lowerRowFt, int slot, double temperatureC) const {
@@ -907,9 +916,19 @@ class Parser {
     }
 
     // band-unordered|gap-unordered ROWS SLOTS from T [to T]: these rows and slots may lie on the
-    // wrong side of the next band of the family (of the charts of the stated gaps) over the span.
+    // wrong side of the next band of the family (of the charts of the stated gaps) over the span;
+    // gap-unordered ... against TABLE...: of the stated gaps against those tables only.
     bool ParseBandUnordered(const Line& line) {
-        const std::vector<std::string>& words = line.words;
+        std::vector<std::string> words = line.words;
+        std::vector<std::string> against;
+        if (words[0] == "gap-unordered") {
+            const auto at = std::find(words.begin(), words.end(), "against");
+            if (at != words.end()) {
+                against.assign(at + 1, words.end());
+                if (against.empty()) return Usage();
+                words.erase(at, words.end());
+            }
+        }
         if (!NeedRowsAndSlots()) return false;
         if ((words.size() != 5 && words.size() != 7) || words[3] != "from") return Usage();
         BandException e;
@@ -919,6 +938,7 @@ class Parser {
             return false;
         }
         if (words.size() == 7 && (words[5] != "to" || !Number(words[6], e.toC, "a temperature"))) return Usage();
+        e.againstTables = against;
         (words[0] == "gap-unordered"   ? ref_.gapExceptions
          : words[0] == "row-unordered" ? ref_.rowExceptions
                                        : ref_.bandExceptions)
@@ -1944,7 +1964,9 @@ const Parser::Keyword Parser::kKeywords[] = {
     {"band-unordered", "ROWS SLOTS from T [to T]", &Parser::ParseBandUnordered},
     {"row-unordered", "ROWS SLOTS from T [to T] (against the row above, out of the stated row order)",
      &Parser::ParseBandUnordered},
-    {"gap-unordered", "ROWS SLOTS from T [to T] (on the wrong side of a stated gap, as the data give it)",
+    {"gap-unordered",
+     "ROWS SLOTS from T [to T] [against TABLE...] (on the wrong side of a stated gap, as the data give it; "
+     "with against, of the gaps stated against those tables only)",
      &Parser::ParseBandUnordered},
     {"off-chart", "ROWS SLOTS (curves written out whole that encode off the chart)", &Parser::ParseOffChart},
     {"gap-below", "MIN from T to T TABLE... (at least MIN below that chart at the same row and weight)",

@@ -263,6 +263,9 @@ struct BandException {
     std::vector<int> slots;
     double fromC = -1e9, toC = 1e9;
     int line = 0;
+    // gap-unordered ... against TABLE...: frees only the gaps stated against one of these
+    // tables (none named: every stated gap).
+    std::vector<std::string> againstTables;
 };
 
 // A built band of its family a chart is held against (the next band on either side): its
@@ -454,7 +457,9 @@ struct Reference {
     bool SamePolynomialAt(double rowFt, int slot, double atC) const;
     // Whether a stated exception frees this row and slot from the order of the bands at T.
     bool BandExempt(double rowFt, int slot, double temperatureC) const;
-    bool GapExempt(double rowFt, int slot, double temperatureC) const;
+    // gapTables: the tables of the stated gap in question (an exception that names tables
+    // frees only the gaps against one of them).
+    bool GapExempt(double rowFt, int slot, double temperatureC, const std::vector<std::string>& gapTables) const;
     bool RowOrderExempt(double lowerRowFt, int slot, double temperatureC) const;
 };
 
