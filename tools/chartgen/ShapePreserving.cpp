@@ -869,14 +869,18 @@ CurveMap RebuildShapePreserving(const Reference& ref, CurveMap curves,
         for (const double row : rows) {
             std::vector<bool> wholeTries = {false};
             if (ref.fitWholeKnots) wholeTries.insert(wholeTries.begin(), true);
-            for (const bool whole : wholeTries) {
+            // The row rebuilt as a whole: on whole knots (or off them), each pair's shared values
+            // taken from the fitted curves throughout, or after the first time round from the
+            // curves as rebuilt (nearer their whole knots); the better of the two is kept.
+            const auto rebuildRow = [&](bool whole, bool sharedFromRebuilt) {
                 CurveMap trial = curves;
                 std::map<std::pair<int, double>, double> rowNodes;
                 for (int round = 0; round < kRowRounds; ++round) {
                     if (round > 0) rowNodes = RowNodes(ref, trial, row);
                     for (const auto& [key, fitted] : fittedAll) {
                         if (key.first != row) continue;
-                        const auto reversal = ReversalPoints(ref, fittedAll, row, key.second);
+                        const CurveMap& around = round > 0 && sharedFromRebuilt ? trial : fittedAll;
+                        const auto reversal = ReversalPoints(ref, around, row, key.second);
                         // The first time round without room: the neighbours are still the
                         // fitted curves, whose swings their room would carry over.
                         std::function<std::pair<double, double>(double)> room;
@@ -889,31 +893,24 @@ CurveMap RebuildShapePreserving(const Reference& ref, CurveMap curves,
                                 return around(t);
                             };
                         }
+                        const auto firm = FirmPlaces(ref, row, key.second);
                         auto rebuilt = MonotoneRebuild(ref, row, key.second, fitted, whole, 0,
-                                                       ReversalPoints(ref, fittedAll, row, key.second, true), room,
-                                                       FirmPlaces(ref, row, key.second));
-                        if (!rebuilt) {
-                            rebuilt = MonotoneRebuild(ref, row, key.second, fitted, whole, 0, reversal, room,
-                                                      FirmPlaces(ref, row, key.second));
-                        }
+                                                       ReversalPoints(ref, around, row, key.second, true), room, firm);
+                        if (!rebuilt) rebuilt = MonotoneRebuild(ref, row, key.second, fitted, whole, 0, reversal, room, firm);
                         if (!rebuilt && !reversal.empty()) rebuilt = MonotoneRebuild(ref, row, key.second, fitted, whole, 0);
                         if (rebuilt) trial[key] = *rebuilt;
                     }
                 }
-                if (acceptable(trial)) {
-                    curves = std::move(trial);
-                    break;
-                }
-                // Else the row rebuilt less the curves that leave problems: one at a time, the
-                // curve whose earlier form (as the curves were before the row was rebuilt) takes
-                // away the most problems goes back to it, until the table meets everything.
-                if (!whole || !problemCount) continue;
+                // Where it leaves problems, the row less the curves that leave them: one at a
+                // time, the curve whose earlier form (as the curves were before the row was
+                // rebuilt) takes away the most problems goes back to it.
+                if (!whole || !problemCount) return trial;
                 std::size_t left = problemCount(trial);
                 for (bool better = true; better;) {
                     better = false;
                     std::optional<std::pair<double, int>> best;
                     for (const auto& [key, before] : curves) {
-                        if (key.first != row || trial.at(key).size() == 0) continue;
+                        if (key.first != row) continue;
                         CurveMap back = trial;
                         back[key] = before;
                         const std::size_t n = problemCount(back);
@@ -927,10 +924,19 @@ CurveMap RebuildShapePreserving(const Reference& ref, CurveMap curves,
                         better = true;
                     }
                 }
-                if (acceptable(trial)) {
+                return trial;
+            };
+            for (const bool whole : wholeTries) {
+                std::vector<CurveMap> trials = {rebuildRow(whole, false), rebuildRow(whole, true)};
+                if (problemCount && problemCount(trials[1]) < problemCount(trials[0])) std::swap(trials[0], trials[1]);
+                bool kept = false;
+                for (CurveMap& trial : trials) {
+                    if (!acceptable(trial)) continue;
                     curves = std::move(trial);
+                    kept = true;
                     break;
                 }
+                if (kept) break;
             }
         }
     }
