@@ -51,13 +51,13 @@ struct Listed {
 };
 
 constexpr Listed kStillSwinging[] = {
-    {"ChartV1Flaps0CalmLow", 4000, 3},      {"ChartV1Flaps0CalmHigh", 7000, 9},
-    {"ChartV1Flaps0CalmHigh", 7000, 10},    {"ChartV1Flaps0CalmHigh", 10000, 5},
-    {"ChartV1Flaps0CalmHigh", 11000, 5},    {"ChartV1Flaps0CalmHigh", 11000, 6},
-    {"ChartV1Flaps0CalmHigh", 11000, 7},    {"ChartV1Flaps0CalmHigh", 13000, 7},
+    {"ChartV1Flaps0CalmLow", 6000, 2},      {"ChartV1Flaps0CalmHigh", 7000, 5},
+    {"ChartV1Flaps0CalmHigh", 7000, 6},     {"ChartV1Flaps0CalmHigh", 9000, 3},
+    {"ChartV1Flaps0CalmHigh", 11000, 4},    {"ChartV1Flaps0CalmHigh", 11000, 5},
     {"ChartV1Flaps0Tail10High", 10000, 10}, {"ChartV1Flaps0Tail10High", 14000, 9},
-    {"ChartV1Flaps0Head10High", 14000, 7},  {"ChartV1Flaps0Head20High", 8000, 7},
-    {"ChartV1Flaps0WetTail10", 11000, 2},
+    {"ChartV1Flaps0Head10Low", 6000, 3},    {"ChartV1Flaps0Head10High", 13000, 8},
+    {"ChartV1Flaps0Head10High", 14000, 6},  {"ChartV1Flaps0Head10High", 14000, 7},
+    {"ChartV1Flaps0Head20High", 8000, 7},   {"ChartV1Flaps0WetTail10", 11000, 2},
 };
 
 bool IsListed(std::string_view table, double rowFt, int slot) {

@@ -103,6 +103,43 @@ TEST(ChartgenMonotone, AValueInsideAPieceIsMetAndMakesTheOnlyTurn) {
     EXPECT_EQ(turns, 1);
 }
 
+// Values the weight order asks of a curve (where the data put it out of order against a
+// neighbour) inside a piece: one that would make the piece turn gives way, unless it stands
+// where the data state how far the pair lies apart.
+TEST(ChartgenMonotone, AnOrderValueThatWouldTurnAPieceGivesWayUnlessItIsAStatedDepth) {
+    const Reference ref = Parsed("");
+    const std::vector<std::pair<double, double>> asked = {{15, 98}};  // far below the rising curve
+    const struct {
+        std::vector<double> firmAt;
+        bool met;
+    } cases[] = {{{}, false}, {{15}, true}};
+    for (const auto& c : cases) {
+        const auto rebuilt = MonotoneRebuild(ref, 0, 3, Swinging(), true, 0, asked, {}, c.firmAt);
+        ASSERT_TRUE(rebuilt.has_value());
+        const double left = Value(*rebuilt, 10), right = Value(*rebuilt, 20);
+        if (c.met) {
+            EXPECT_NEAR(Value(*rebuilt, 15), 98, 1e-9);
+            continue;
+        }
+        for (double t = 10; t <= 20; t += 0.25) {
+            const double v = Value(*rebuilt, t);
+            EXPECT_GE(v, std::min(left, right) - 1e-9) << t;
+            EXPECT_LE(v, std::max(left, right) + 1e-9) << t;
+        }
+    }
+}
+
+// A last line of one stated slope through a value of its own keeps that slope where the
+// weight order asks a different value at its breakpoint.
+TEST(ChartgenMonotone, ALastLineOfOneStatedSlopeKeepsItAgainstAnOrderValue) {
+    const Reference ref = Parsed("last-slope all 3 0.5 0.5\nvalue 0 3 40 110\n");
+    const auto rebuilt = MonotoneRebuild(ref, 0, 3, Swinging(), true, 0, {{30, 103}});
+    ASSERT_TRUE(rebuilt.has_value());
+    EXPECT_NEAR(Value(*rebuilt, 30), 105, 1e-9);
+    EXPECT_NEAR(Value(*rebuilt, 40), 110, 1e-9);
+    EXPECT_NEAR(rebuilt->back().c[1], 0.5, 1e-12);
+}
+
 TEST(ChartgenMonotone, WrittenOutCurvesAreNotRebuilt) {
     const Reference ref = Parsed("");
     BuiltCurve given = Swinging();

@@ -1249,6 +1249,39 @@ end
     EXPECT_GE(slots[2], slots[3]);
     ASSERT_TRUE(charts::FillChartSlots(table, 1000, 30, slots));
     EXPECT_GT(slots[2], slots[1]);
+
+    // Nor does any curve swing: between -35 C, the stated ends and places and the values given,
+    // each turns at most once (by a quarter knot or more).
+    const struct {
+        double row;
+        std::vector<double> known;
+    } rows[] = {{0, {-35, 12, 25, 33, 50, 55}}, {1000, {-35, 20, 50, 53.16}}};
+    for (const auto& r : rows) {
+        for (int slot = 1; slot <= 8; ++slot) {
+            for (std::size_t k = 0; k + 1 < r.known.size(); ++k) {
+                int turns = 0, way = 0;
+                double high = -1e9, low = 1e9;
+                for (double t = r.known[k]; t <= r.known[k + 1] + 1e-9; t += 0.05) {
+                    ASSERT_TRUE(charts::FillChartSlots(table, r.row, t, slots));
+                    const double v = slots[static_cast<std::size_t>(slot) - 1];
+                    if (way == 0 && high < -1e8) high = low = v;
+                    high = std::max(high, v);
+                    low = std::min(low, v);
+                    if (way >= 0 && v <= high - 0.25) {
+                        turns += way > 0;
+                        way = -1;
+                        high = low = v;
+                    } else if (way <= 0 && v >= low + 0.25) {
+                        turns += way < 0;
+                        way = 1;
+                        high = low = v;
+                    }
+                }
+                EXPECT_LE(turns, 1) << "row " << r.row << " slot " << slot << " between " << r.known[k] << " and "
+                                    << r.known[k + 1] << " C";
+            }
+        }
+    }
 }
 
 TEST(ReferenceReader, RefusesAStretchOutOfOrderItCannotHold) {

@@ -1850,6 +1850,56 @@ double SideShortfall(const Reference& ref, const std::vector<BuiltTable>& tables
     return shortfall;
 }
 
+// How many fitted curves turn more than once by a quarter knot or more between two
+// neighbouring known values (-35 C, the warmest temperature the row is read at, the values the
+// data give, and the stated ends and deepest places of stretches out of weight order): a speed
+// read off a chart does not swing between them.
+std::size_t SwingCount(const Reference& ref, const CurveMap& curves) {
+    constexpr double kTurn = 0.25, kStep = 0.05;
+    std::size_t swings = 0;
+    for (const auto& [key, curve] : curves) {
+        const auto [row, slot] = key;
+        if (ref.givenPieces.count(key) != 0) continue;
+        const double hot = std::min({55.0, HotEnd(row), ref.readToC});
+        std::vector<double> known = {-35.0, hot};
+        for (const ReferenceValue& v : ref.values) {
+            if (v.rowFt != row || v.slot != slot) continue;
+            const double t = v.temperature.Resolve(row);
+            if (t > -35 && t < hot) known.push_back(t);
+        }
+        for (const StatedReversal& r : ref.reversals) {
+            if (r.rowFt != row || (r.heavierSlot != slot && r.lighterSlot != slot)) continue;
+            for (double t : {r.fromC, r.toC, r.atC.value_or(-35.0)}) {
+                if (t > -35 && t < hot) known.push_back(t);
+            }
+        }
+        std::sort(known.begin(), known.end());
+        known.erase(std::unique(known.begin(), known.end()), known.end());
+        bool swinging = false;
+        for (std::size_t k = 0; k + 1 < known.size() && !swinging; ++k) {
+            int turns = 0, way = 0;
+            double high = EvaluateCurve(curve, known[k]), low = high;
+            for (double t = known[k]; t <= known[k + 1] + 1e-9; t += kStep) {
+                const double v = EvaluateCurve(curve, t);
+                high = std::max(high, v);
+                low = std::min(low, v);
+                if (way >= 0 && v <= high - kTurn) {
+                    if (way > 0) ++turns;
+                    way = -1;
+                    high = low = v;
+                } else if (way <= 0 && v >= low + kTurn) {
+                    if (way < 0) ++turns;
+                    way = 1;
+                    high = low = v;
+                }
+            }
+            swinging = turns > 1;
+        }
+        if (swinging) ++swings;
+    }
+    return swings;
+}
+
 }  // namespace
 
 GenerateResult Generate(const Reference& ref) {
@@ -1862,9 +1912,14 @@ GenerateResult Generate(const Reference& ref) {
         // it leaves no more problems than there were (the fitted curves of a chart may still
         // miss a weight order by a hair that the rebuilt ones keep).
         // The curves out of the family's order against a built band count as problems too.
+        // Where the data put slots out of weight order, a rebuilt curve is also kept when it
+        // leaves no more problems and fewer curves that swing between their known values.
+        constexpr std::size_t kProblemWeight = 1000000;
         const auto count = [&ref](const CurveMap& trial) {
             const auto tables = MakeTables(ref, trial, 0);
-            return CheckAll(ref, tables).size() + BandBreachCount(ref, tables);
+            const std::size_t problems = CheckAll(ref, tables).size() + BandBreachCount(ref, tables);
+            if (ref.reversals.empty()) return problems;
+            return problems * kProblemWeight + SwingCount(ref, trial);
         };
         // So too where the data put slots out of order against each other: a curve rebuilt
         // alone may leave its still-fitted neighbour a hair off, which the neighbour's own
@@ -1897,7 +1952,7 @@ GenerateResult Generate(const Reference& ref) {
             if (problems > allowed) return false;
             allowed = problems;
             return true;
-        });
+        }, count);
     }
     // Fitted coefficients are kept to 8 significant digits, as the chart data write theirs,
     // unless that loses a stated value or feature.

@@ -32,14 +32,20 @@ using CurveMap = std::map<std::pair<double, int>, BuiltCurve>;
 // roundTowards (with whole knots): 0 rounds the nodes to the nearest whole knot, +1 up, -1 down.
 // extra: values the curve must pass as if they were its own (where a stated stretch out of
 // weight order puts it against its neighbour); nodeRoom: the least and most a free node at T
-// may take (its side of the neighbouring slots), on whole knots inside it.
+// may take (its side of the neighbouring slots), on whole knots inside it. An extra value inside a
+// piece gives way where it would make the piece turn, unless it lies at one of firmAt (the
+// places where the data state how far the pair lies out of order).
 std::optional<BuiltCurve> MonotoneRebuild(const Reference& ref, double row, int slot, const BuiltCurve& fitted,
                                           bool wholeKnots, int roundTowards = 0,
                                           const std::vector<std::pair<double, double>>& extra = {},
-                                          const std::function<std::pair<double, double>(double)>& nodeRoom = {});
+                                          const std::function<std::pair<double, double>(double)>& nodeRoom = {},
+                                          const std::vector<double>& firmAt = {});
 
 // Rebuilds the curves one at a time, each kept when acceptable(curves with it) holds.
+// problemCount (where the data put slots out of order): how many problems a table has, so
+// that a row rebuilt as a whole can give back the curves that leave problems.
 CurveMap RebuildShapePreserving(const Reference& ref, CurveMap curves,
-                                const std::function<bool(const CurveMap&)>& acceptable);
+                                const std::function<bool(const CurveMap&)>& acceptable,
+                                const std::function<std::size_t(const CurveMap&)>& problemCount = {});
 
 }  // namespace rv5::chartgen
