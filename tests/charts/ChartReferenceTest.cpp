@@ -194,7 +194,6 @@ TEST(ChartReference, FamiliesKeepTheirOrderWhereTheyAreRead) {
         double largest;          // ft, kt or percentage points
     };
     const StillOpen stillOpen[] = {
-        {Kind::Band, "ChartApproachGradientCalm", 0.0139},
         {Kind::Band, "ChartFieldLengthFlaps0Head10High", 162.0},
         {Kind::Band, "ChartFieldLengthFlaps0Head20Low", 97.7},
         {Kind::Band, "ChartFieldLengthFlaps15WetHead20", 3.6},  // 8000 ft, 12000 lb at 40.3 C, over the 10 kt chart
