@@ -194,7 +194,6 @@ TEST(ChartReference, FamiliesKeepTheirOrderWhereTheyAreRead) {
         double largest;          // ft, kt or percentage points
     };
     const StillOpen stillOpen[] = {
-        {Kind::Band, "ChartApproachGradientCalm", 0.0185},
         {Kind::Band, "ChartFieldLengthFlaps0Head10High", 162.0},
         {Kind::Band, "ChartFieldLengthFlaps0Head20Low", 97.7},
         {Kind::Band, "ChartFieldLengthFlaps15WetHead20", 3.6},  // 8000 ft, 12000 lb at 40.3 C, over the 10 kt chart
@@ -203,10 +202,6 @@ TEST(ChartReference, FamiliesKeepTheirOrderWhereTheyAreRead) {
         {Kind::Band, "ChartGradientFlaps0Calm", 0.166},
         {Kind::Band, "ChartGradientFlaps0Head20", 1.17},
         {Kind::Band, "ChartGradientFlaps0Head30", 0.0871},  // 6000 ft 12000 lb at 44.59 C, under the 20 kt chart; not forced
-        {Kind::Altitude, "ChartApproachGradientAntiIceCalm", 0.104},
-        {Kind::Altitude, "ChartApproachGradientAntiIceHead30", 0.193},
-        {Kind::Altitude, "ChartApproachGradientAntiIceTail10", 0.107},
-        {Kind::Altitude, "ChartApproachGradientCalm", 0.175},
         {Kind::Altitude, "ChartFieldLengthFlaps0CalmHigh", 18.1},
         {Kind::Altitude, "ChartFieldLengthFlaps0Head10High", 962.0},
         {Kind::Altitude, "ChartFieldLengthFlaps0Head10Low", 33.6},
