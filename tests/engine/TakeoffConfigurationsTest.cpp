@@ -36,13 +36,15 @@ struct Scenario {
     const char* temperature;      // anti-ice off
     const char* coldTemperature;  // anti-ice on (the form refuses above +10 C)
     int obstacleMode;             // 0 none, 1 SID, 2 obstacle
+    const char* windSpeed;        // kt, straight down the runway heading of 360
 };
 
 constexpr Scenario kScenarios[] = {
-    {"sea level", "0", "6000", "15", "5", 0},
-    {"a high field", "8000", "12000", "30", "5", 0},
-    {"an obstacle", "0", "6000", "15", "5", 2},
-    {"a SID", "0", "6000", "15", "5", 1},
+    {"sea level", "0", "6000", "15", "5", 0, "0"},
+    {"a high field", "8000", "12000", "30", "5", 0, "0"},
+    {"an obstacle", "0", "6000", "15", "5", 2, "0"},
+    {"a SID", "0", "6000", "15", "5", 1, "0"},
+    {"a 30 kt headwind", "0", "6000", "15", "5", 0, "30"},
 };
 
 TakeoffPanelState Panel(const TakeoffSetup& setup, const Scenario& scenario) {
@@ -52,7 +54,7 @@ TakeoffPanelState Panel(const TakeoffSetup& setup, const Scenario& scenario) {
     // Elevation, heading, length, slope, ..., altimeter, OAT, wind, SID gradient and altitude,
     // obstacle height and distance, weight.
     const char* rows[] = {scenario.elevation, "360", scenario.runway, "0", "0", "0", "29.92", temperature, "360",
-                          "0", sid ? "400" : "0", sid ? "3000" : "0", obstacle ? "600" : "0",
+                          scenario.windSpeed, sid ? "400" : "0", sid ? "3000" : "0", obstacle ? "600" : "0",
                           obstacle ? "12000" : "0", "0", ""};
     for (int n = 1; n <= kInputRowCount; ++n) panel.rows[n] = rows[n - 1];
     panel.flaps15 = setup.flaps15;
