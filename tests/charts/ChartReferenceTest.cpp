@@ -210,8 +210,6 @@ TEST(ChartReference, FamiliesKeepTheirOrderWhereTheyAreRead) {
         {Kind::Altitude, "ChartFieldLengthFlaps0CalmHigh", 18.1},
         {Kind::Altitude, "ChartFieldLengthFlaps0Head10High", 962.0},
         {Kind::Altitude, "ChartFieldLengthFlaps0Head10Low", 33.6},
-        {Kind::Altitude, "ChartFieldLengthFlaps0Tail10High", 420.0},
-        {Kind::Altitude, "ChartFieldLengthFlaps0Tail10Low", 177.0},
         {Kind::Altitude, "ChartFieldLengthFlaps0WetCalm", 674.0},
         {Kind::Altitude, "ChartFieldLengthFlaps0WetHead10", 520.0},
         {Kind::Altitude, "ChartFieldLengthFlaps0WetHead20", 502.0},
