@@ -19,6 +19,7 @@
 #include <QTextBrowser>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <cstdio>
 #include <filesystem>
 #include <system_error>
 
@@ -105,6 +106,17 @@ void InstallMissingProgramDocuments(const std::filesystem::path& programFolder) 
     InstallMissingSplashPicture(programFolder);
     InstallMissingHelpTopics(programFolder);
     InstallMissingLicenceText(programFolder);
+}
+
+int RunProgramDocumentsBuild(int argc, char* argv[]) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s FOLDER\n", argv[0]);
+        return 2;
+    }
+    QGuiApplication application(argc, argv);
+    if (WriteFilesAfresh(argv[1], ProgramDocumentNames(), InstallMissingProgramDocuments)) return 0;
+    std::fprintf(stderr, "could not write the program files into %s\n", argv[1]);
+    return 1;
 }
 
 FormSplash::FormSplash(const ProgramState& state, std::function<void()> showMainForm)

@@ -34,6 +34,11 @@ void InstallMissingSplashPicture(const std::filesystem::path& programFolder);
 std::vector<std::string> ProgramDocumentNames();
 void InstallMissingProgramDocuments(const std::filesystem::path& programFolder);
 
+// The documents build step: writes every program document afresh into the folder named by
+// its one argument (the splash picture needs a GUI application for its fonts). Returns the
+// process exit code: 0 done, 1 not written, 2 wrong arguments.
+int RunProgramDocumentsBuild(int argc, char* argv[]);
+
 class FormSplash final : public QWidget {
     Q_OBJECT
 
