@@ -57,7 +57,6 @@ constexpr Listed kStillSwinging[] = {
     {"ChartV1Flaps0Tail10High", 10000, 10}, {"ChartV1Flaps0Tail10High", 14000, 9},
     {"ChartV1Flaps0Head10Low", 6000, 3},    {"ChartV1Flaps0Head10High", 13000, 8},
     {"ChartV1Flaps0Head10High", 14000, 6},  {"ChartV1Flaps0Head10High", 14000, 7},
-    {"ChartV1Flaps0Head20High", 8000, 7},
 };
 
 bool IsListed(std::string_view table, double rowFt, int slot) {
