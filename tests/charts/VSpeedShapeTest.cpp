@@ -54,8 +54,6 @@ constexpr Listed kStillSwinging[] = {
     {"ChartV1Flaps0CalmLow", 6000, 2},      {"ChartV1Flaps0CalmHigh", 7000, 5},
     {"ChartV1Flaps0CalmHigh", 7000, 6},     {"ChartV1Flaps0CalmHigh", 9000, 3},
     {"ChartV1Flaps0CalmHigh", 11000, 4},    {"ChartV1Flaps0CalmHigh", 11000, 5},
-    {"ChartV1Flaps0Head10Low", 6000, 3},    {"ChartV1Flaps0Head10High", 13000, 8},
-    {"ChartV1Flaps0Head10High", 14000, 6},  {"ChartV1Flaps0Head10High", 14000, 7},
 };
 
 bool IsListed(std::string_view table, double rowFt, int slot) {
