@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -50,11 +51,8 @@ struct Listed {
     int slot;
 };
 
-constexpr Listed kStillSwinging[] = {
-    {"ChartV1Flaps0CalmLow", 6000, 2},      {"ChartV1Flaps0CalmHigh", 7000, 5},
-    {"ChartV1Flaps0CalmHigh", 7000, 6},     {"ChartV1Flaps0CalmHigh", 9000, 3},
-    {"ChartV1Flaps0CalmHigh", 11000, 4},    {"ChartV1Flaps0CalmHigh", 11000, 5},
-};
+// None at present.
+constexpr std::array<Listed, 0> kStillSwinging{};
 
 bool IsListed(std::string_view table, double rowFt, int slot) {
     for (const Listed& l : kStillSwinging) {
