@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "charts/ChartRegistry.h"
+#include "engine/PanelEntry.h"
 #include "engine/ProgramState.h"
 #include "engine/Selectors.h"
 #include "engine/TakeoffDriver.h"
@@ -216,6 +217,59 @@ TEST(TakeoffDriver, AWeightThatDoesNotFitTheRunwayIsNeverTheAnswer) {
         if (c.offChart == 0) {
             EXPECT_EQ(s.performanceCase.WorkingWeight, c.weightLb);
             EXPECT_LE(s.takeoffResults.FieldLength, runwayFt);
+        }
+    }
+}
+
+// The flaps-15 anti-ice-on wet 10 kt tailwind chart at sea level and -35 C needs its least
+// distance at an intermediate weight: 12375 lb 4120 ft, 11500 lb 4000 ft, 8500 lb 4150 ft. A
+// lighter weight is then not always a shorter run. On 4130 ft the full weight fits, and so does
+// an entered 9000 lb, but an entered 8500 lb does not. On 4050 ft the search for the weight that
+// needs the whole runway has no fitting weight at either end of its span: no weight it settles
+// on may be shown as fitting, and the case ends off the chart.
+TEST(TakeoffDriver, WetAntiIceWeightsThatDoNotFitWhereTheShortestRunLiesBetweenWeights) {
+    const auto wetTailwindCase = [] {
+        ProgramState s = BenignCase();
+        PerformanceCase& pc = s.performanceCase;
+        pc.PressureAltitude = 0;
+        pc.FieldElevation = 0;
+        pc.OutsideAirTemp = -35;
+        pc.FlapsSetting = 1;
+        pc.AntiIceOn = 1;
+        pc.RunwayCondition = kWetRunway;
+        pc.HeadwindComponent = -10;
+        return s;
+    };
+    ProgramState probe = wetTailwindCase();
+    if (!testing_charts::TakeoffChartsHeld(probe.performanceCase)) GTEST_SKIP() << "the flaps 15 charts are not built";
+    struct Case {
+        const char* what;
+        double runwayFt;
+        double enteredLb;
+        int offChart;
+        double weightLb;  // the takeoff weight shown
+        double fieldLengthFt;
+    };
+    const Case cases[] = {
+        {"4130 ft, none entered: the full weight needs 4120 ft", 4130, 0, 0, 12375, 4120},
+        {"4130 ft, 9000 lb entered: needs 4110 ft", 4130, 9000, 0, 9000, 4110},
+        {"4130 ft, 11500 lb entered: the shortest run, 4000 ft", 4130, 11500, 0, 11500, 4000},
+        {"4130 ft, 8500 lb entered: lighter, yet needs 4150 ft", 4130, 8500, -1, 0, 0},
+        {"4050 ft, none entered: neither end of the search fits", 4050, 0, -1, 0, 0},
+        {"4050 ft, 8500 lb entered", 4050, 8500, -1, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ProgramState s = wetTailwindCase();
+        s.performanceCase.RunwayLength = c.runwayFt;
+        s.performanceCase.EnteredWeight = c.enteredLb;
+        CalcTakeoff(s);
+        EXPECT_EQ(s.performanceCase.OffChart, c.offChart);
+        if (c.offChart == 0) {
+            EXPECT_EQ(s.takeoffResults.DryDataGoverns, 0.0);
+            EXPECT_EQ(s.performanceCase.WorkingWeight, c.weightLb);
+            EXPECT_NEAR(s.takeoffResults.FieldLength, c.fieldLengthFt, 0.5);
+            EXPECT_LE(s.takeoffResults.FieldLength, c.runwayFt);
         }
     }
 }
