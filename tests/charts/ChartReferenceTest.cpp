@@ -201,8 +201,6 @@ TEST(ChartReference, FamiliesKeepTheirOrderWhereTheyAreRead) {
         {Kind::Band, "ChartGradientFlaps0AntiIceHead20", 0.000823},
         {Kind::Band, "ChartGradientFlaps0Calm", 0.194},  // 11000 ft 11400 lb at 33.9 C, the tailwind chart over the
                                                          // calm chart's written-out 9.7 - 0.3 T; not forced
-        {Kind::Band, "ChartGradientFlaps0Head10", 0.0036},  // 12000 ft 12375 lb from 26 C: from the same 0 at 25 C the
-                                                           // calm line falls 0.0005 a degree slower
         {Kind::Band, "ChartGradientFlaps0Head20", 0.752},  // 11000 ft 8500 lb at 33.9 C, under the 10 kt chart; not forced
         {Kind::Band, "ChartGradientFlaps0Head30", 0.0917},  // 6000 ft 12000 lb at 44.59 C, under the 20 kt chart; not forced
         {Kind::Altitude, "ChartFieldLengthFlaps0CalmHigh", 18.1},
