@@ -189,10 +189,10 @@ TEST(TakeoffEndToEnd, UnusedRunwayReadsTheWetFieldLength) {
     };
     const Case cases[] = {
         {"option off: the obstacle limits the weight", false, "Obstacle/SID Limited!",
-         Line("Max TOW Allowed ........ 9280 (lb)")},
+         Line("Max TOW Allowed ........ 9370 (lb)")},
         wetHeld ? Case{"option on: the unused runway lets the weight rise, still short of counting the whole "
                        "runway as unused",
-                       true, "Obstacle/SID Limited!", Line("Max TOW Allowed ....... 10222 (lb)")}
+                       true, "Obstacle/SID Limited!", Line("Max TOW Allowed ....... 10320 (lb)")}
                 : Case{"option on: the wet field length is not held", true, "Off the Takeoff Chart!", ""},
     };
     for (const Case& c : cases) {

@@ -1185,6 +1185,47 @@ class ChartBuilder {
         };
     }
 
+    // shapes last-line: where values lie on a fitted last line (beyond the curve's last
+    // breakpoint), the curve at that breakpoint is where the values before it carry the shape
+    // (the shape itself, when there are none); that point joins the anchors, so that those
+    // values move the last line alone.
+    void HoldTheCurveBeforeItsLastLine(double row, int slot, const CurveLayout& layout, const Shape& prior,
+                                       double isa, std::vector<KnownPoint>& anchors) const {
+        const CurveLayout::Piece& last = layout.pieces.back();
+        if (layout.pieces.size() < 2 || last.given || last.degree != 1) return;
+        std::vector<KnownPoint> before;
+        bool beyond = false;
+        for (const KnownPoint& k : anchors) {
+            if (k.t > last.start) {
+                beyond = true;
+            } else {
+                before.push_back(k);
+            }
+        }
+        const auto anchored = [&anchors](double t) {
+            return std::any_of(anchors.begin(), anchors.end(), [t](const KnownPoint& k) { return k.t == t; });
+        };
+        if (anchored(last.start)) return;
+        // A slot stated to cross its built partner on the last line, by a depth at a stated
+        // place: two lines, so the line starts where the crossing puts it against the partner.
+        // With no value before it, the shape holds from the breakpoint before, and the piece
+        // between bends to meet the line.
+        for (const ReversedPair& p : ReversedPairs(row, slot)) {
+            const StatedReversal& r = *p.stated;
+            if (!(r.fromC > last.start) || !r.atC || !(*r.atC > r.fromC)) continue;
+            const double other = EvaluateCurve(*p.other, last.start);
+            anchors.push_back({last.start, other - p.sign * r.depth * (r.fromC - last.start) / (*r.atC - r.fromC)});
+            const double previous = layout.pieces[layout.pieces.size() - 2].start;
+            if (before.empty() && std::isfinite(previous) && !anchored(previous)) {
+                anchors.push_back({previous, prior(previous)});
+            }
+            return;
+        }
+        if (!beyond) return;
+        const Shape carried = before.empty() ? prior : ThroughKnownPoints(prior, before, isa, ref_.chordWhereTurning);
+        anchors.push_back({last.start, carried(last.start)});
+    }
+
     // startFrom: a curve built before, whose shape the new one takes instead of the usual prior.
     bool BuildCurve(double row, int slot, std::vector<std::string>& errors, const BuiltCurve* startFrom = nullptr) {
         const std::string where = Where(row, slot);
@@ -1206,7 +1247,8 @@ class ChartBuilder {
         const std::vector<ReferenceValue> derived = ValuesFromWeightValues(row, slot);
         for (const ReferenceValue& d : derived) points.push_back({d.temperature.Resolve(row), d.value});
         const double isa = IsaTemperature(row);
-        const std::vector<KnownPoint> anchors = OnPlateausAtTheirStart(points, layout);
+        std::vector<KnownPoint> anchors = OnPlateausAtTheirStart(points, layout);
+        if (ref_.lastLineAlone) HoldTheCurveBeforeItsLastLine(row, slot, layout, prior, isa, anchors);
         const Shape throughAnchors = ThroughKnownPoints(prior, anchors, isa, ref_.chordWhereTurning);
         std::vector<KnownPoint> guides = GuidePoints(row, slot, points, throughAnchors);
         const std::vector<KnownPoint> shifted = ShiftedByWeightValues(row, slot, throughAnchors, points);

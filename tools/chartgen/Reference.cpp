@@ -1405,6 +1405,11 @@ class Parser {
             ref_.chordWhereTurning = true;
             return true;
         }
+        // shapes last-line: a value on a curve's last line moves that line alone
+        if (words.size() == 2 && words[1] == "last-line") {
+            ref_.lastLineAlone = true;
+            return true;
+        }
         if (words.size() != 2 || words[1] != "reversing") return Usage();
         ref_.keepReversals = true;
         return true;
@@ -1987,7 +1992,7 @@ const Parser::Keyword Parser::kKeywords[] = {
     {"pieces", "TABLE N", &Parser::ParsePieceCount},
     // Shaping: how the generator fills what the data leave open.
     {"proportions", "ROW (a row written out whole)", &Parser::ParseProportions},
-    {"shapes", "reversing|falling|on-chord", &Parser::ParseShapes},
+    {"shapes", "reversing|falling|on-chord|last-line", &Parser::ParseShapes},
     {"band-hold", "H (a curve held to a band or stated gap is drawn H inside it)", &Parser::ParseBandHold},
     {"read-to", "T (the chart is never read above T: its curves are fitted up to T)", &Parser::ParseReadTo},
     {"pinned-last", "anchored", &Parser::ParsePinnedLast},

@@ -325,6 +325,10 @@ struct Reference {
     // shapes on-chord: where a shape turns between two known values of a curve, the target is
     // the straight line between the values plus the shape's bend off its own chord.
     bool chordWhereTurning = false;
+    // shapes last-line: a value on a curve's fitted last line (a line beyond its last
+    // breakpoint) moves that line alone; up to the breakpoint the curve keeps the shape carried
+    // through its values before it.
+    bool lastLineAlone = false;
     // shapes falling: a fitted curve that rises with the temperature anywhere (a gradient where a
     // written-out value or a bound leaves a steeper piece below a flatter shape) is held level
     // there instead.
