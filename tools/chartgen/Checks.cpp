@@ -359,6 +359,31 @@ std::vector<std::string> CheckFeatures(const Reference& ref, const charts::Chart
                 }
             }
         }
+        for (const Reference::StatedHighest& high : ref.highests) {
+            if (std::find(high.rows.begin(), high.rows.end(), r) == high.rows.end()) continue;
+            const double t = high.at.Resolve(r);
+            std::vector<double> values(slotCount);
+            charts::FillChartSlots(table, r, t, values);
+            const double top = *std::max_element(values.begin(), values.end());
+            double lowestListed = top;
+            for (int slot : high.slots) lowestListed = std::min(lowestListed, values[slot - 1]);
+            const std::string where = std::string(table.name) + " row " + Num(r) + " at " + Num(t) + " C";
+            const std::string line = " (reference line " + std::to_string(high.line) + ")";
+            for (int slot : high.slots) {
+                if (values[slot - 1] < top - Reference::StatedHighest::kTieKt) {
+                    problems.push_back(where + ": slot " + std::to_string(slot) + " gives " + Num(values[slot - 1]) +
+                                       ", below the row's highest " + Num(top) + line);
+                }
+            }
+            for (std::size_t k = 0; k < slotCount; ++k) {
+                const int slot = static_cast<int>(k) + 1;
+                if (std::find(high.slots.begin(), high.slots.end(), slot) != high.slots.end()) continue;
+                if (values[k] > lowestListed - Reference::StatedHighest::kTieKt) {
+                    problems.push_back(where + ": slot " + std::to_string(slot) + " gives " + Num(values[k]) +
+                                       ", as high as the stated highest slots (" + Num(lowestListed) + ")" + line);
+                }
+            }
+        }
         if (const auto copy = ref.rowCopies.find(r); copy != ref.rowCopies.end()) {
             if (const charts::ChartRow* source = charts::FindRow(table, copy->second)) {
                 for (std::size_t k = 0; k < slotCount; ++k) {

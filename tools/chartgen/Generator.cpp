@@ -1302,6 +1302,8 @@ class ChartBuilder {
             breaches.insert(breaches.end(), falls.begin(), falls.end());
             const std::vector<KnownPoint> steep = SteepBreaches(row, slot, curve, layout, points, hot);
             breaches.insert(breaches.end(), steep.begin(), steep.end());
+            const std::vector<KnownPoint> highs = HighestBreaches(row, slot, curve);
+            breaches.insert(breaches.end(), highs.begin(), highs.end());
             // Each round adds a point where the curve is worst; nearly parallel hot-end lines
             // of neighbouring slots can take several.
             if (breaches.empty() || round == 8) {
@@ -1310,6 +1312,36 @@ class ChartBuilder {
             }
             guides.insert(guides.end(), breaches.begin(), breaches.end());
         }
+    }
+
+    // A stated highest slot of the row at T: a listed slot under a built slot that is not
+    // listed is guided above it, one that is not listed over a built listed slot below it, and
+    // a listed slot off a built listed one (a tie) onto it.
+    std::vector<KnownPoint> HighestBreaches(double row, int slot, const BuiltCurve& curve) const {
+        constexpr double kClearKt = 1.0;
+        std::vector<KnownPoint> guides;
+        for (const Reference::StatedHighest& high : ref_.highests) {
+            if (std::find(high.rows.begin(), high.rows.end(), row) == high.rows.end()) continue;
+            const double t = high.at.Resolve(row);
+            const double mine = EvaluateCurve(curve, t);
+            const bool listed = std::find(high.slots.begin(), high.slots.end(), slot) != high.slots.end();
+            std::optional<double> want;
+            for (int s = 1; s <= ref_.slotCount; ++s) {
+                const BuiltCurve* other = s == slot ? nullptr : Built(row, s);
+                if (other == nullptr) continue;
+                const double v = EvaluateCurve(*other, t);
+                const bool otherListed = std::find(high.slots.begin(), high.slots.end(), s) != high.slots.end();
+                if (listed && otherListed && std::abs(mine - v) > Reference::StatedHighest::kTieKt) {
+                    want = want ? std::max(*want, v) : v;
+                } else if (listed && !otherListed && mine < v + kClearKt) {
+                    want = want ? std::max(*want, v + kClearKt) : v + kClearKt;
+                } else if (!listed && otherListed && mine > v - kClearKt) {
+                    want = want ? std::min(*want, v - kClearKt) : v - kClearKt;
+                }
+            }
+            if (want) guides.push_back({t, *want});
+        }
+        return guides;
     }
 
     // With weight-values fitted, the values at a working weight off the slot weights that this

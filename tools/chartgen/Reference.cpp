@@ -1515,6 +1515,24 @@ class Parser {
         return true;
     }
 
+    bool ParseHighest(const Line& line) {
+        const std::vector<std::string>& words = line.words;
+        // highest ROWS SLOTS at T: the row's highest value at T is in these slots (a tie when
+        // several), every other slot below it
+        if (!NeedRowsAndSlots()) return false;
+        if (words.size() != 5 || words[3] != "at") return Usage();
+        Reference::StatedHighest highest;
+        highest.line = line_;
+        if (!RowSelector(words[1], highest.rows) || !SlotSelector(words[2], highest.slots)) {
+            return error_.empty() ? Usage() : false;
+        }
+        bool below = false;
+        if (!TemperatureToken(words[4], highest.at, below)) return false;
+        if (below) return Fail("the highest slot is stated at a temperature, not just below it");
+        ref_.highests.push_back(highest);
+        return true;
+    }
+
     bool ParseWeightValues(const Line& line) {
         const std::vector<std::string>& words = line.words;
         // weight-values fitted [shifting|pairs]: values at a working weight off the slot weights
@@ -2001,6 +2019,8 @@ const Parser::Keyword Parser::kKeywords[] = {
     {"weight-values", "fitted [shifting|pairs]", &Parser::ParseWeightValues},
     {"fit", "monotone [whole-knots] [every-piece]", &Parser::ParseFit},
     {"lowest", "ROWS SLOT VALUE (the curve's lowest value over -35 to 55 C)", &Parser::ParseLowest},
+    {"highest", "ROWS SLOTS at T (the row's highest value at T is in these slots, every other below)",
+     &Parser::ParseHighest},
 };
 
 bool Parser::Directive(std::string_view content) {

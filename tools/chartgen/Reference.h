@@ -378,6 +378,17 @@ struct Reference {
         int line = 0;
     };
     std::vector<StatedLowest> lowests;
+    // highest ROWS SLOTS at T: at T the row's highest value (any slot) lies in these slots,
+    // all of them on it (a tie), every other slot below it.
+    struct StatedHighest {
+        std::vector<double> rows;
+        std::vector<int> slots;
+        Temperature at{Temperature::Kind::Number, -35};
+        int line = 0;
+        // Listed slots meet within this, every other slot lies below the lowest of them by more.
+        static constexpr double kTieKt = 0.05;
+    };
+    std::vector<StatedHighest> highests;
     // row-order rebuild: a curve that leaves the stated order by altitude against a row built
     // after it is built again between the two.
     bool rebuildForRowOrder = false;
