@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "charts/ChartRegistry.h"
+#include "tools/chartgen/Checks.h"
 #include "tools/chartgen/Reference.h"
 
 namespace rv5::chartgen {
@@ -83,27 +84,6 @@ double CurveValue(const charts::ChartTable& table, const charts::ChartRow& row, 
     return value;
 }
 
-// Turns of a sampled run, each counted once the curve has come back by kTurnKt from its
-// last extreme.
-int Turns(const std::vector<double>& values) {
-    int turns = 0, direction = 0;
-    double high = values.front(), low = values.front();
-    for (double v : values) {
-        high = std::max(high, v);
-        low = std::min(low, v);
-        if (direction >= 0 && v <= high - kTurnKt) {
-            if (direction > 0) ++turns;
-            direction = -1;
-            high = low = v;
-        } else if (direction <= 0 && v >= low + kTurnKt) {
-            if (direction < 0) ++turns;
-            direction = 1;
-            high = low = v;
-        }
-    }
-    return turns;
-}
-
 std::vector<std::string> SwingsOf(const Reference& ref, const charts::ChartTable& table, bool antiIce) {
     std::vector<std::string> problems;
     for (std::size_t r = 0; r < table.rows.size(); ++r) {
@@ -112,22 +92,7 @@ std::vector<std::string> SwingsOf(const Reference& ref, const charts::ChartTable
         const double hotC = antiIce ? 10.0 : std::min(55.0, std::max(HotLimit(rowFt), HotLimitOfRowBelow(rowFt)));
         for (int slot = 1; slot <= ref.slotCount; ++slot) {
             if (ref.givenPieces.count({rowFt, slot}) != 0) continue;  // written out: data, not a fit
-            std::vector<double> known = {-35.0, hotC};
-            for (const ReferenceValue& v : ref.values) {
-                if (v.rowFt != rowFt || v.slot != slot) continue;
-                const double t = v.temperature.Resolve(rowFt);
-                if (t > -35 && t < hotC) known.push_back(t);
-            }
-            // Where the data put it out of weight order against a neighbour, the stated ends of
-            // the stretch and its deepest place are known too: it may turn to meet them.
-            for (const StatedReversal& rev : ref.reversals) {
-                if (rev.rowFt != rowFt || (rev.heavierSlot != slot && rev.lighterSlot != slot)) continue;
-                for (double t : {rev.fromC, rev.toC, rev.atC.value_or(-35.0)}) {
-                    if (t > -35 && t < hotC) known.push_back(t);
-                }
-            }
-            std::sort(known.begin(), known.end());
-            known.erase(std::unique(known.begin(), known.end()), known.end());
+            const std::vector<double> known = KnownTemperatures(ref, rowFt, slot, hotC);
             const bool listed = IsListed(table.name, rowFt, slot);
             bool swings = false;
             for (std::size_t k = 0; k + 1 < known.size(); ++k) {
@@ -135,7 +100,7 @@ std::vector<std::string> SwingsOf(const Reference& ref, const charts::ChartTable
                 for (double t = known[k]; t <= known[k + 1] + 1e-9; t += kStepC) {
                     run.push_back(CurveValue(table, row, slot, t));
                 }
-                const int turns = Turns(run);
+                const int turns = Turns(run, kTurnKt);
                 swings = swings || turns > 1;
                 if (turns > 1 && !listed) {
                     std::ostringstream text;

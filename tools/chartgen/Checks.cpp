@@ -170,6 +170,43 @@ std::vector<std::string> CheckReferenceValues(const Reference& ref, const charts
     return problems;
 }
 
+std::vector<double> KnownTemperatures(const Reference& ref, double rowFt, int slot, double hotC) {
+    std::vector<double> known = {-35.0, hotC};
+    for (const ReferenceValue& v : ref.values) {
+        if (v.rowFt != rowFt || v.slot != slot) continue;
+        const double t = v.temperature.Resolve(rowFt);
+        if (t > -35 && t < hotC) known.push_back(t);
+    }
+    for (const StatedReversal& r : ref.reversals) {
+        if (r.rowFt != rowFt || (r.heavierSlot != slot && r.lighterSlot != slot)) continue;
+        for (double t : {r.fromC, r.toC, r.atC.value_or(-35.0)}) {
+            if (t > -35 && t < hotC) known.push_back(t);
+        }
+    }
+    std::sort(known.begin(), known.end());
+    known.erase(std::unique(known.begin(), known.end()), known.end());
+    return known;
+}
+
+int Turns(const std::vector<double>& run, double turnKt) {
+    int turns = 0, direction = 0;
+    double high = run.front(), low = run.front();
+    for (double v : run) {
+        high = std::max(high, v);
+        low = std::min(low, v);
+        if (direction >= 0 && v <= high - turnKt) {
+            if (direction > 0) ++turns;
+            direction = -1;
+            high = low = v;
+        } else if (direction <= 0 && v >= low + turnKt) {
+            if (direction < 0) ++turns;
+            direction = 1;
+            high = low = v;
+        }
+    }
+    return turns;
+}
+
 std::size_t CountRangesNotReached(const Reference& ref, const charts::ChartTable& table) {
     std::size_t count = 0;
     const std::size_t slotCount = charts::SlotWeights(table.slotSet).size();

@@ -25,6 +25,15 @@ std::vector<std::string> CheckReferenceValues(const Reference& ref, const charts
 // the order of the slots by weight over the stated span except the stated exceptions.
 std::vector<std::string> CheckFeatures(const Reference& ref, const charts::ChartTable& table);
 
+// Where a reconstructed V-speed curve of (row, slot) is known between -35 C and hotC: both
+// ends, its stated values and, where the data put it out of weight order against a
+// neighbour, the stated ends and deepest place of the stretch. Ascending, each once.
+std::vector<double> KnownTemperatures(const Reference& ref, double rowFt, int slot, double hotC);
+
+// How many times a sampled run turns, each turn counted once the run has come back by turnKt
+// from its last extreme.
+int Turns(const std::vector<double>& run, double turnKt);
+
 // How many of the problems CheckFeatures finds are ranges stated as reached that a row does
 // not reach (each missed lowest and each missed highest counts one).
 std::size_t CountRangesNotReached(const Reference& ref, const charts::ChartTable& table);

@@ -1935,41 +1935,15 @@ std::size_t SwingCount(const Reference& ref, const CurveMap& curves) {
         const auto [row, slot] = key;
         if (ref.givenPieces.count(key) != 0) continue;
         const double hot = std::min({55.0, HotEnd(row), ref.readToC});
-        std::vector<double> known = {-35.0, hot};
-        for (const ReferenceValue& v : ref.values) {
-            if (v.rowFt != row || v.slot != slot) continue;
-            const double t = v.temperature.Resolve(row);
-            if (t > -35 && t < hot) known.push_back(t);
-        }
-        for (const StatedReversal& r : ref.reversals) {
-            if (r.rowFt != row || (r.heavierSlot != slot && r.lighterSlot != slot)) continue;
-            for (double t : {r.fromC, r.toC, r.atC.value_or(-35.0)}) {
-                if (t > -35 && t < hot) known.push_back(t);
+        const std::vector<double> known = KnownTemperatures(ref, row, slot, hot);
+        for (std::size_t k = 0; k + 1 < known.size(); ++k) {
+            std::vector<double> run;
+            for (double t = known[k]; t <= known[k + 1] + 1e-9; t += kStep) run.push_back(EvaluateCurve(curve, t));
+            if (Turns(run, kTurn) > 1) {
+                ++swings;
+                break;
             }
         }
-        std::sort(known.begin(), known.end());
-        known.erase(std::unique(known.begin(), known.end()), known.end());
-        bool swinging = false;
-        for (std::size_t k = 0; k + 1 < known.size() && !swinging; ++k) {
-            int turns = 0, way = 0;
-            double high = EvaluateCurve(curve, known[k]), low = high;
-            for (double t = known[k]; t <= known[k + 1] + 1e-9; t += kStep) {
-                const double v = EvaluateCurve(curve, t);
-                high = std::max(high, v);
-                low = std::min(low, v);
-                if (way >= 0 && v <= high - kTurn) {
-                    if (way > 0) ++turns;
-                    way = -1;
-                    high = low = v;
-                } else if (way <= 0 && v >= low + kTurn) {
-                    if (way < 0) ++turns;
-                    way = 1;
-                    high = low = v;
-                }
-            }
-            swinging = turns > 1;
-        }
-        if (swinging) ++swings;
     }
     return swings;
 }
