@@ -380,7 +380,7 @@ std::vector<std::string> CheckFeatures(const Reference& ref, const charts::Chart
                     const double t = std::min(from + 0.5 * n, to);
                     charts::FillChartSlots(table, r, t, values);
                     const double v = values[k];
-                    if (v < range.minValue - range.tolerance || v > range.maxValue + range.tolerance) {
+                    if (v < range.minValue - range.Tolerance() || v > range.maxValue + range.Tolerance()) {
                         problems.push_back(Where(table, r, slot) + " at " + Num(t) + " C: gives " + Num(v) +
                                            ", outside the stated range " + Num(range.minValue) + " to " +
                                            Num(range.maxValue) + " (reference line " + std::to_string(range.line) +

@@ -1052,7 +1052,6 @@ class Parser {
         }
         rule.minTolerance = HalfUnit(DecimalsOf(words[2]));
         rule.maxTolerance = HalfUnit(DecimalsOf(words[3]));
-        rule.tolerance = std::max(rule.minTolerance, rule.maxTolerance);
         for (std::size_t i = 4; i < words.size(); i += 2) {
             if (words[i] == "reached") {
                 if (rule.reached) return Fail("'reached' given twice");

@@ -4,6 +4,7 @@
 // (rows, slots, breakpoints, degrees, pieces written out, reference values and stated
 // features). The format is described in charts/README.md; ParseReference reads it.
 
+#include <algorithm>
 #include <array>
 #include <map>
 #include <optional>
@@ -187,12 +188,13 @@ struct SameRule {
 struct RangeRule {
     std::vector<double> rows;
     double minValue = 0, maxValue = 0;
-    double tolerance = 0;
     double minTolerance = 0, maxTolerance = 0;
     bool reached = false;
     Temperature from{Temperature::Kind::Number, -35};
     Temperature to{Temperature::Kind::Hot, 0};
     bool toLast = false;
+    // The bound every value keeps: the finer of the two printed precisions does not narrow it.
+    double Tolerance() const { return std::max(minTolerance, maxTolerance); }
     int line = 0;
 };
 
