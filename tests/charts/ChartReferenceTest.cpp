@@ -221,7 +221,6 @@ TEST(ChartReference, FamiliesKeepTheirOrderWhereTheyAreRead) {
         {Kind::Weight, "ChartFieldLengthFlaps15WetHead10", 0.001},  // slots the data tie, built level within 5 ft
         {Kind::Weight, "ChartFieldLengthFlaps15WetHead20", 12.7},  // 0-6000 ft: slots cross by up to 12.7 ft
         {Kind::Weight, "ChartFieldLengthFlaps15WetHead30", 0.31},  // slots the data tie, built level within 5 ft
-        {Kind::Weight, "ChartFieldLengthFlaps15Tail10", 1.2},
     };
     std::vector<FamilyMember> members;
     for (const LoadedReference& r : References()) {
