@@ -1665,11 +1665,12 @@ class Parser {
 
     bool ParseValue(const Line& line) {
         const std::vector<std::string>& words = line.words;
-        // value ROW SLOT|wWEIGHT T VALUE
+        // value ROW SLOT|wWEIGHT T VALUE, or node ... (the same, not data)
         if (!NeedRowsAndSlots()) return false;
         if (words.size() != 5) return Usage();
         ReferenceValue v;
         v.line = line_;
+        v.shaping = words[0] == "node";
         if (!Row(words[1], v.rowFt) || !SlotOrWeight(words[2], v) ||
             !TemperatureToken(words[3], v.temperature, v.justBelow) || !ValueToken(words[4], v)) {
             return false;
@@ -2017,6 +2018,8 @@ const Parser::Keyword Parser::kKeywords[] = {
     {"weight-proportional", "no", &Parser::ParseWeightProportional},
     {"weight-values", "fitted [shifting|pairs]", &Parser::ParseWeightValues},
     {"fit", "monotone [whole-knots] [every-piece]", &Parser::ParseFit},
+    {"node", "ROW SLOT|wWEIGHT T VALUE (a value the reconstruction passes, not data: held as a value)",
+     &Parser::ParseValue},
     {"lowest", "ROWS SLOT VALUE (the curve's lowest value over -35 to 55 C)", &Parser::ParseLowest},
     {"highest", "ROWS SLOTS at T (the row's highest value at T is in these slots, every other below)",
      &Parser::ParseHighest},
