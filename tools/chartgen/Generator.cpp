@@ -1935,10 +1935,9 @@ std::size_t SwingCount(const Reference& ref, const CurveMap& curves) {
         const auto [row, slot] = key;
         if (ref.givenPieces.count(key) != 0) continue;
         const double hot = std::min({55.0, HotEnd(row), ref.readToC});
-        const std::vector<double> known = KnownTemperatures(ref, row, slot, hot);
-        for (std::size_t k = 0; k + 1 < known.size(); ++k) {
+        for (const auto& [from, to] : StretchesToCheck(ref, row, slot, hot)) {
             std::vector<double> run;
-            for (double t = known[k]; t <= known[k + 1] + 1e-9; t += kStep) run.push_back(EvaluateCurve(curve, t));
+            for (double t = from; t <= to + 1e-9; t += kStep) run.push_back(EvaluateCurve(curve, t));
             if (Turns(run, kTurn) > 1) {
                 ++swings;
                 break;
