@@ -434,9 +434,11 @@ class ChartBuilder {
         return 1e-3 * scale;
     }
 
+    // How much the data fix each curve, which decides the order of building. A node is not
+    // data: it holds the curve where it is built but does not bring the curve forward.
     void CountKnowledge() {
         for (const ReferenceValue& v : ref_.values) {
-            if (v.slot > 0) known_[{v.rowFt, v.slot}] += 1;
+            if (v.slot > 0 && !v.shaping) known_[{v.rowFt, v.slot}] += 1;
         }
         for (const auto& [key, pieces] : ref_.givenPieces) known_[key] += 2 * static_cast<int>(pieces.size());
     }
