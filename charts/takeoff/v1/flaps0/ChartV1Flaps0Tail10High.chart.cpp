@@ -1116,7 +1116,7 @@ constexpr CurvePiece kPieces[] = {
     {20, {90, 0.4, 0, 0, 0}},
     {25, {97.94577572, 0.08216897125, 0, 0, 0}},
     // row 14000, slot 1
-    {kFirstPieceStart, {92.99178179, -0.1996712716, 0, 0, 0}},
+    {kFirstPieceStart, {93, -0.2, 0, 0, 0}},
     // row 14000, slot 2
     {kFirstPieceStart, {87, -0.4, 0, 0, 0}},
     // row 14000, slot 3
