@@ -3,7 +3,11 @@
 // between two neighbouring known values of a curve (or a known value and the end of the
 // temperatures its row is read at: with anti-ice on +10 C, above which the takeoff is refused)
 // a curve the generator built turns at most once, by a quarter knot or more. A curve that
-// swings up and down between its known values is a fit artefact, not data.
+// swings up and down between its known values is a fit artefact, not data. Known are only
+// what the data give: their values, the ends of the pieces they write out (a written-out piece
+// itself is data and may turn as it likes) and the stated stretches out of weight order; the
+// whole knots a reference file makes a reconstruction pass (`node`) are not, so a swing built
+// through them is still a swing.
 //
 // kStillSwinging lists the curves the shape-preserving rebuild (fit monotone) cannot yet take
 // over: rebuilt on whole knots they leave the weight order against a neighbouring slot, so the
@@ -91,21 +95,17 @@ std::vector<std::string> SwingsOf(const Reference& ref, const charts::ChartTable
         const double rowFt = row.altitudeFt;
         const double hotC = antiIce ? 10.0 : std::min(55.0, std::max(HotLimit(rowFt), HotLimitOfRowBelow(rowFt)));
         for (int slot = 1; slot <= ref.slotCount; ++slot) {
-            if (ref.givenPieces.count({rowFt, slot}) != 0) continue;  // written out: data, not a fit
-            const std::vector<double> known = KnownTemperatures(ref, rowFt, slot, hotC);
             const bool listed = IsListed(table.name, rowFt, slot);
             bool swings = false;
-            for (std::size_t k = 0; k + 1 < known.size(); ++k) {
+            for (const auto& [from, to] : StretchesToCheck(ref, rowFt, slot, hotC)) {
                 std::vector<double> run;
-                for (double t = known[k]; t <= known[k + 1] + 1e-9; t += kStepC) {
-                    run.push_back(CurveValue(table, row, slot, t));
-                }
+                for (double t = from; t <= to + 1e-9; t += kStepC) run.push_back(CurveValue(table, row, slot, t));
                 const int turns = Turns(run, kTurnKt);
                 swings = swings || turns > 1;
                 if (turns > 1 && !listed) {
                     std::ostringstream text;
                     text << table.name << " row " << rowFt << " slot " << slot << ": turns " << turns
-                         << " times between " << known[k] << " and " << known[k + 1] << " C";
+                         << " times between " << from << " and " << to << " C";
                     problems.push_back(text.str());
                 }
             }

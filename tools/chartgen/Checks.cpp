@@ -172,20 +172,49 @@ std::vector<std::string> CheckReferenceValues(const Reference& ref, const charts
 
 std::vector<double> KnownTemperatures(const Reference& ref, double rowFt, int slot, double hotC) {
     std::vector<double> known = {-35.0, hotC};
-    for (const ReferenceValue& v : ref.values) {
-        if (v.rowFt != rowFt || v.slot != slot) continue;
-        const double t = v.temperature.Resolve(rowFt);
+    const auto add = [&](double t) {
         if (t > -35 && t < hotC) known.push_back(t);
+    };
+    for (const ReferenceValue& v : ref.values) {
+        if (v.rowFt != rowFt || v.slot != slot || v.shaping) continue;
+        add(v.temperature.Resolve(rowFt));
     }
     for (const StatedReversal& r : ref.reversals) {
         if (r.rowFt != rowFt || (r.heavierSlot != slot && r.lighterSlot != slot)) continue;
-        for (double t : {r.fromC, r.toC, r.atC.value_or(-35.0)}) {
-            if (t > -35 && t < hotC) known.push_back(t);
+        add(r.fromC);
+        add(r.toC);
+        if (r.atC) add(*r.atC);
+    }
+    // A piece the data write out is known from its breakpoint to the next.
+    if (const auto given = ref.givenPieces.find({rowFt, slot}); given != ref.givenPieces.end()) {
+        const std::vector<double>& breakpoints = ref.Breakpoints(rowFt, slot);
+        for (const GivenPiece& piece : given->second) {
+            const auto next = std::upper_bound(breakpoints.begin(), breakpoints.end(), piece.startC);
+            if (std::isfinite(piece.startC)) add(piece.startC);
+            if (next != breakpoints.end()) add(*next);
         }
     }
     std::sort(known.begin(), known.end());
     known.erase(std::unique(known.begin(), known.end()), known.end());
     return known;
+}
+
+std::vector<std::pair<double, double>> StretchesToCheck(const Reference& ref, double rowFt, int slot, double hotC) {
+    const std::vector<double> known = KnownTemperatures(ref, rowFt, slot, hotC);
+    const auto given = ref.givenPieces.find({rowFt, slot});
+    const std::vector<double>* breakpoints = given != ref.givenPieces.end() ? &ref.Breakpoints(rowFt, slot) : nullptr;
+    std::vector<std::pair<double, double>> stretches;
+    for (std::size_t k = 0; k + 1 < known.size(); ++k) {
+        if (breakpoints != nullptr) {
+            // The piece that holds the middle of the stretch: written out, it is data.
+            const double middle = 0.5 * (known[k] + known[k + 1]);
+            const auto above = std::upper_bound(breakpoints->begin(), breakpoints->end(), middle);
+            const double start = above == breakpoints->begin() ? -std::numeric_limits<double>::infinity() : *(above - 1);
+            if (ref.FindGivenPiece(rowFt, slot, start) != nullptr) continue;
+        }
+        stretches.emplace_back(known[k], known[k + 1]);
+    }
+    return stretches;
 }
 
 int Turns(const std::vector<double>& run, double turnKt) {

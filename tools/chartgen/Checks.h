@@ -5,6 +5,7 @@
 // so a table cannot drift from its data without a message naming table, row, slot and piece.
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "charts/ChartTable.h"
@@ -26,9 +27,14 @@ std::vector<std::string> CheckReferenceValues(const Reference& ref, const charts
 std::vector<std::string> CheckFeatures(const Reference& ref, const charts::ChartTable& table);
 
 // Where a reconstructed V-speed curve of (row, slot) is known between -35 C and hotC: both
-// ends, its stated values and, where the data put it out of weight order against a
+// ends, the values the data give (not the `node`s a reconstruction is made to pass), the ends
+// of the pieces the data write out and, where the data put it out of weight order against a
 // neighbour, the stated ends and deepest place of the stretch. Ascending, each once.
 std::vector<double> KnownTemperatures(const Reference& ref, double rowFt, int slot, double hotC);
+
+// The stretches between neighbouring known temperatures over which a reconstructed V-speed
+// curve may turn at most once: every one but those inside a piece the data write out.
+std::vector<std::pair<double, double>> StretchesToCheck(const Reference& ref, double rowFt, int slot, double hotC);
 
 // How many times a sampled run turns, each turn counted once the run has come back by turnKt
 // from its last extreme.

@@ -436,9 +436,11 @@ class ChartBuilder {
         return 1e-3 * scale;
     }
 
+    // How much the data fix each curve, which decides the order of building. A node is not
+    // data: it holds the curve where it is built but does not bring the curve forward.
     void CountKnowledge() {
         for (const ReferenceValue& v : ref_.values) {
-            if (v.slot > 0) known_[{v.rowFt, v.slot}] += 1;
+            if (v.slot > 0 && !v.shaping) known_[{v.rowFt, v.slot}] += 1;
         }
         for (const auto& [key, pieces] : ref_.givenPieces) known_[key] += 2 * static_cast<int>(pieces.size());
     }
@@ -1937,10 +1939,9 @@ std::size_t SwingCount(const Reference& ref, const CurveMap& curves) {
         const auto [row, slot] = key;
         if (ref.givenPieces.count(key) != 0) continue;
         const double hot = std::min({55.0, HotEnd(row), ref.readToC});
-        const std::vector<double> known = KnownTemperatures(ref, row, slot, hot);
-        for (std::size_t k = 0; k + 1 < known.size(); ++k) {
+        for (const auto& [from, to] : StretchesToCheck(ref, row, slot, hot)) {
             std::vector<double> run;
-            for (double t = known[k]; t <= known[k + 1] + 1e-9; t += kStep) run.push_back(EvaluateCurve(curve, t));
+            for (double t = from; t <= to + 1e-9; t += kStep) run.push_back(EvaluateCurve(curve, t));
             if (Turns(run, kTurn) > 1) {
                 ++swings;
                 break;

@@ -1713,11 +1713,12 @@ class Parser {
 
     bool ParseValue(const Line& line) {
         const std::vector<std::string>& words = line.words;
-        // value ROW SLOT|wWEIGHT T VALUE
+        // value ROW SLOT|wWEIGHT T VALUE, or node ... (the same, not data)
         if (!NeedRowsAndSlots()) return false;
         if (words.size() != 5) return Usage();
         ReferenceValue v;
         v.line = line_;
+        v.shaping = words[0] == "node";
         if (!Row(words[1], v.rowFt) || !SlotOrWeight(words[2], v) ||
             !TemperatureToken(words[3], v.temperature, v.justBelow) || !ValueToken(words[4], v)) {
             return false;
@@ -2068,6 +2069,8 @@ const Parser::Keyword Parser::kKeywords[] = {
     {"merge-pieces",
      "TOLERANCE [between-knots LOOSE] (neighbouring fitted pieces one polynomial reproduces that closely become one)",
      &Parser::ParseMergePieces},
+    {"node", "ROW SLOT|wWEIGHT T VALUE (a value the reconstruction passes, not data: held as a value)",
+     &Parser::ParseValue},
     {"lowest", "ROWS SLOT VALUE (the curve's lowest value over -35 to 55 C)", &Parser::ParseLowest},
     {"shortest", "ROWS SLOT [never | within MAX] from T to T (the slot is, is never, or lies at most MAX above the row's shortest value)",
      &Parser::ParseShortest},

@@ -51,6 +51,9 @@ struct ReferenceValue {
     double value = 0;
     double tolerance = 0;      // half a unit of the printed precision, or the stated one
     bool approximate = false;  // an "about" value: fitted as closely as possible, checked within tolerance
+    // A whole knot (or other value) the reconstruction is made to pass, not given by the data
+    // (`node`): held and checked like a value, but it tells nothing of where a curve is known.
+    bool shaping = false;
     int line = 0;
 };
 
