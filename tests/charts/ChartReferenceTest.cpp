@@ -206,7 +206,7 @@ TEST(ChartReference, FamiliesKeepTheirOrderWhereTheyAreRead) {
         {Kind::Altitude, "ChartFieldLengthFlaps0CalmHigh", 18.1},
         {Kind::Altitude, "ChartFieldLengthFlaps0Head10High", 962.0},
         {Kind::Altitude, "ChartFieldLengthFlaps0Head10Low", 33.6},
-        {Kind::Altitude, "ChartFieldLengthFlaps0WetCalm", 674.0},
+        {Kind::Altitude, "ChartFieldLengthFlaps0WetCalm", 267.1},  // 9000 ft 8500 lb at -24 C, under the 8000-ft row; not forced
         {Kind::Altitude, "ChartFieldLengthFlaps0WetHead10", 520.0},
         {Kind::Altitude, "ChartFieldLengthFlaps0WetHead20", 227.0},  // 11000 ft 12000 lb at 33 C, under the 10000-ft row; not forced
         {Kind::Altitude, "ChartFieldLengthFlaps0WetHead30", 478.0},
