@@ -206,9 +206,9 @@ TEST(ChartReference, FamiliesKeepTheirOrderWhereTheyAreRead) {
         {Kind::Altitude, "ChartFieldLengthFlaps0CalmHigh", 18.1},
         {Kind::Altitude, "ChartFieldLengthFlaps0Head10High", 962.0},
         {Kind::Altitude, "ChartFieldLengthFlaps0Head10Low", 33.6},
-        {Kind::Altitude, "ChartFieldLengthFlaps0WetCalm", 674.0},
+        {Kind::Altitude, "ChartFieldLengthFlaps0WetCalm", 267.1},  // 9000 ft 8500 lb at -24 C, under the 8000-ft row; not forced
         {Kind::Altitude, "ChartFieldLengthFlaps0WetHead10", 520.0},
-        {Kind::Altitude, "ChartFieldLengthFlaps0WetHead20", 227.0},  // 11000 ft 12000 lb at 33 C, under the 10000-ft row; not forced
+        {Kind::Altitude, "ChartFieldLengthFlaps0WetHead20", 212.3},  // 9000 ft 8500 lb at -21 C, under the 8000-ft row; not forced
         {Kind::Altitude, "ChartFieldLengthFlaps0WetHead30", 478.0},
         {Kind::Altitude, "ChartFieldLengthFlaps0WetTail10", 223.0},
         {Kind::Weight, "ChartFieldLengthFlaps0WetAntiIceCalm", 65.4},  // light slots only, in their stated bowl
