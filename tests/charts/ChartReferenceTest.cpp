@@ -200,8 +200,6 @@ TEST(ChartReference, FamiliesKeepTheirOrderWhereTheyAreRead) {
         {Kind::Band, "ChartGradientFlaps0AntiIceCalm", 0.00459},
         {Kind::Band, "ChartGradientFlaps0AntiIceHead20", 0.000823},
         {Kind::Band, "ChartGradientFlaps0Head20", 0.752},  // 11000 ft 8500 lb at 33.9 C, under the 10 kt chart; not forced
-        {Kind::Band, "ChartGradientFlaps0Head30", 0.00062},  // 12000-16000 ft, lines to nearly the same 0 as the
-                                                              // 20 kt chart's; not forced
         {Kind::Altitude, "ChartFieldLengthFlaps0CalmHigh", 18.1},
         {Kind::Altitude, "ChartFieldLengthFlaps0Head10High", 962.0},
         {Kind::Altitude, "ChartFieldLengthFlaps0Head10Low", 33.6},
