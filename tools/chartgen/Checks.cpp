@@ -244,15 +244,25 @@ std::vector<std::string> CheckFeatures(const Reference& ref, const charts::Chart
             const charts::CurvePiece* first = &table.pieces[curve.firstPiece];
             const std::string where = Where(table, r, slot);
             const auto& bps = ref.Breakpoints(r, slot);
-            bool sameStarts = bps.size() + 1 == curve.pieceCount;
-            for (std::size_t i = 0; sameStarts && i < bps.size(); ++i) sameStarts = first[i + 1].startC == bps[i];
+            // Where the file lets neighbouring pieces that are one polynomial merge, a curve
+            // holds some of its breakpoints, in order; piece i stands for the file's pieces
+            // origin[i] up to origin[i + 1].
+            std::vector<std::size_t> origin{0};
+            bool sameStarts = ref.mergeTolerance > 0 || bps.size() + 1 == curve.pieceCount;
+            for (std::uint32_t i = 1; sameStarts && i < curve.pieceCount; ++i) {
+                const auto at = std::find(bps.begin(), bps.end(), first[i].startC);
+                sameStarts = at != bps.end() && static_cast<std::size_t>(at - bps.begin()) + 1 > origin.back();
+                origin.push_back(static_cast<std::size_t>(at - bps.begin()) + 1);
+            }
             if (!sameStarts) {
                 problems.push_back(where + ": breakpoints differ from the reference file");
                 continue;
             }
+            origin.push_back(bps.size() + 1);
             for (std::uint32_t i = 0; i < curve.pieceCount; ++i) {
                 const int degree = DegreeOf(CoefficientsOf(first[i]));
-                const int allowed = ref.DegreeFor(r, slot, i);
+                int allowed = ref.DegreeFor(r, slot, origin[i]);
+                for (std::size_t k = origin[i] + 1; k < origin[i + 1]; ++k) allowed = std::min(allowed, ref.DegreeFor(r, slot, k));
                 if (degree > allowed) {
                     problems.push_back(where + " " + PieceName(first, i) + ": degree " + std::to_string(degree) +
                                        " above the stated " + std::to_string(allowed));
@@ -394,6 +404,38 @@ std::vector<std::string> CheckFeatures(const Reference& ref, const charts::Chart
                 for (const std::string& miss : RangeNotReached(table, r, row, slotCount, range)) {
                     problems.push_back(std::string(table.name) + " row " + Num(r) + ": " + miss);
                 }
+            }
+        }
+        for (const Reference::StatedShortest& stated : ref.shortests) {
+            if (std::find(stated.rows.begin(), stated.rows.end(), r) == stated.rows.end()) continue;
+            if (static_cast<std::size_t>(stated.slot) > slotCount) continue;
+            using Kind = Reference::StatedShortest::Kind;
+            std::vector<double> values(slotCount);
+            for (int n = 0;; ++n) {
+                const double t = std::min(stated.fromC + 0.1 * n, stated.toC);
+                charts::FillChartSlots(table, r, t, values);
+                const double mine = values[static_cast<std::size_t>(stated.slot) - 1];
+                double others = std::numeric_limits<double>::infinity();
+                for (std::size_t k = 0; k < slotCount; ++k) {
+                    if (static_cast<int>(k) + 1 != stated.slot) others = std::min(others, values[k]);
+                }
+                const double shortest = std::min(mine, others);
+                std::string wrong;
+                if (stated.kind == Kind::Is && mine > others + Reference::StatedShortest::kTieFt) {
+                    wrong = "gives " + Num(mine) + ", over the row's shortest " + Num(others) + "; the data say it is the shortest";
+                } else if (stated.kind == Kind::Never && mine <= others + Reference::StatedShortest::kTieFt) {
+                    wrong = "gives " + Num(mine) + ", the row's shortest (the others from " + Num(others) +
+                            "); the data say it never is";
+                } else if (stated.kind == Kind::Within && mine > shortest + stated.within) {
+                    wrong = "gives " + Num(mine) + ", " + Num(mine - shortest) + " over the row's shortest " +
+                            Num(shortest) + "; the data say at most " + Num(stated.within);
+                }
+                if (!wrong.empty()) {
+                    problems.push_back(Where(table, r, stated.slot) + " at " + Num(t) + " C: " + wrong +
+                                       " (reference line " + std::to_string(stated.line) + ")");
+                    break;
+                }
+                if (t >= stated.toC) break;
             }
         }
         for (const Reference::StatedHighest& high : ref.highests) {
