@@ -10,12 +10,14 @@
 #include <set>
 #include <sstream>
 #include <span>
+#include <tuple>
 
 #include "charts/ChartRegistry.h"
 #include "charts/WeightSlots.h"
 #include "tools/chartgen/ChartGaps.h"
 #include "tools/chartgen/Checks.h"
 #include "tools/chartgen/CurveFit.h"
+#include "tools/chartgen/PieceMerge.h"
 #include "tools/chartgen/ShapePreserving.h"
 
 namespace rv5::chartgen {
@@ -1948,6 +1950,40 @@ std::size_t SwingCount(const Reference& ref, const CurveMap& curves) {
     return swings;
 }
 
+// Each curve with its neighbouring pieces that are one polynomial held as one, where the table
+// still meets everything it met and lies no further out of its family's order.
+CurveMap MergeNeighbouringPieces(const Reference& ref, CurveMap curves) {
+    const auto standing = [&ref](const CurveMap& trial) {
+        const auto tables = MakeTables(ref, trial, 0);
+        return std::tuple{CheckAll(ref, tables).size(), BandBreachCount(ref, tables), SideShortfall(ref, tables)};
+    };
+    const auto before = standing(curves);
+    // Looser first where the file allows it between the knots, then to the tolerance alone.
+    std::vector<double> looseness{0};
+    if (ref.mergeBetweenKnots > 0) looseness.insert(looseness.begin(), ref.mergeBetweenKnots);
+    for (auto& [key, curve] : curves) {
+        const auto [row, slot] = key;
+        // The degree the file allows every piece a run replaces.
+        const auto allowed = [&ref, row, slot](std::size_t first, std::size_t last) {
+            int degree = 4;
+            for (std::size_t k = first; k <= last; ++k) degree = std::min(degree, ref.DegreeFor(row, slot, k));
+            return degree;
+        };
+        for (double between : looseness) {
+            BuiltCurve merged = MergedPieces(curve, ref.mergeTolerance, between, allowed);
+            if (merged.size() == curve.size()) continue;
+            std::swap(curve, merged);
+            const auto after = standing(curves);
+            if (std::get<0>(after) <= std::get<0>(before) && std::get<1>(after) <= std::get<1>(before) &&
+                std::get<2>(after) <= std::get<2>(before) + 1e-6) {
+                break;
+            }
+            std::swap(curve, merged);
+        }
+    }
+    return curves;
+}
+
 }  // namespace
 
 GenerateResult Generate(const Reference& ref) {
@@ -2002,6 +2038,7 @@ GenerateResult Generate(const Reference& ref) {
             return true;
         }, count);
     }
+    if (ref.mergeTolerance > 0) curves = MergeNeighbouringPieces(ref, std::move(curves));
     // Fitted coefficients are kept to 8 significant digits, as the chart data write theirs,
     // unless that loses a stated value or feature.
     for (int digits : {8, 10, 12, 0}) {
