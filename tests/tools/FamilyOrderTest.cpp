@@ -170,5 +170,42 @@ TEST(FamilyOrder, ABandsOnlyFamilyOrdersOnlyItsBands) {
     }
 }
 
+// The report of what stated exceptions free counts only the points a statement frees: a breach
+// no statement covers stays a breach and is not reported as excused.
+TEST(FamilyOrder, ReportsThePointsAStatedExceptionFrees) {
+    struct Case {
+        const char* what;
+        std::string exception;
+        bool freed;
+    };
+    const Case cases[] = {
+        {"stated from 33 C", "band-unordered 1000 5 from 33\n", true},
+        {"stated for another slot", "band-unordered 1000 4 from 33\n", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Band calm("Calm", 0), head("Head10", 10);
+        calm.Curve(1000, 5).c[1] = 17;  // under the headwind band above 33.3 C
+        const Reference calmRef = ReferenceOf(calm, "less", "");
+        const Reference headRef = ReferenceOf(head, "less", c.exception);
+        const charts::ChartTable calmTable = calm.View(), headTable = head.View();
+        const std::vector<FamilyMember> members{{&calmRef, {&calmTable}}, {&headRef, {&headTable}}};
+        const auto lines = SummariseExceptions(members);
+        const auto breaches = CheckFamilies(members);
+        const auto bandBreaches = std::count_if(breaches.begin(), breaches.end(),
+                                                [](const FamilyBreach& b) { return b.kind == FamilyBreach::Kind::Band; });
+        if (!c.freed) {
+            EXPECT_TRUE(lines.empty()) << lines.front();
+            EXPECT_GT(bandBreaches, 0);
+            continue;
+        }
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_NE(lines[0].find("wind bands Head10"), std::string::npos) << lines[0];
+        EXPECT_NE(lines[0].find("points freed by stated exceptions, largest Head10 row 1000 slot 5"), std::string::npos)
+            << lines[0];
+        EXPECT_EQ(bandBreaches, 0);
+    }
+}
+
 }  // namespace
 }  // namespace rv5::chartgen

@@ -244,15 +244,25 @@ std::vector<std::string> CheckFeatures(const Reference& ref, const charts::Chart
             const charts::CurvePiece* first = &table.pieces[curve.firstPiece];
             const std::string where = Where(table, r, slot);
             const auto& bps = ref.Breakpoints(r, slot);
-            bool sameStarts = bps.size() + 1 == curve.pieceCount;
-            for (std::size_t i = 0; sameStarts && i < bps.size(); ++i) sameStarts = first[i + 1].startC == bps[i];
+            // Where the file lets neighbouring pieces that are one polynomial merge, a curve
+            // holds some of its breakpoints, in order; piece i stands for the file's pieces
+            // origin[i] up to origin[i + 1].
+            std::vector<std::size_t> origin{0};
+            bool sameStarts = ref.mergeTolerance > 0 || bps.size() + 1 == curve.pieceCount;
+            for (std::uint32_t i = 1; sameStarts && i < curve.pieceCount; ++i) {
+                const auto at = std::find(bps.begin(), bps.end(), first[i].startC);
+                sameStarts = at != bps.end() && static_cast<std::size_t>(at - bps.begin()) + 1 > origin.back();
+                origin.push_back(static_cast<std::size_t>(at - bps.begin()) + 1);
+            }
             if (!sameStarts) {
                 problems.push_back(where + ": breakpoints differ from the reference file");
                 continue;
             }
+            origin.push_back(bps.size() + 1);
             for (std::uint32_t i = 0; i < curve.pieceCount; ++i) {
                 const int degree = DegreeOf(CoefficientsOf(first[i]));
-                const int allowed = ref.DegreeFor(r, slot, i);
+                int allowed = ref.DegreeFor(r, slot, origin[i]);
+                for (std::size_t k = origin[i] + 1; k < origin[i + 1]; ++k) allowed = std::min(allowed, ref.DegreeFor(r, slot, k));
                 if (degree > allowed) {
                     problems.push_back(where + " " + PieceName(first, i) + ": degree " + std::to_string(degree) +
                                        " above the stated " + std::to_string(allowed));

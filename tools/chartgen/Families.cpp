@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <set>
 #include <sstream>
+#include <tuple>
 
 namespace rv5::chartgen {
 namespace {
@@ -45,7 +47,7 @@ std::vector<double> Slots(const charts::ChartTable& table, double rowFt, double 
 // Values in order when `greater` gives at least `lesser`, less an allowance.
 bool InOrder(double greater, double lesser, double allowance) { return greater >= lesser - allowance - 1e-9; }
 
-void CheckWithin(const FamilyMember& m, std::vector<FamilyBreach>& out) {
+void CheckWithin(const FamilyMember& m, bool honour, std::vector<FamilyBreach>& out) {
     const Reference& ref = *m.reference;
     if (ref.family.bandsOnly) return;
     const int rising = -ref.family.direction;  // +1: distances grow with altitude and weight
@@ -61,13 +63,13 @@ void CheckWithin(const FamilyMember& m, std::vector<FamilyBreach>& out) {
         auto altitudeAllowance = [&](int slot, double t) {
             const RowOrderRule* rowOrder = ref.RowOrderFor(row, slot, t);
             if (rowOrder == nullptr) rowOrder = ref.RowOrderFor(row, slot);
-            return rowOrder && rowOrder->margin < 0 ? -rowOrder->margin : 0.0;
+            return honour && rowOrder && rowOrder->margin < 0 ? -rowOrder->margin : 0.0;
         };
         for (double t : Temperatures(row)) {
             const std::vector<double> here = Slots(*table, row, t);
             for (std::size_t k = 0; weightOrdered && k + 1 < here.size(); ++k) {
                 const int heavier = static_cast<int>(k) + 1;
-                if (ref.OrderExempt(row, heavier, heavier + 1, t)) continue;
+                if (honour && ref.OrderExempt(row, heavier, heavier + 1, t)) continue;
                 if (InOrder(rising * here[k], rising * here[k + 1], 0)) continue;
                 out.push_back({FamilyBreach::Kind::Weight, ref.family.name, std::string(table->name),
                                std::string(table->name), row, row, heavier, heavier + 1, t, here[k], here[k + 1]});
@@ -76,7 +78,7 @@ void CheckWithin(const FamilyMember& m, std::vector<FamilyBreach>& out) {
             const std::vector<double> above = Slots(*upperTable, *upper, t);
             for (std::size_t k = 0; k < here.size(); ++k) {
                 const int slot = static_cast<int>(k) + 1;
-                if (ref.RowOrderExempt(row, slot, t)) continue;
+                if (honour && ref.RowOrderExempt(row, slot, t)) continue;
                 if (InOrder(rising * above[k], rising * here[k], altitudeAllowance(slot, t))) continue;
                 out.push_back({FamilyBreach::Kind::Altitude, ref.family.name, std::string(upperTable->name),
                                std::string(table->name), *upper, row, slot, slot, t, above[k], here[k]});
@@ -85,7 +87,7 @@ void CheckWithin(const FamilyMember& m, std::vector<FamilyBreach>& out) {
     }
 }
 
-void CheckBands(const FamilyMember& more, const FamilyMember& less, std::vector<FamilyBreach>& out) {
+void CheckBands(const FamilyMember& more, const FamilyMember& less, bool honour, std::vector<FamilyBreach>& out) {
     const Reference& ref = *more.reference;
     const int direction = ref.family.direction;
     // A stated exception frees the pair in the file of either band that is held against the
@@ -95,7 +97,7 @@ void CheckBands(const FamilyMember& more, const FamilyMember& less, std::vector<
         std::any_of(calmer.bandNeighbours.begin(), calmer.bandNeighbours.end(),
                     [&ref](const BandNeighbour& b) { return b.headwindKt == ref.family.headwindKt; });
     const auto exempt = [&](double row, int slot, double t) {
-        return ref.BandExempt(row, slot, t) || (calmerHeldAgainstThis && calmer.BandExempt(row, slot, t));
+        return honour && (ref.BandExempt(row, slot, t) || (calmerHeldAgainstThis && calmer.BandExempt(row, slot, t)));
     };
     for (double row : ref.rows) {
         const charts::ChartTable* table = Holding(more, row);
@@ -139,21 +141,36 @@ std::string FamilyBreach::Text() const {
     return out.str();
 }
 
-std::vector<FamilyBreach> CheckFamilies(const std::vector<FamilyMember>& members) {
+std::vector<FamilyBreach> CheckFamilies(const std::vector<FamilyMember>& members, StatedExceptions exceptions) {
+    const bool honour = exceptions == StatedExceptions::Honoured;
     std::vector<FamilyBreach> breaches;
     std::map<std::string, std::vector<const FamilyMember*>> families;
     for (const FamilyMember& m : members) {
         if (m.reference == nullptr || m.reference->family.name.empty()) continue;
         families[m.reference->family.name].push_back(&m);
-        CheckWithin(m, breaches);
+        CheckWithin(m, honour, breaches);
     }
     for (auto& [name, bands] : families) {
         std::stable_sort(bands.begin(), bands.end(), [](const FamilyMember* a, const FamilyMember* b) {
             return a->reference->family.headwindKt < b->reference->family.headwindKt;
         });
-        for (std::size_t i = 1; i < bands.size(); ++i) CheckBands(*bands[i], *bands[i - 1], breaches);
+        for (std::size_t i = 1; i < bands.size(); ++i) CheckBands(*bands[i], *bands[i - 1], honour, breaches);
     }
     return breaches;
+}
+
+std::vector<std::string> SummariseExceptions(const std::vector<FamilyMember>& members) {
+    using Point = std::tuple<FamilyBreach::Kind, std::string, double, int, double>;
+    const auto pointOf = [](const FamilyBreach& b) { return Point{b.kind, b.table, b.rowFt, b.slot, b.temperatureC}; };
+    std::set<Point> unexcused;
+    for (const FamilyBreach& b : CheckFamilies(members)) unexcused.insert(pointOf(b));
+    std::vector<FamilyBreach> freed;
+    for (FamilyBreach& b : CheckFamilies(members, StatedExceptions::Ignored)) {
+        if (!unexcused.contains(pointOf(b))) freed.push_back(std::move(b));
+    }
+    std::vector<std::string> lines = SummariseBreaches(freed);
+    for (std::string& line : lines) line.replace(line.find(" points, "), 9, " points freed by stated exceptions, ");
+    return lines;
 }
 
 std::vector<std::string> SummariseBreaches(const std::vector<FamilyBreach>& breaches) {

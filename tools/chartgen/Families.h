@@ -40,8 +40,17 @@ struct FamilyBreach {
     std::string Text() const;
 };
 
+// Whether the exceptions the files state free the points they name (the check), or are
+// counted as breaches too (to report how far the stated exceptions reach).
+enum class StatedExceptions { Honoured, Ignored };
+
 // Every breach of the order between and within the members, members of one family named alike.
-std::vector<FamilyBreach> CheckFamilies(const std::vector<FamilyMember>& members);
+std::vector<FamilyBreach> CheckFamilies(const std::vector<FamilyMember>& members,
+                                        StatedExceptions exceptions = StatedExceptions::Honoured);
+
+// Per family, kind and table: how many points the stated exceptions free and the furthest out
+// of order of them, one line each.
+std::vector<std::string> SummariseExceptions(const std::vector<FamilyMember>& members);
 
 // Per family and kind: how many breaches and the largest, one line each.
 std::vector<std::string> SummariseBreaches(const std::vector<FamilyBreach>& breaches);

@@ -10,12 +10,14 @@
 #include <set>
 #include <sstream>
 #include <span>
+#include <tuple>
 
 #include "charts/ChartRegistry.h"
 #include "charts/WeightSlots.h"
 #include "tools/chartgen/ChartGaps.h"
 #include "tools/chartgen/Checks.h"
 #include "tools/chartgen/CurveFit.h"
+#include "tools/chartgen/PieceMerge.h"
 #include "tools/chartgen/ShapePreserving.h"
 
 namespace rv5::chartgen {
@@ -1948,6 +1950,27 @@ std::size_t SwingCount(const Reference& ref, const CurveMap& curves) {
     return swings;
 }
 
+// Each curve with its neighbouring pieces that are one polynomial held as one, where the table
+// still meets everything it met and lies no further out of its family's order.
+CurveMap MergeNeighbouringPieces(const Reference& ref, CurveMap curves) {
+    const auto standing = [&ref](const CurveMap& trial) {
+        const auto tables = MakeTables(ref, trial, 0);
+        return std::tuple{CheckAll(ref, tables).size(), BandBreachCount(ref, tables), SideShortfall(ref, tables)};
+    };
+    const auto before = standing(curves);
+    for (auto& [key, curve] : curves) {
+        BuiltCurve merged = MergedPieces(curve, ref.mergeTolerance);
+        if (merged.size() == curve.size()) continue;
+        std::swap(curve, merged);
+        const auto after = standing(curves);
+        if (std::get<0>(after) > std::get<0>(before) || std::get<1>(after) > std::get<1>(before) ||
+            std::get<2>(after) > std::get<2>(before) + 1e-6) {
+            std::swap(curve, merged);
+        }
+    }
+    return curves;
+}
+
 }  // namespace
 
 GenerateResult Generate(const Reference& ref) {
@@ -2002,6 +2025,7 @@ GenerateResult Generate(const Reference& ref) {
             return true;
         }, count);
     }
+    if (ref.mergeTolerance > 0) curves = MergeNeighbouringPieces(ref, std::move(curves));
     // Fitted coefficients are kept to 8 significant digits, as the chart data write theirs,
     // unless that loses a stated value or feature.
     for (int digits : {8, 10, 12, 0}) {

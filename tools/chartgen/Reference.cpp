@@ -1498,6 +1498,17 @@ class Parser {
         return true;
     }
 
+    bool ParseMergePieces(const Line& line) {
+        const std::vector<std::string>& words = line.words;
+        // merge-pieces TOLERANCE
+        if (words.size() != 2) return Usage();
+        double tolerance = 0;
+        if (!Number(words[1], tolerance, "a tolerance")) return false;
+        if (!(tolerance > 0)) return Fail("the tolerance must be above 0");
+        ref_.mergeTolerance = tolerance;
+        return true;
+    }
+
     bool ParseLowest(const Line& line) {
         const std::vector<std::string>& words = line.words;
         // lowest ROWS SLOT VALUE: the curve dips to VALUE and no lower
@@ -2017,6 +2028,8 @@ const Parser::Keyword Parser::kKeywords[] = {
     {"weight-proportional", "no", &Parser::ParseWeightProportional},
     {"weight-values", "fitted [shifting|pairs]", &Parser::ParseWeightValues},
     {"fit", "monotone [whole-knots] [every-piece]", &Parser::ParseFit},
+    {"merge-pieces", "TOLERANCE (neighbouring fitted pieces one polynomial reproduces that closely become one)",
+     &Parser::ParseMergePieces},
     {"lowest", "ROWS SLOT VALUE (the curve's lowest value over -35 to 55 C)", &Parser::ParseLowest},
     {"highest", "ROWS SLOTS at T (the row's highest value at T is in these slots, every other below)",
      &Parser::ParseHighest},

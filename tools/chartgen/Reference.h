@@ -371,6 +371,9 @@ struct Reference {
     // with whole-knots an outer line reaches a whole knot at the next multiple of 5 C beyond
     // its breakpoint.
     bool fitEveryPiece = false;
+    // merge-pieces TOLERANCE: neighbouring fitted pieces that one polynomial reproduces to
+    // within TOLERANCE are held as one piece (tools/chartgen/PieceMerge.h); 0: not asked.
+    double mergeTolerance = 0;
     // lowest ROWS SLOT VALUE: the curve's lowest value over -35 to 55 C (a stated dip).
     struct StatedLowest {
         std::vector<double> rows;

@@ -7,6 +7,9 @@
 //   chartgen --names FILE.ref...      prints the names of the tables the files define
 //   chartgen --families FILE.ref...   prints, per family, the points out of the order of the wind
 //                                     bands, the rows and the slots in the tables it was built with
+//   chartgen --report FILE.ref...     prints, per family, the points its stated exceptions free (how
+//                                     many, the largest), and per table the pieces it holds against
+//                                     the count the data state
 //   chartgen --inspect DIR FILE.ref...  like --root, but writes the tables even when a check fails
 //                                     (to look at them; such tables are never to be checked in)
 //
@@ -43,7 +46,7 @@ int main(int argc, char** argv) {
     using namespace rv5::chartgen;
     std::vector<std::string> args(argv + 1, argv + argc);
     if (args.size() < 2) return Usage();
-    if (args[0] == "--families") {
+    if (args[0] == "--families" || args[0] == "--report") {
         // The order within and between the charts of each family, as the program holds them.
         std::vector<Reference> references;
         for (std::size_t i = 1; i < args.size(); ++i) {
@@ -61,6 +64,21 @@ int main(int argc, char** argv) {
                 if (const auto* table = rv5::FindChartTable(t.name)) m.tables.push_back(table);
             }
             members.push_back(m);
+        }
+        if (args[0] == "--report") {
+            for (const std::string& line : SummariseExceptions(members)) std::cout << line << "\n";
+            for (const Reference& ref : references) {
+                for (const OutputTable& t : ref.tables) {
+                    const auto* table = rv5::FindChartTable(t.name);
+                    const auto stated = ref.pieceCounts.find(t.name);
+                    std::cout << t.name << ": "
+                              << (table ? std::to_string(table->pieces.size()) + " pieces" : std::string("not held"))
+                              << (stated != ref.pieceCounts.end() ? ", the data state " + std::to_string(stated->second)
+                                                                  : std::string(", no count stated"))
+                              << "\n";
+                }
+            }
+            return 0;
         }
         const auto breaches = CheckFamilies(members);
         for (const std::string& line : SummariseBreaches(breaches)) std::cout << line << "\n";
