@@ -213,15 +213,15 @@ TEST(ChartReference, FamiliesKeepTheirOrderWhereTheyAreRead) {
         {Kind::Altitude, "ChartFieldLengthFlaps0WetTail10", 223.0},
         {Kind::Weight, "ChartFieldLengthFlaps0WetAntiIceCalm", 65.4},  // light slots only, in their stated bowl
         {Kind::Weight, "ChartFieldLengthFlaps0WetAntiIceHead10", 106.1},  // light slots only, in their stated bowl
-        {Kind::Weight, "ChartFieldLengthFlaps0WetAntiIceHead20", 106.0},  // light slots only, in their stated bowl
-        {Kind::Weight, "ChartFieldLengthFlaps0WetAntiIceHead30", 99.0},  // light slots only, in their stated bowl
+        {Kind::Weight, "ChartFieldLengthFlaps0WetAntiIceHead20", 103.9},  // light slots only, in their stated bowl
+        {Kind::Weight, "ChartFieldLengthFlaps0WetAntiIceHead30", 97.6},  // light slots only, in their stated bowl
         {Kind::Weight, "ChartFieldLengthFlaps0WetAntiIceTail10", 71.2},  // 8500 lb over 9000 lb, in the stated 75-ft bowl
-        {Kind::Weight, "ChartFieldLengthFlaps15Calm", 10.1},
+        {Kind::Weight, "ChartFieldLengthFlaps15Calm", 10.1},  // sea level at -35 C: 9000 lb given 2240 ft, 8500 lb
+                                                               // 2250 ft (forced; not yet stated in the reference)
         {Kind::Weight, "ChartFieldLengthFlaps15WetCalm", 1.5},  // slots the data tie, built level within 5 ft
         {Kind::Weight, "ChartFieldLengthFlaps15WetHead10", 0.001},  // slots the data tie, built level within 5 ft
         {Kind::Weight, "ChartFieldLengthFlaps15WetHead20", 12.7},  // 0-6000 ft: slots cross by up to 12.7 ft
         {Kind::Weight, "ChartFieldLengthFlaps15WetHead30", 0.31},  // slots the data tie, built level within 5 ft
-        {Kind::Weight, "ChartFieldLengthFlaps15Tail10", 1.2},
     };
     std::vector<FamilyMember> members;
     for (const LoadedReference& r : References()) {

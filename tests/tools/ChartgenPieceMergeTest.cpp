@@ -49,13 +49,42 @@ TEST(ChartgenPieceMerge, JoinsOnlyWhatOnePolynomialHolds) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const BuiltCurve merged = MergedPieces(c.curve, c.tolerance);
+        const BuiltCurve merged = MergedPieces(c.curve, c.tolerance, 0);
         std::vector<double> starts;
         for (const BuiltPiece& p : merged) starts.push_back(p.startC);
         EXPECT_EQ(starts, c.starts);
         for (double t = -35; t <= 55; t += 0.5) {
             EXPECT_NEAR(EvaluateCurve(merged, t), EvaluateCurve(c.curve, t), c.tolerance) << t << " C";
         }
+    }
+}
+
+// Chords of 100 + 0.02 T^2 between 0, 5, 10 and 15 C: one quadratic holds them at the knots
+// and within 0.125 kt between, so they join where the file allows that much between the knots;
+// a curve that would turn where its pieces do not stays apart.
+TEST(ChartgenPieceMerge, BetweenTheKnotsAPolynomialMayLeaveThePiecesItReplaces) {
+    const auto q = [](double t) { return 100 + 0.02 * t * t; };
+    const auto chord = [&q](double from, double to) {
+        const double slope = (q(to) - q(from)) / (to - from);
+        return Line(from, q(from) - slope * from, slope);
+    };
+    const BuiltCurve chords{Line(kBelow, 100, 0), chord(0, 5), chord(5, 10), chord(10, 15), Line(15, q(15), 0)};
+    struct Case {
+        const char* what;
+        double between;
+        std::size_t pieces;
+    };
+    const Case cases[] = {
+        {"at the knots only", 0.25, 3},
+        {"everywhere to 0.004", 0, 5},
+        {"between the knots to less than the chords leave", 0.1, 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // The data allow up to quadratics.
+        const BuiltCurve merged = MergedPieces(chords, 0.004, c.between, [](std::size_t, std::size_t) { return 2; });
+        EXPECT_EQ(merged.size(), c.pieces);
+        for (double t : {0.0, 5.0, 10.0, 15.0}) EXPECT_NEAR(EvaluateCurve(merged, t), q(t), 0.004) << t << " C";
     }
 }
 

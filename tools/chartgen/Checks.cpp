@@ -406,6 +406,38 @@ std::vector<std::string> CheckFeatures(const Reference& ref, const charts::Chart
                 }
             }
         }
+        for (const Reference::StatedShortest& stated : ref.shortests) {
+            if (std::find(stated.rows.begin(), stated.rows.end(), r) == stated.rows.end()) continue;
+            if (static_cast<std::size_t>(stated.slot) > slotCount) continue;
+            using Kind = Reference::StatedShortest::Kind;
+            std::vector<double> values(slotCount);
+            for (int n = 0;; ++n) {
+                const double t = std::min(stated.fromC + 0.1 * n, stated.toC);
+                charts::FillChartSlots(table, r, t, values);
+                const double mine = values[static_cast<std::size_t>(stated.slot) - 1];
+                double others = std::numeric_limits<double>::infinity();
+                for (std::size_t k = 0; k < slotCount; ++k) {
+                    if (static_cast<int>(k) + 1 != stated.slot) others = std::min(others, values[k]);
+                }
+                const double shortest = std::min(mine, others);
+                std::string wrong;
+                if (stated.kind == Kind::Is && mine > others + Reference::StatedShortest::kTieFt) {
+                    wrong = "gives " + Num(mine) + ", over the row's shortest " + Num(others) + "; the data say it is the shortest";
+                } else if (stated.kind == Kind::Never && mine <= others + Reference::StatedShortest::kTieFt) {
+                    wrong = "gives " + Num(mine) + ", the row's shortest (the others from " + Num(others) +
+                            "); the data say it never is";
+                } else if (stated.kind == Kind::Within && mine > shortest + stated.within) {
+                    wrong = "gives " + Num(mine) + ", " + Num(mine - shortest) + " over the row's shortest " +
+                            Num(shortest) + "; the data say at most " + Num(stated.within);
+                }
+                if (!wrong.empty()) {
+                    problems.push_back(Where(table, r, stated.slot) + " at " + Num(t) + " C: " + wrong +
+                                       " (reference line " + std::to_string(stated.line) + ")");
+                    break;
+                }
+                if (t >= stated.toC) break;
+            }
+        }
         for (const Reference::StatedHighest& high : ref.highests) {
             if (std::find(high.rows.begin(), high.rows.end(), r) == high.rows.end()) continue;
             const double t = high.at.Resolve(r);

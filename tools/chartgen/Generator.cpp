@@ -1958,13 +1958,26 @@ CurveMap MergeNeighbouringPieces(const Reference& ref, CurveMap curves) {
         return std::tuple{CheckAll(ref, tables).size(), BandBreachCount(ref, tables), SideShortfall(ref, tables)};
     };
     const auto before = standing(curves);
+    // Looser first where the file allows it between the knots, then to the tolerance alone.
+    std::vector<double> looseness{0};
+    if (ref.mergeBetweenKnots > 0) looseness.insert(looseness.begin(), ref.mergeBetweenKnots);
     for (auto& [key, curve] : curves) {
-        BuiltCurve merged = MergedPieces(curve, ref.mergeTolerance);
-        if (merged.size() == curve.size()) continue;
-        std::swap(curve, merged);
-        const auto after = standing(curves);
-        if (std::get<0>(after) > std::get<0>(before) || std::get<1>(after) > std::get<1>(before) ||
-            std::get<2>(after) > std::get<2>(before) + 1e-6) {
+        const auto [row, slot] = key;
+        // The degree the file allows every piece a run replaces.
+        const auto allowed = [&ref, row, slot](std::size_t first, std::size_t last) {
+            int degree = 4;
+            for (std::size_t k = first; k <= last; ++k) degree = std::min(degree, ref.DegreeFor(row, slot, k));
+            return degree;
+        };
+        for (double between : looseness) {
+            BuiltCurve merged = MergedPieces(curve, ref.mergeTolerance, between, allowed);
+            if (merged.size() == curve.size()) continue;
+            std::swap(curve, merged);
+            const auto after = standing(curves);
+            if (std::get<0>(after) <= std::get<0>(before) && std::get<1>(after) <= std::get<1>(before) &&
+                std::get<2>(after) <= std::get<2>(before) + 1e-6) {
+                break;
+            }
             std::swap(curve, merged);
         }
     }

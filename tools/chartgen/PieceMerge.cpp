@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "tools/chartgen/Checks.h"
 #include "tools/chartgen/LeastSquares.h"
 
 namespace rv5::chartgen {
@@ -25,9 +26,17 @@ double SpanEnd(const BuiltCurve& curve, std::size_t i) {
     return i + 1 < curve.size() ? std::min(curve[i + 1].startC, kHottestC) : kHottestC;
 }
 
+struct Sample {
+    double t = 0;
+    double value = 0;
+    bool knot = false;  // at a breakpoint, a multiple of 5 C or the end of the run
+};
+
+bool OnKnot(double t) { return std::abs(std::remainder(t, 5.0)) < 1e-9; }
+
 // The curve's values over pieces first..last, each piece read up to just below the next.
-std::vector<std::pair<double, double>> Samples(const BuiltCurve& curve, std::size_t first, std::size_t last) {
-    std::vector<std::pair<double, double>> points;
+std::vector<Sample> Samples(const BuiltCurve& curve, std::size_t first, std::size_t last) {
+    std::vector<Sample> points;
     for (std::size_t i = first; i <= last; ++i) {
         const double from = SpanStart(curve, i);
         const double to = SpanEnd(curve, i);
@@ -35,44 +44,56 @@ std::vector<std::pair<double, double>> Samples(const BuiltCurve& curve, std::siz
         const int steps = std::max(1, static_cast<int>(std::ceil((to - from) / kGridC)));
         for (int k = 0; k <= steps; ++k) {
             const double t = from + (to - from) * k / steps;
-            points.emplace_back(t, Evaluate(curve[i].c, t));
+            points.push_back({t, Evaluate(curve[i].c, t), k == 0 || k == steps || OnKnot(t)});
         }
     }
     return points;
 }
 
-// The polynomial of at most `degree` closest to the points, if it lies within `tolerance` of
-// every one of them.
-std::optional<Coefficients> OnePolynomial(const std::vector<std::pair<double, double>>& points, int degree,
-                                          double tolerance) {
+std::vector<double> Values(const std::vector<Sample>& points, const Coefficients* c) {
+    std::vector<double> values;
+    for (const Sample& p : points) values.push_back(c ? Evaluate(*c, p.t) : p.value);
+    return values;
+}
+
+// The polynomial of at most `degree` closest to the points (the knots weighing far more than
+// the rest), if it lies within `atKnots` of every knot and `betweenKnots` of every other point.
+std::optional<Coefficients> OnePolynomial(const std::vector<Sample>& points, int degree, double atKnots,
+                                          double betweenKnots) {
     if (points.empty()) return std::nullopt;
-    const double lo = points.front().first;
-    const double hi = points.back().first;
+    constexpr double kKnotWeight = 1000;
+    const double lo = points.front().t;
+    const double hi = points.back().t;
     const double centre = (lo + hi) / 2;
     const double half = std::max((hi - lo) / 2, 1.0);
     LeastSquaresProblem problem(static_cast<std::size_t>(degree) + 1);
-    for (const auto& [t, v] : points) {
+    for (const Sample& p : points) {
         std::vector<double> row(static_cast<std::size_t>(degree) + 1);
-        const double x = (t - centre) / half;
+        const double x = (p.t - centre) / half;
         double power = 1;
         for (double& r : row) {
             r = power;
             power *= x;
         }
-        problem.AddObservation(row, v);
+        problem.AddObservation(row, p.value, p.knot && betweenKnots > atKnots ? kKnotWeight : 1);
     }
     const auto solution = problem.Solve();
     if (!solution.x) return std::nullopt;
     const Coefficients c = ToPowersOfT(*solution.x, centre, half);
-    for (const auto& [t, v] : points) {
-        if (!(std::abs(Evaluate(c, t) - v) <= tolerance)) return std::nullopt;
+    for (const Sample& p : points) {
+        const double allowed = p.knot ? atKnots : std::max(atKnots, betweenKnots);
+        if (!(std::abs(Evaluate(c, p.t) - p.value) <= allowed)) return std::nullopt;
     }
     return c;
 }
 
 }  // namespace
 
-BuiltCurve MergedPieces(const BuiltCurve& curve, double tolerance) {
+BuiltCurve MergedPieces(const BuiltCurve& curve, double atKnots, double betweenKnots,
+                        const std::function<int(std::size_t, std::size_t)>& allowedDegree) {
+    const bool loose = betweenKnots > atKnots;
+    // Turns smaller than this are not turns of the curve.
+    constexpr double kTurnKt = 0.05;
     BuiltCurve merged;
     std::size_t i = 0;
     while (i < curve.size()) {
@@ -82,9 +103,14 @@ BuiltCurve MergedPieces(const BuiltCurve& curve, double tolerance) {
             if (curve[i].given || curve[j].given) break;
             int degree = 0;
             for (std::size_t k = i; k <= j; ++k) degree = std::max(degree, DegreeOf(curve[k].c));
+            if (loose && allowedDegree) degree = allowedDegree(i, j);
             if (i == 0) degree = std::min(degree, DegreeOf(curve.front().c));
             if (j + 1 == curve.size()) degree = std::min(degree, DegreeOf(curve.back().c));
-            const auto c = OnePolynomial(Samples(curve, i, j), degree, tolerance);
+            const std::vector<Sample> points = Samples(curve, i, j);
+            auto c = OnePolynomial(points, degree, atKnots, betweenKnots);
+            if (c && loose && Turns(Values(points, &*c), kTurnKt) > Turns(Values(points, nullptr), kTurnKt)) {
+                c.reset();
+            }
             if (!c) break;
             last = j;
             joined = c;

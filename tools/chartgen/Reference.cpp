@@ -1500,12 +1500,18 @@ class Parser {
 
     bool ParseMergePieces(const Line& line) {
         const std::vector<std::string>& words = line.words;
-        // merge-pieces TOLERANCE
-        if (words.size() != 2) return Usage();
+        // merge-pieces TOLERANCE [between-knots LOOSE]
+        if (words.size() != 2 && !(words.size() == 4 && words[2] == "between-knots")) return Usage();
         double tolerance = 0;
         if (!Number(words[1], tolerance, "a tolerance")) return false;
         if (!(tolerance > 0)) return Fail("the tolerance must be above 0");
+        double loose = 0;
+        if (words.size() == 4) {
+            if (!Number(words[3], loose, "a tolerance between the knots")) return false;
+            if (!(loose > tolerance)) return Fail("the tolerance between the knots must be above the one at them");
+        }
         ref_.mergeTolerance = tolerance;
+        ref_.mergeBetweenKnots = loose;
         return true;
     }
 
@@ -1522,6 +1528,37 @@ class Parser {
         }
         lowest.tolerance = HalfUnit(DecimalsOf(words[3]));
         ref_.lowests.push_back(lowest);
+        return true;
+    }
+
+    bool ParseShortest(const Line& line) {
+        const std::vector<std::string>& words = line.words;
+        // shortest ROWS SLOT [never | within MAX] from T to T
+        if (!NeedRowsAndSlots()) return false;
+        Reference::StatedShortest shortest;
+        shortest.line = line_;
+        std::size_t at = 3;
+        if (words.size() > 3 && words[3] == "never") {
+            shortest.kind = Reference::StatedShortest::Kind::Never;
+            at = 4;
+        } else if (words.size() > 4 && words[3] == "within") {
+            shortest.kind = Reference::StatedShortest::Kind::Within;
+            if (!Number(words[4], shortest.within, "a distance")) return false;
+            at = 5;
+        }
+        if (words.size() != at + 4 || words[at] != "from" || words[at + 2] != "to") return Usage();
+        std::vector<int> slots;
+        if (!RowSelector(words[1], shortest.rows) || !SlotSelector(words[2], slots)) {
+            return error_.empty() ? Usage() : false;
+        }
+        if (slots.size() != 1) return Fail("the shortest slot is stated for one slot at a time");
+        shortest.slot = slots.front();
+        if (!Number(words[at + 1], shortest.fromC, "a temperature") ||
+            !Number(words[at + 3], shortest.toC, "a temperature")) {
+            return false;
+        }
+        if (shortest.toC < shortest.fromC) return Fail("the span runs from a lower to a higher temperature");
+        ref_.shortests.push_back(shortest);
         return true;
     }
 
@@ -2028,9 +2065,12 @@ const Parser::Keyword Parser::kKeywords[] = {
     {"weight-proportional", "no", &Parser::ParseWeightProportional},
     {"weight-values", "fitted [shifting|pairs]", &Parser::ParseWeightValues},
     {"fit", "monotone [whole-knots] [every-piece]", &Parser::ParseFit},
-    {"merge-pieces", "TOLERANCE (neighbouring fitted pieces one polynomial reproduces that closely become one)",
+    {"merge-pieces",
+     "TOLERANCE [between-knots LOOSE] (neighbouring fitted pieces one polynomial reproduces that closely become one)",
      &Parser::ParseMergePieces},
     {"lowest", "ROWS SLOT VALUE (the curve's lowest value over -35 to 55 C)", &Parser::ParseLowest},
+    {"shortest", "ROWS SLOT [never | within MAX] from T to T (the slot is, is never, or lies at most MAX above the row's shortest value)",
+     &Parser::ParseShortest},
     {"highest", "ROWS SLOTS at T (the row's highest value at T is in these slots, every other below)",
      &Parser::ParseHighest},
 };

@@ -374,6 +374,9 @@ struct Reference {
     // merge-pieces TOLERANCE: neighbouring fitted pieces that one polynomial reproduces to
     // within TOLERANCE are held as one piece (tools/chartgen/PieceMerge.h); 0: not asked.
     double mergeTolerance = 0;
+    // merge-pieces ... between-knots LOOSE: the polynomial holds the curve to TOLERANCE at its
+    // breakpoints and multiples of 5 C only, elsewhere to LOOSE, turning no more often.
+    double mergeBetweenKnots = 0;
     // lowest ROWS SLOT VALUE: the curve's lowest value over -35 to 55 C (a stated dip).
     struct StatedLowest {
         std::vector<double> rows;
@@ -394,6 +397,22 @@ struct Reference {
         static constexpr double kTieKt = 0.05;
     };
     std::vector<StatedHighest> highests;
+    // shortest ROWS SLOT [never | within MAX] from T to T: over the span the slot is the row's
+    // shortest value (any slot; a tie within kTieFt counts), is never it (some other slot lies
+    // below it by more than kTieFt), or lies at most MAX above it ("the 8500-lb distance exceeds
+    // its row's shortest by at most about 100 ft"). Checked on a 0.1-degree grid; the fit does
+    // not aim at it.
+    struct StatedShortest {
+        enum class Kind { Is, Never, Within };
+        std::vector<double> rows;
+        int slot = 0;
+        Kind kind = Kind::Is;
+        double within = 0;
+        double fromC = 0, toC = 0;
+        int line = 0;
+        static constexpr double kTieFt = 0.05;
+    };
+    std::vector<StatedShortest> shortests;
     // row-order rebuild: a curve that leaves the stated order by altitude against a row built
     // after it is built again between the two.
     bool rebuildForRowOrder = false;
