@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "tests/tools/ChartgenTestSupport.h"
 #include "tools/chartgen/Generator.h"
 #include "tools/chartgen/Reference.h"
 
@@ -23,19 +24,9 @@ std::string Fixture(const std::string& slot2, const std::string& statements) {
            "curve 0 7: all: 93\ncurve 0 8: all: 90 + T\n" + statements;
 }
 
-GenerateResult Build(const std::string& text) {
-    const auto parsed = ParseReference(text, "highest.ref");
-    EXPECT_TRUE(parsed.reference.has_value()) << parsed.error;
-    if (!parsed.reference) return {};
-    return Generate(*parsed.reference);
-}
+GenerateResult Build(const std::string& text) { return testing::BuildText(text, "highest.ref"); }
 
-bool Names(const GenerateResult& r, const std::string& text) {
-    for (const std::string& e : r.errors) {
-        if (e.find(text) != std::string::npos) return true;
-    }
-    return false;
-}
+bool Names(const GenerateResult& r, const std::string& text) { return testing::ErrorsName(r, text); }
 
 const std::string kSlot2Written = "curve 0 2: all: 98\n";
 

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "tests/tools/ChartgenTestSupport.h"
 #include "tools/chartgen/Generator.h"
 #include "tools/chartgen/Reference.h"
 
@@ -26,18 +27,13 @@ std::string Fixture(const std::string& heavy) {
 
 GenerateResult Build(const std::string& text) {
     const auto parsed = ParseReference(text, "ordermargin.ref");
-    EXPECT_TRUE(parsed.reference.has_value()) << parsed.error;
-    if (!parsed.reference) return {};
-    EXPECT_EQ(parsed.reference->OrderMargin(0, 1), 0);
-    return Generate(*parsed.reference);
+    if (parsed.reference) {
+        EXPECT_EQ(parsed.reference->OrderMargin(0, 1), 0);
+    }
+    return testing::BuildText(text, "ordermargin.ref");
 }
 
-bool Names(const GenerateResult& r, const std::string& text) {
-    for (const std::string& e : r.errors) {
-        if (e.find(text) != std::string::npos) return true;
-    }
-    return false;
-}
+bool Names(const GenerateResult& r, const std::string& text) { return testing::ErrorsName(r, text); }
 
 TEST(ChartgenOrderMargin, LightPairsTakeTheirOwnMarginAndHeavyPairsKeepTheOrders) {
     const std::string inOrder = Fixture("1000 + 2 T");
