@@ -209,7 +209,8 @@ std::vector<std::pair<double, double>> StretchesToCheck(const Reference& ref, do
             // The piece that holds the middle of the stretch: written out, it is data.
             const double middle = 0.5 * (known[k] + known[k + 1]);
             const auto above = std::upper_bound(breakpoints->begin(), breakpoints->end(), middle);
-            const double start = above == breakpoints->begin() ? -std::numeric_limits<double>::infinity() : *(above - 1);
+            const double start =
+                above == breakpoints->begin() ? -std::numeric_limits<double>::infinity() : *(above - 1);
             if (ref.FindGivenPiece(rowFt, slot, start) != nullptr) continue;
         }
         stretches.emplace_back(known[k], known[k + 1]);
@@ -291,7 +292,9 @@ std::vector<std::string> CheckFeatures(const Reference& ref, const charts::Chart
             for (std::uint32_t i = 0; i < curve.pieceCount; ++i) {
                 const int degree = DegreeOf(CoefficientsOf(first[i]));
                 int allowed = ref.DegreeFor(r, slot, origin[i]);
-                for (std::size_t k = origin[i] + 1; k < origin[i + 1]; ++k) allowed = std::min(allowed, ref.DegreeFor(r, slot, k));
+                for (std::size_t k = origin[i] + 1; k < origin[i + 1]; ++k) {
+                    allowed = std::min(allowed, ref.DegreeFor(r, slot, k));
+                }
                 if (degree > allowed) {
                     problems.push_back(where + " " + PieceName(first, i) + ": degree " + std::to_string(degree) +
                                        " above the stated " + std::to_string(allowed));
@@ -451,7 +454,8 @@ std::vector<std::string> CheckFeatures(const Reference& ref, const charts::Chart
                 const double shortest = std::min(mine, others);
                 std::string wrong;
                 if (stated.kind == Kind::Is && mine > others + Reference::StatedShortest::kTieFt) {
-                    wrong = "gives " + Num(mine) + ", over the row's shortest " + Num(others) + "; the data say it is the shortest";
+                    wrong = "gives " + Num(mine) + ", over the row's shortest " + Num(others) +
+                            "; the data say it is the shortest";
                 } else if (stated.kind == Kind::Never && mine <= others + Reference::StatedShortest::kTieFt) {
                     wrong = "gives " + Num(mine) + ", the row's shortest (the others from " + Num(others) +
                             "); the data say it never is";
@@ -514,8 +518,8 @@ std::vector<std::string> CheckFeatures(const Reference& ref, const charts::Chart
         for (const StatedReversal& rev : ref.reversals) {
             if (rev.rowFt != r) continue;
             const std::string where = Where(table, r, rev.heavierSlot) + " against slot " +
-                                      std::to_string(rev.lighterSlot) + " (reference line " +
-                                      std::to_string(rev.line) + ")";
+                                      std::to_string(rev.lighterSlot) + " (reference line " + std::to_string(rev.line) +
+                                      ")";
             if (order == nullptr || order->direction == 0) {
                 problems.push_back(where + ": a stretch out of weight order in a row with no order stated");
                 continue;
@@ -541,8 +545,8 @@ std::vector<std::string> CheckFeatures(const Reference& ref, const charts::Chart
                 if (t >= rev.toC) break;
             }
             if (inOrderAt) {
-                problems.push_back(where + ": in weight order at " + Num(*inOrderAt) + " C, the data put it out of order from " +
-                                   Num(rev.fromC) + " to " + Num(rev.toC));
+                problems.push_back(where + ": in weight order at " + Num(*inOrderAt) +
+                                   " C, the data put it out of order from " + Num(rev.fromC) + " to " + Num(rev.toC));
             }
             if (rev.atC) {
                 const double there = reversal(*rev.atC);

@@ -16,9 +16,7 @@ constexpr double kColdestC = -35;
 constexpr double kHottestC = 55.3;
 constexpr double kGridC = 0.1;
 
-double Evaluate(const Coefficients& c, double t) {
-    return c[0] + t * (c[1] + t * (c[2] + t * (c[3] + t * c[4])));
-}
+double Evaluate(const Coefficients& c, double t) { return c[0] + t * (c[1] + t * (c[2] + t * (c[3] + t * c[4]))); }
 
 // Where piece i applies, clipped to the temperatures a chart is read.
 double SpanStart(const BuiltCurve& curve, std::size_t i) { return std::max(curve[i].startC, kColdestC); }
