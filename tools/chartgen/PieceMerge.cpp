@@ -16,7 +16,10 @@ constexpr double kColdestC = -35;
 constexpr double kHottestC = 55.3;
 constexpr double kGridC = 0.1;
 
-double Evaluate(const Coefficients& c, double t) { return c[0] + t * (c[1] + t * (c[2] + t * (c[3] + t * c[4]))); }
+// As the program reads a piece.
+double Evaluate(const Coefficients& c, double t) {
+    return charts::EvaluatePiece({0, {c[0], c[1], c[2], c[3], c[4]}}, t);
+}
 
 // Where piece i applies, clipped to the temperatures a chart is read.
 double SpanStart(const BuiltCurve& curve, std::size_t i) { return std::max(curve[i].startC, kColdestC); }
