@@ -199,7 +199,7 @@ TEST(ChartReference, FamiliesKeepTheirOrderWhereTheyAreRead) {
         {Kind::Band, "ChartFieldLengthFlaps15WetHead20", 3.6},  // 8000 ft, 12000 lb at 40.3 C, over the 10 kt chart
         {Kind::Band, "ChartGradientFlaps0AntiIceCalm", 0.00459},
         {Kind::Band, "ChartGradientFlaps0AntiIceHead20", 0.000823},
-        {Kind::Band, "ChartGradientFlaps0Head20", 0.752},  // 11000 ft 8500 lb at 33.9 C, under the 10 kt chart; not forced
+        {Kind::Band, "ChartGradientFlaps0Head20", 0.599},  // 11000 ft 8500 lb at 33.9 C, under the 10 kt chart; not forced
         {Kind::Altitude, "ChartFieldLengthFlaps0CalmHigh", 18.1},
         {Kind::Altitude, "ChartFieldLengthFlaps0Head10High", 962.0},
         {Kind::Altitude, "ChartFieldLengthFlaps0Head10Low", 33.6},
