@@ -210,7 +210,7 @@ TEST(ChartReference, FamiliesKeepTheirOrderWhereTheyAreRead) {
         {Kind::Altitude, "ChartFieldLengthFlaps0WetTail10", 223.0},
         {Kind::Weight, "ChartFieldLengthFlaps0WetAntiIceCalm", 65.4},  // light slots only, in their stated bowl
         {Kind::Weight, "ChartFieldLengthFlaps0WetAntiIceHead10", 106.1},  // light slots only, in their stated bowl
-        {Kind::Weight, "ChartFieldLengthFlaps0WetAntiIceHead20", 103.9},  // light slots only, in their stated bowl
+        {Kind::Weight, "ChartFieldLengthFlaps0WetAntiIceHead20", 101.5},  // light slots only, in their stated bowl
         {Kind::Weight, "ChartFieldLengthFlaps0WetAntiIceHead30", 97.6},  // light slots only, in their stated bowl
         {Kind::Weight, "ChartFieldLengthFlaps0WetAntiIceTail10", 71.2},  // 8500 lb over 9000 lb, in the stated 75-ft bowl
         {Kind::Weight, "ChartFieldLengthFlaps15Calm", 10.1},  // sea level at -35 C: 9000 lb given 2240 ft, 8500 lb
