@@ -1,6 +1,6 @@
 // read-to: a chart read only up to a temperature (anti-ice on refuses warmer days) is fitted
 // only up to it. rising: a curve the data say never falls over a span is held from falling
-// there, and the check names one that does.
+// there, and the check names one that does; falling the same, the other way up.
 
 #include <gtest/gtest.h>
 
@@ -81,6 +81,35 @@ TEST(ChartgenRising, ACurveStatedRisingIsHeldFromFallingAndTheCheckNamesAFall) {
     const auto problems = CheckFeatures(stated, view);
     ASSERT_FALSE(problems.empty());
     EXPECT_NE(problems[0].find("ReadToTable row 1000 slot 1: falls from"), std::string::npos) << problems[0];
+}
+
+// Row 0 rises 0.5 kt a degree from 0 C: row 1000 built from it would rise too; stated falling
+// (a light slot whose distance the data say falls with the temperature), it holds level (or
+// falls) over the span, and the check names a curve that rises.
+TEST(ChartgenRising, ACurveStatedFallingIsHeldFromRisingAndTheCheckNamesARise) {
+    const std::string data = "curve 0 all: below 0: 100; from 0: 100 + 0.5 T\nbreakpoints 1000 all: -20 0 10\n"
+                             "degree 1000 all last 1\nread-to 10\n";
+    const GenerateResult rising = Built(data);
+    ASSERT_TRUE(rising.errors.empty()) << rising.errors.front();
+    ASSERT_GT(At(rising.tables[0], 1000, 10, 3), At(rising.tables[0], 1000, -10, 3) + 1)
+        << "the fixture should rise without the statement";
+
+    Reference stated;
+    const GenerateResult held = Built(data + "falling 1000 all from -35 to 10\n", &stated);
+    ASSERT_TRUE(held.errors.empty()) << held.errors.front();
+    for (int slot = 1; slot <= 8; ++slot) {
+        for (double t = -35; t < 10; t += 0.5) {
+            EXPECT_LE(At(held.tables[0], 1000, t + 0.5, slot), At(held.tables[0], 1000, t, slot) + 0.01)
+                << "slot " << slot << " at " << t;
+        }
+    }
+    // Row 0, written out, is not held: only the rows and slots the line names.
+    EXPECT_GT(At(held.tables[0], 0, 10, 1), At(held.tables[0], 0, 0, 1) + 4);
+
+    const charts::ChartTable view = rising.tables[0].View();
+    const auto problems = CheckFeatures(stated, view);
+    ASSERT_FALSE(problems.empty());
+    EXPECT_NE(problems[0].find("ReadToTable row 1000 slot 1: rises from"), std::string::npos) << problems[0];
 }
 
 }  // namespace

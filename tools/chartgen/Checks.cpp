@@ -353,10 +353,11 @@ std::vector<std::string> CheckFeatures(const Reference& ref, const charts::Chart
                 for (double t = rise.fromC; t + 0.25 <= rise.toC + 1e-9; t += 0.25) {
                     charts::FillChartSlots(table, r, t, before);
                     charts::FillChartSlots(table, r, t + 0.25, after);
-                    if (after[slot - 1] < before[slot - 1] - 0.01) {
-                        problems.push_back(Where(table, r, slot) + ": falls from " + Num(before[slot - 1]) + " at " +
-                                           Num(t) + " to " + Num(after[slot - 1]) + " at " + Num(t + 0.25) +
-                                           " C, the data say it never falls there (reference line " +
+                    if (rise.sense * after[slot - 1] < rise.sense * before[slot - 1] - 0.01) {
+                        const char* way = rise.sense > 0 ? "falls" : "rises";
+                        problems.push_back(Where(table, r, slot) + ": " + way + " from " + Num(before[slot - 1]) +
+                                           " at " + Num(t) + " to " + Num(after[slot - 1]) + " at " + Num(t + 0.25) +
+                                           " C, the data say it never " + way + " there (reference line " +
                                            std::to_string(rise.line) + ")");
                         break;
                     }

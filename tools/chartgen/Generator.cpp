@@ -1622,7 +1622,8 @@ class ChartBuilder {
 
     // Where a curve stated to keep rising (rising) falls, the level it should hold: halfway
     // between the top and the bottom of the fall, at both ends of it (a fall forced by a bound
-    // or another chart further on then draws the curve down before it, round by round).
+    // or another chart further on then draws the curve down before it, round by round). A curve
+    // stated falling is held the same way, the other way up.
     std::vector<KnownPoint> FallBreaches(double row, int slot, const BuiltCurve& curve, const CurveLayout& layout,
                                          const std::vector<KnownPoint>& fixed, double hot) const {
         std::vector<KnownPoint> found;
@@ -1637,7 +1638,7 @@ class ChartBuilder {
             double bottom = 0, bottomT = 0;
             const double to = std::min(rise.toC, hot);
             for (double t = rise.fromC; t <= to + 1e-9; t += 0.5) {
-                const double v = EvaluateCurve(curve, t);
+                const double v = rise.sense * EvaluateCurve(curve, t);
                 const bool ownPiece = layout.pieces[layout.PieceAt(t, false)].given == nullptr;
                 const bool fixedHere = std::any_of(fixed.begin(), fixed.end(),
                                                    [t](const KnownPoint& k) { return std::abs(k.t - t) < 0.25; });
@@ -1646,13 +1647,13 @@ class ChartBuilder {
                     bottomT = t;
                 } else if (falling) {
                     if (bottom < start.value - tolerance) {
-                        found.push_back({start.t, (start.value + bottom) / 2});
-                        found.push_back({bottomT, (start.value + bottom) / 2});
+                        found.push_back({start.t, rise.sense * (start.value + bottom) / 2});
+                        found.push_back({bottomT, rise.sense * (start.value + bottom) / 2});
                     }
                     falling = false;
                 }
                 if (!falling && ownPiece && !fixedHere && t + 0.5 <= to + 1e-9) {
-                    if (EvaluateCurve(curve, t + 0.5) < v - tolerance) {
+                    if (rise.sense * EvaluateCurve(curve, t + 0.5) < v - tolerance) {
                         start = KnownPoint{t, v};
                         falling = true;
                         bottom = v;
@@ -1661,8 +1662,8 @@ class ChartBuilder {
                 }
             }
             if (falling && bottom < start.value - tolerance) {
-                found.push_back({start.t, (start.value + bottom) / 2});
-                found.push_back({bottomT, (start.value + bottom) / 2});
+                found.push_back({start.t, rise.sense * (start.value + bottom) / 2});
+                found.push_back({bottomT, rise.sense * (start.value + bottom) / 2});
             }
         }
         return found;

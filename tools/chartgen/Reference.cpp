@@ -1678,9 +1678,12 @@ class Parser {
         return true;
     }
 
-    bool ParseRising(const Line& line) {
+    bool ParseRising(const Line& line) { return ParseMonotoneSpan(line, 1); }
+    bool ParseFalling(const Line& line) { return ParseMonotoneSpan(line, -1); }
+
+    bool ParseMonotoneSpan(const Line& line, int sense) {
         const std::vector<std::string>& words = line.words;
-        // rising ROWS SLOTS from T to T: the curve never falls over the span
+        // rising ROWS SLOTS from T to T: the curve never falls over the span (falling: never rises)
         if (!NeedRowsAndSlots()) return false;
         if (words.size() != 7 || words[3] != "from" || words[5] != "to") return Usage();
         RiseRule rule;
@@ -1689,7 +1692,8 @@ class Parser {
             !Number(words[4], rule.fromC, "a temperature") || !Number(words[6], rule.toC, "a temperature")) {
             return false;
         }
-        if (!(rule.toC > rule.fromC)) return Fail("a rise runs from a lower to a higher temperature");
+        if (!(rule.toC > rule.fromC)) return Fail("a span runs from a lower to a higher temperature");
+        rule.sense = sense;
         ref_.riseRules.push_back(rule);
         return true;
     }
@@ -2020,6 +2024,7 @@ const Parser::Keyword Parser::kKeywords[] = {
     {"step", "ROW SLOT AT SIZE", &Parser::ParseStep},
     {"fall", "ROW SLOT FROM TO SIZE", &Parser::ParseFall},
     {"rising", "ROWS SLOTS from T to T (the curve never falls over the span)", &Parser::ParseRising},
+    {"falling", "ROWS SLOTS from T to T (the curve never rises over the span)", &Parser::ParseFalling},
     {"max-rise", "ROWS SLOTS RATE from T to T (the curve rises no faster than RATE per degree over the span)",
      &Parser::ParseMaxRise},
     {"first-slope", "ROWS SLOTS MIN MAX", &Parser::ParseSlope},

@@ -111,11 +111,14 @@ struct StatedFall {
 };
 
 // rising ROWS SLOTS from T to T: the curve never falls as the temperature rises over the span
-// (a V-speed that the data say keeps rising or level there).
+// (a V-speed that the data say keeps rising or level there). falling ROWS SLOTS from T to T:
+// the curve never rises there (a light slot whose distance the data say falls as the
+// temperature rises over the span); sense is -1 for it.
 struct RiseRule {
     std::vector<double> rows;
     std::vector<int> slots;
     double fromC = 0, toC = 0;
+    int sense = 1;
     int line = 0;
 };
 
