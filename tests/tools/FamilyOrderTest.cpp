@@ -153,6 +153,59 @@ TEST(FamilyOrder, AGradientFamilyRisesWithHeadwind) {
     EXPECT_EQ(bands.front().otherTable, "Tail10");
 }
 
+// A decision speed's calm band is the lowest of its family: a tailwind band stated
+// `tailwind-same-side` lies at or above calm, as the headwind bands do, and is held there.
+TEST(FamilyOrder, ATailwindBandOnTheHeadwindSideOfCalmLiesAboveIt) {
+    struct Case {
+        const char* what;
+        std::string words;     // after "greater bands-only" on the tailwind band's family line
+        double tailAboveCalm;  // how far the tailwind band's slot 3 lies above calm (kt)
+        bool breach;
+    };
+    const Case cases[] = {
+        {"same side, above calm", " tailwind-same-side", 1, false},
+        {"same side, under calm", " tailwind-same-side", -1, true},
+        {"same side, under calm but stated out of order", " tailwind-same-side\nband-unordered 0 3 from -35", -1,
+         false},
+        {"the usual side, above calm", "", 1, true},
+        {"the usual side, under calm", "", -1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Band tail("Tail10", -10), calm("Calm", 0);
+        // The test bands fall 10 units a knot of headwind; lay every slot level with calm first.
+        for (double rowFt : {0.0, 1000.0}) {
+            for (int slot = 1; slot <= 8; ++slot) tail.Curve(rowFt, slot).c[0] = calm.Curve(rowFt, slot).c[0];
+        }
+        tail.Curve(0, 3).c[0] += c.tailAboveCalm;
+        const Reference tailRef = ReferenceOf(tail, "greater bands-only" + c.words, "band-against 0 Calm\n");
+        const Reference calmRef = ReferenceOf(calm, "greater bands-only", "");
+        EXPECT_EQ(tailRef.BandSide({0, {"Calm"}}), c.words.empty() ? -1 : 1);
+        const charts::ChartTable tailTable = tail.View(), calmTable = calm.View();
+        const auto breaches = CheckFamilies({{&tailRef, {&tailTable}}, {&calmRef, {&calmTable}}});
+        if (!c.breach) {
+            EXPECT_TRUE(breaches.empty()) << breaches.front().Text();
+            continue;
+        }
+        ASSERT_FALSE(breaches.empty());
+        EXPECT_EQ(breaches.front().rowFt, 0);
+        EXPECT_EQ(breaches.front().slot, 3);
+        EXPECT_EQ(breaches.front().temperatureC, -35);
+    }
+}
+
+TEST(FamilyOrder, TailwindSameSideIsForATailwindBandOnly) {
+    const std::string base =
+        "chart X\nquantity V1, kt\nslots Takeoff8\nrows 0 1000\n"
+        "table X rows 0..1000 dir test\nbreakpoints all all: none\n";
+    EXPECT_TRUE(
+        ParseReference(base + "family V headwind -10 greater bands-only tailwind-same-side\n", "x.ref").reference);
+    EXPECT_TRUE(ParseReference(base + "family V headwind -10 greater tailwind-same-side\n", "x.ref").reference);
+    EXPECT_FALSE(ParseReference(base + "family V headwind 10 greater tailwind-same-side\n", "x.ref").reference);
+    EXPECT_FALSE(ParseReference(base + "family V headwind -10 greater bands-only bands-only\n", "x.ref").reference);
+    EXPECT_FALSE(ParseReference(base + "family V headwind -10 greater sideways\n", "x.ref").reference);
+}
+
 // A bands-only family (speeds) follows no altitude order and the weight order its own file
 // states; its wind bands are still ordered.
 TEST(FamilyOrder, ABandsOnlyFamilyOrdersOnlyItsBands) {

@@ -89,7 +89,9 @@ void CheckWithin(const FamilyMember& m, bool honour, std::vector<FamilyBreach>& 
 
 void CheckBands(const FamilyMember& more, const FamilyMember& less, bool honour, std::vector<FamilyBreach>& out) {
     const Reference& ref = *more.reference;
-    const int direction = ref.family.direction;
+    // A tailwind band stated on the headwind bands' side of calm turns the order of its pair.
+    const bool turned = less.reference->family.tailwindSameSide && less.reference->family.headwindKt < 0;
+    const int direction = turned ? -ref.family.direction : ref.family.direction;
     // A stated exception frees the pair in the file of either band that is held against the
     // other (a tailwind band states its own against calm).
     const Reference& calmer = *less.reference;

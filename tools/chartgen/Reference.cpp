@@ -375,7 +375,11 @@ bool Reference::SamePolynomialAt(double rowFt, int slot, double atC) const {
 
 int Reference::BandSide(const BandNeighbour& band) const {
     if (family.direction == 0 || band.headwindKt == family.headwindKt) return 0;
-    return family.direction * (family.headwindKt > band.headwindKt ? 1 : -1);
+    const int side = family.direction * (family.headwindKt > band.headwindKt ? 1 : -1);
+    // A tailwind band on the headwind bands' side of calm lies the other way round of the
+    // bands nearer calm.
+    if (family.tailwindSameSide && band.headwindKt > family.headwindKt) return -side;
+    return side;
 }
 
 namespace {
@@ -886,15 +890,25 @@ class Parser {
 
     bool ParseFamily(const Line& line) {
         const std::vector<std::string>& words = line.words;
-        if (words.size() < 5 || words.size() > 6 || words[2] != "headwind" ||
-            (words[4] != "less" && words[4] != "greater") || (words.size() == 6 && words[5] != "bands-only")) {
+        if (words.size() < 5 || words.size() > 7 || words[2] != "headwind" ||
+            (words[4] != "less" && words[4] != "greater")) {
             return Usage();
         }
         ref_.family.name = words[1];
         ref_.family.line = line_;
         ref_.family.direction = words[4] == "less" ? -1 : 1;
-        ref_.family.bandsOnly = words.size() == 6;
-        return Number(words[3], ref_.family.headwindKt, "a headwind in kt (a tailwind negative)");
+        ref_.family.bandsOnly = false;
+        ref_.family.tailwindSameSide = false;
+        for (std::size_t k = 5; k < words.size(); ++k) {
+            bool& flag = words[k] == "bands-only" ? ref_.family.bandsOnly : ref_.family.tailwindSameSide;
+            if ((words[k] != "bands-only" && words[k] != "tailwind-same-side") || flag) return Usage();
+            flag = true;
+        }
+        if (!Number(words[3], ref_.family.headwindKt, "a headwind in kt (a tailwind negative)")) return false;
+        if (ref_.family.tailwindSameSide && ref_.family.headwindKt >= 0) {
+            return Fail("tailwind-same-side is for a tailwind band (a negative headwind)");
+        }
+        return true;
     }
 
     bool ParseBandAgainst(const Line& line) {
@@ -2040,8 +2054,9 @@ const Parser::Keyword Parser::kKeywords[] = {
     {"row-order", "ROWS higher-greater|higher-less MARGIN [from T] [to T] [slots SLOTS], or row-order rebuild [after bands]",
      &Parser::ParseRowOrderLine},
     {"family",
-     "NAME headwind KT less|greater [bands-only] (more headwind gives less or more; a tailwind negative; "
-     "bands-only: no altitude or weight order, as for speeds)",
+     "NAME headwind KT less|greater [bands-only] [tailwind-same-side] (more headwind gives less or more; a "
+     "tailwind negative; bands-only: no altitude or weight order, as for speeds; tailwind-same-side: this "
+     "tailwind band lies on the headwind bands' side of calm)",
      &Parser::ParseFamily},
     {"band-against", "KT [shape] TABLE... (the built band of the family at KT headwind, its tables)",
      &Parser::ParseBandAgainst},

@@ -265,6 +265,10 @@ struct FamilyMembership {
     // `bands-only` (speeds, the TCI columns): no altitude order, and the weight order each file
     // states; only the order of the wind bands is a family rule.
     bool bandsOnly = false;
+    // `tailwind-same-side` (a tailwind band): it lies on the side of the calm band that the
+    // headwind bands take, so that the calm band is the lowest (or highest) of the family, as
+    // a decision speed's bands are.
+    bool tailwindSameSide = false;
     int line = 0;
 };
 
