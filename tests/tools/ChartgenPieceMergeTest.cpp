@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/tools/ChartgenTestSupport.h"
 #include "tools/chartgen/PieceMerge.h"
 
 namespace rv5::chartgen {
@@ -85,6 +86,38 @@ TEST(ChartgenPieceMerge, BetweenTheKnotsAPolynomialMayLeaveThePiecesItReplaces) 
         const BuiltCurve merged = MergedPieces(chords, 0.004, c.between, [](std::size_t, std::size_t) { return 2; });
         EXPECT_EQ(merged.size(), c.pieces);
         for (double t : {0.0, 5.0, 10.0, 15.0}) EXPECT_NEAR(EvaluateCurve(merged, t), q(t), 0.004) << t << " C";
+    }
+}
+
+// A chart of two tables: the low one states its count of pieces, which joining the two
+// level pieces of its fitted slot reaches; the high one's fitted slot rises 0.00004 kt over
+// 5 C, within the tolerance of one level piece but not of its value stated to 8 decimals.
+// Once the count is reached, no later join may bring in another problem in its place.
+TEST(ChartgenPieceMerge, AJoinNeverTradesAProblemMendedForANewOne) {
+    const std::string text =
+        "chart MergeTrade\nquantity test speed, kt\nslots Takeoff8\nrows 0,1000\n"
+        "table MergeTradeLow rows 0..0 dir test\ntable MergeTradeHigh rows 1000..1000 dir test\n"
+        "merge-pieces 0.004\ndegree all all all 1\nbreakpoints all 1: 0\n"
+        "curve all 2: all: 99\ncurve all 3: all: 98\ncurve all 4: all: 97\ncurve all 5: all: 96\n"
+        "curve all 6: all: 95\ncurve all 7: all: 94\ncurve all 8: all: 93\n"
+        "value 0 1 -10 100\nvalue 0 1 0 100\nvalue 0 1 10 100\n"
+        "value 1000 1 -10 100\nvalue 1000 1 0 100\nvalue 1000 1 5 100.00004000\n";
+    struct Case {
+        const char* what;
+        const char* count;
+    };
+    const Case cases[] = {
+        {"no count stated", ""},
+        {"the count the low table's join reaches", "pieces MergeTradeLow 8\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const GenerateResult result = testing::BuildText(text + c.count, "mergetrade.ref");
+        ASSERT_TRUE(result.errors.empty()) << result.errors.front();
+        ASSERT_EQ(result.tables.size(), 2u);
+        // The low table's fitted slot is one level piece; the high table's keeps its two.
+        EXPECT_EQ(result.tables[0].pieces.size(), 8u);
+        EXPECT_EQ(result.tables[1].pieces.size(), 9u);
     }
 }
 

@@ -1953,13 +1953,15 @@ std::size_t SwingCount(const Reference& ref, const CurveMap& curves) {
 }
 
 // Each curve with its neighbouring pieces that are one polynomial held as one, where the table
-// still meets everything it met and lies no further out of its family's order.
+// still meets everything it met and lies no further out of its family's order. Each join is
+// weighed against the table as the joins before it left it: a join that mends one problem (a
+// stated count of pieces reached) leaves no room for the next to bring in another.
 CurveMap MergeNeighbouringPieces(const Reference& ref, CurveMap curves) {
     const auto standing = [&ref](const CurveMap& trial) {
         const auto tables = MakeTables(ref, trial, 0);
         return std::tuple{CheckAll(ref, tables).size(), BandBreachCount(ref, tables), SideShortfall(ref, tables)};
     };
-    const auto before = standing(curves);
+    auto before = standing(curves);
     // Looser first where the file allows it between the knots, then to the tolerance alone.
     std::vector<double> looseness{0};
     if (ref.mergeBetweenKnots > 0) looseness.insert(looseness.begin(), ref.mergeBetweenKnots);
@@ -1978,6 +1980,7 @@ CurveMap MergeNeighbouringPieces(const Reference& ref, CurveMap curves) {
             const auto after = standing(curves);
             if (std::get<0>(after) <= std::get<0>(before) && std::get<1>(after) <= std::get<1>(before) &&
                 std::get<2>(after) <= std::get<2>(before) + 1e-6) {
+                before = after;
                 break;
             }
             std::swap(curve, merged);
