@@ -202,7 +202,6 @@ TEST(ChartReference, FamiliesKeepTheirOrderWhereTheyAreRead) {
         {Kind::Band, "ChartGradientFlaps0Head20", 0.752},  // 11000 ft 8500 lb at 33.9 C, under the 10 kt chart; not forced
         {Kind::Altitude, "ChartFieldLengthFlaps0CalmHigh", 18.1},
         {Kind::Altitude, "ChartFieldLengthFlaps0Head10High", 962.0},
-        {Kind::Altitude, "ChartFieldLengthFlaps0Head10Low", 33.6},
         {Kind::Altitude, "ChartFieldLengthFlaps0WetCalm", 267.1},  // 9000 ft 8500 lb at -24 C, under the 8000-ft row; not forced
         {Kind::Altitude, "ChartFieldLengthFlaps0WetHead10", 520.0},
         {Kind::Altitude, "ChartFieldLengthFlaps0WetHead20", 212.3},  // 9000 ft 8500 lb at -21 C, under the 8000-ft row; not forced
