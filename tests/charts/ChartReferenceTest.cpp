@@ -198,7 +198,7 @@ TEST(ChartReference, FamiliesKeepTheirOrderWhereTheyAreRead) {
                                                                   // 7165.9 ft at ISA; not forced
         {Kind::Band, "ChartFieldLengthFlaps0Head20Low", 97.7},  // 6000 ft 9000 lb at 38 C, 3907.2 ft written out, over
                                                                 // the 10 kt chart; not forced
-        {Kind::Band, "ChartFieldLengthFlaps15WetHead20", 3.6},  // 8000 ft, 12000 lb at 40.3 C, over the 10 kt chart
+        {Kind::Band, "ChartFieldLengthFlaps15WetHead20", 3.56},  // 8000 ft, 12000 lb at 40.3 C, over the 10 kt chart
         {Kind::Band, "ChartGradientFlaps0AntiIceCalm", 0.00459},
         {Kind::Band, "ChartGradientFlaps0AntiIceHead20", 0.000823},
         {Kind::Band, "ChartGradientFlaps0Head20", 0.599},  // 11000 ft 8500 lb at 33.9 C, under the 10 kt chart; not forced
@@ -218,10 +218,11 @@ TEST(ChartReference, FamiliesKeepTheirOrderWhereTheyAreRead) {
         {Kind::Weight, "ChartFieldLengthFlaps0WetAntiIceTail10", 71.2},  // 8500 lb over 9000 lb, in the stated 75-ft bowl
         {Kind::Weight, "ChartFieldLengthFlaps15Calm", 10.1},  // sea level at -35 C: 9000 lb given 2240 ft, 8500 lb
                                                                // 2250 ft (forced; not yet stated in the reference)
-        {Kind::Weight, "ChartFieldLengthFlaps15WetCalm", 1.5},  // slots the data tie, built level within 5 ft
+        {Kind::Weight, "ChartFieldLengthFlaps15WetCalm", 1.46},  // slots the data tie, built level within 5 ft
         {Kind::Weight, "ChartFieldLengthFlaps15WetHead10", 0.001},  // slots the data tie, built level within 5 ft
-        {Kind::Weight, "ChartFieldLengthFlaps15WetHead20", 12.7},  // 0-6000 ft: slots cross by up to 12.7 ft
-        {Kind::Weight, "ChartFieldLengthFlaps15WetHead30", 0.31},  // slots the data tie, built level within 5 ft
+        {Kind::Weight, "ChartFieldLengthFlaps15WetHead20", 12.62},  // 0-6000 ft: the data let neighbouring slots cross
+                                                                   // by up to 22.5 ft (4000 ft, 11800 lb, -2 C)
+        {Kind::Weight, "ChartFieldLengthFlaps15WetHead30", 0.28},  // slots the data tie, built level within 5 ft
     };
     std::vector<FamilyMember> members;
     for (const LoadedReference& r : References()) {
