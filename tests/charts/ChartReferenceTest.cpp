@@ -171,6 +171,8 @@ TEST(ChartReference, FamiliesNameTheirBandsConsistently) {
                                              << band.headwindKt << " kt (reference line " << band.line << ")";
             const Reference& other = member->second->reference;
             EXPECT_EQ(other.family.direction, r.reference.family.direction) << "the bands disagree on the sense";
+            EXPECT_EQ(other.family.readFromC, r.reference.family.readFromC) << "the bands are read from unlike temperatures";
+            EXPECT_EQ(other.family.readToC, r.reference.family.readToC) << "the bands are read to unlike temperatures";
             EXPECT_EQ(band.tables.size(), other.tables.size()) << "name every table of " << other.chartName;
             for (const std::string& name : band.tables) {
                 EXPECT_NE(other.TableNamed(name), nullptr) << name << " is no table of " << other.chartName;
@@ -182,10 +184,10 @@ TEST(ChartReference, FamiliesNameTheirBandsConsistently) {
 
 // The wind bands of every family keep their order (more headwind: less runway, more climb
 // gradient), and within a band of distances or gradients the rows keep their order by altitude
-// and the slots by weight, over the temperatures a row is read at (up to +10 C with anti-ice on)
-// beyond the exceptions the reference files state. What is still out of order is listed by
-// table and kind with the largest amount it may be out by, so that none gets worse and none
-// joins them unnoticed.
+// and the slots by weight, over the temperatures the family states it is read at, beyond the
+// exceptions the reference files state. What is still out of order is listed by table and kind
+// with the largest amount it may be out by, so that none gets worse and none joins them
+// unnoticed.
 TEST(ChartReference, FamiliesKeepTheirOrderWhereTheyAreRead) {
     using Kind = FamilyBreach::Kind;
     struct StillOpen {
@@ -194,6 +196,16 @@ TEST(ChartReference, FamiliesKeepTheirOrderWhereTheyAreRead) {
         double largest;          // ft, kt or percentage points
     };
     const StillOpen stillOpen[] = {
+        // The approach climb gradient charts below -35 C, where the landing run reads them down to
+        // -45 C: the reconstructed rows' first pieces are not yet held in altitude order there.
+        {Kind::Altitude, "ChartApproachGradientCalm", 0.0983},  // 9000 ft slot 7 at -45 C
+        {Kind::Altitude, "ChartApproachGradientHead30", 0.443},  // 9000 ft slot 7 at -45 C
+        {Kind::Altitude, "ChartApproachGradientTail10", 0.215},  // 5000 ft slot 10 at -45 C
+        {Kind::Altitude, "ChartApproachGradientAntiIceCalm", 0.224},  // 6000 ft slot 9 at -45 C
+        {Kind::Altitude, "ChartApproachGradientAntiIceHead30", 0.293},  // 10000 ft slot 9 at -45 C
+        {Kind::Altitude, "ChartApproachGradientAntiIceTail10", 0.185},  // 9000 ft slot 3 at -45 C
+        {Kind::Band, "ChartApproachGradientCalm", 0.00543},  // 13000 ft slot 5 at -45 C, under the tailwind
+        {Kind::Band, "ChartApproachGradientAntiIceCalm", 0.0809},  // 13000 ft slot 1 at -45 C, under the tailwind
         {Kind::Band, "ChartFieldLengthFlaps0Head10High", 162.0},  // 13000 ft 11400 lb at -11 C over the calm chart's
                                                                   // 7165.9 ft at ISA; not forced
         {Kind::Band, "ChartFieldLengthFlaps0Head20Low", 97.7},  // 6000 ft 9000 lb at 38 C, 3907.2 ft written out, over
@@ -236,7 +248,6 @@ TEST(ChartReference, FamiliesKeepTheirOrderWhereTheyAreRead) {
     std::map<std::pair<Kind, std::string>, FamilyBreach> largest;
     for (const FamilyBreach& b : CheckFamilies(members)) {
         if (b.Amount() < 1e-6) continue;
-        if (b.family.find("AntiIce") != std::string::npos && b.temperatureC > 10) continue;
         auto [at, added] = largest.emplace(std::pair{b.kind, b.table}, b);
         if (!added && b.Amount() > at->second.Amount()) at->second = b;
     }

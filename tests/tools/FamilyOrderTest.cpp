@@ -112,16 +112,20 @@ TEST(FamilyOrder, ChecksAltitudeAndWeightUpToBeyondTheHotLimit) {
         FamilyBreach::Kind kind;
         double temperatureC;  // the first grid point out of order
         double hottestC;      // the last: as far as both rows of the pair admit
+        std::string read;     // the temperatures the family states it is read at
     };
     const Case cases[] = {
-        {"a row needing less than the row below it", 1000, 2, -600, FamilyBreach::Kind::Altitude, -35, 55},
-        {"a heavier slot needing less than a lighter one", 0, 4, -60, FamilyBreach::Kind::Weight, -35, 55.3},
+        {"a row needing less than the row below it", 1000, 2, -600, FamilyBreach::Kind::Altitude, -35, 55, ""},
+        {"a heavier slot needing less than a lighter one", 0, 4, -60, FamilyBreach::Kind::Weight, -35, 55.3, ""},
+        {"a family read from -45 C (landing)", 1000, 2, -600, FamilyBreach::Kind::Altitude, -45, 55,
+         " read -45 to hot"},
+        {"a family read up to +10 C (anti-ice on)", 0, 4, -60, FamilyBreach::Kind::Weight, -35, 10, " read -35 to 10"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Band calm("Calm", 0);
         calm.Curve(c.rowFt, c.slot).c[0] += c.c0Change;
-        const Reference ref = ReferenceOf(calm, "less", "");
+        const Reference ref = ReferenceOf(calm, "less" + c.read, "");
         const charts::ChartTable table = calm.View();
         const auto breaches = CheckFamilies({{&ref, {&table}}});
         ASSERT_FALSE(breaches.empty());
@@ -204,6 +208,25 @@ TEST(FamilyOrder, TailwindSameSideIsForATailwindBandOnly) {
     EXPECT_FALSE(ParseReference(base + "family V headwind 10 greater tailwind-same-side\n", "x.ref").reference);
     EXPECT_FALSE(ParseReference(base + "family V headwind -10 greater bands-only bands-only\n", "x.ref").reference);
     EXPECT_FALSE(ParseReference(base + "family V headwind -10 greater sideways\n", "x.ref").reference);
+}
+
+TEST(FamilyOrder, AFamilyStatesTheTemperaturesItIsReadAtWhole) {
+    const std::string base =
+        "chart X\nquantity distance, ft\nslots Takeoff8\nrows 0 1000\n"
+        "table X rows 0..1000 dir test\nbreakpoints all all: none\n";
+    const auto landing = ParseReference(base + "family D headwind 0 less read -45 to hot\n", "x.ref").reference;
+    ASSERT_TRUE(landing);
+    EXPECT_EQ(landing->family.readFromC, -45);
+    EXPECT_FALSE(landing->family.readToC.has_value());
+    const auto antiIce =
+        ParseReference(base + "family V headwind -10 greater bands-only tailwind-same-side read -35 to 10\n", "x.ref")
+            .reference;
+    ASSERT_TRUE(antiIce);
+    EXPECT_TRUE(antiIce->family.tailwindSameSide);
+    EXPECT_EQ(antiIce->family.readToC, 10.0);
+    EXPECT_FALSE(ParseReference(base + "family D headwind 0 less read -45 hot\n", "x.ref").reference);
+    EXPECT_FALSE(ParseReference(base + "family D headwind 0 less read cold to hot\n", "x.ref").reference);
+    EXPECT_FALSE(ParseReference(base + "family D headwind 0 less read -45 to warm\n", "x.ref").reference);
 }
 
 // A bands-only family (speeds) follows no altitude order and the weight order its own file

@@ -28,12 +28,18 @@ const charts::ChartTable* Holding(const FamilyMember& m, double rowFt) {
 // when an altitude interpolation reads this row as its upper one there (at most 55 C).
 double HotEnd(double rowFt) { return std::max(HotLimit(rowFt), HotLimitOfRowBelow(rowFt)); }
 
-// The temperatures a row admits on the check's grid: every whole degree from -35 C, and the
-// end itself.
-std::vector<double> Temperatures(double rowFt) {
-    const double end = HotEnd(rowFt);
+// The hottest temperature at which the family reads a row: the row's hot end, or the family's
+// own limit when it states a lower one.
+double ReadEnd(const FamilyMembership& family, double rowFt) {
+    return family.readToC ? std::min(*family.readToC, HotEnd(rowFt)) : HotEnd(rowFt);
+}
+
+// The temperatures a family reads a row at, on the check's grid: every whole degree from the
+// family's coldest, and the end itself.
+std::vector<double> Temperatures(const FamilyMembership& family, double rowFt) {
+    const double end = ReadEnd(family, rowFt);
     std::vector<double> grid;
-    for (double t = -35; t < end; t += 1) grid.push_back(t);
+    for (double t = family.readFromC; t < end; t += 1) grid.push_back(t);
     grid.push_back(end);
     return grid;
 }
@@ -65,7 +71,7 @@ void CheckWithin(const FamilyMember& m, bool honour, std::vector<FamilyBreach>& 
             if (rowOrder == nullptr) rowOrder = ref.RowOrderFor(row, slot);
             return honour && rowOrder && rowOrder->margin < 0 ? -rowOrder->margin : 0.0;
         };
-        for (double t : Temperatures(row)) {
+        for (double t : Temperatures(ref.family, row)) {
             const std::vector<double> here = Slots(*table, row, t);
             for (std::size_t k = 0; weightOrdered && k + 1 < here.size(); ++k) {
                 const int heavier = static_cast<int>(k) + 1;
@@ -74,7 +80,7 @@ void CheckWithin(const FamilyMember& m, bool honour, std::vector<FamilyBreach>& 
                 out.push_back({FamilyBreach::Kind::Weight, ref.family.name, std::string(table->name),
                                std::string(table->name), row, row, heavier, heavier + 1, t, here[k], here[k + 1]});
             }
-            if (upperTable == nullptr || t > HotEnd(*upper)) continue;
+            if (upperTable == nullptr || t > ReadEnd(ref.family, *upper)) continue;
             const std::vector<double> above = Slots(*upperTable, *upper, t);
             for (std::size_t k = 0; k < here.size(); ++k) {
                 const int slot = static_cast<int>(k) + 1;
@@ -105,7 +111,7 @@ void CheckBands(const FamilyMember& more, const FamilyMember& less, bool honour,
         const charts::ChartTable* table = Holding(more, row);
         const charts::ChartTable* other = Holding(less, row);
         if (table == nullptr || other == nullptr || table->slotSet != other->slotSet) continue;
-        for (double t : Temperatures(row)) {
+        for (double t : Temperatures(ref.family, row)) {
             const std::vector<double> windier = Slots(*table, row, t);
             const std::vector<double> calmerSlots = Slots(*other, row, t);
             for (std::size_t k = 0; k < windier.size(); ++k) {

@@ -1861,7 +1861,7 @@ std::size_t BandBreachCount(const Reference& ref, const std::vector<BuiltTable>&
                 if (other == nullptr || other->slotSet != mine.slotSet) continue;
                 const std::size_t n = charts::SlotWeights(mine.slotSet).size();
                 std::vector<double> here(n), there(n);
-                for (double t = -35; t <= HotEnd(row.altitudeFt); t += 1) {
+                for (double t = ref.family.readFromC; t <= HotEnd(row.altitudeFt); t += 1) {
                     charts::FillChartSlots(mine, row.altitudeFt, t, here);
                     charts::FillChartSlots(*other, row.altitudeFt, t, there);
                     for (std::size_t k = 0; k < n; ++k) {
@@ -1900,7 +1900,7 @@ double SideShortfall(const Reference& ref, const std::vector<BuiltTable>& tables
                         if (held == nullptr || other->slotSet != ref.slotSet) continue;
                         const charts::SlotCurve& theirs =
                             other->curves[held->firstCurve + static_cast<std::size_t>(slot) - 1];
-                        for (double t = -35; t <= HotEnd(r) + 1e-9; t += 0.5) {
+                        for (double t = ref.family.readFromC; t <= HotEnd(r) + 1e-9; t += 0.5) {
                             if (ref.BandExempt(r, slot, t)) continue;
                             const double lead =
                                 side * (mine(t) - charts::EvaluatePiece(charts::SelectPiece(*other, theirs, t), t));

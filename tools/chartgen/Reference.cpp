@@ -890,8 +890,7 @@ class Parser {
 
     bool ParseFamily(const Line& line) {
         const std::vector<std::string>& words = line.words;
-        if (words.size() < 5 || words.size() > 7 || words[2] != "headwind" ||
-            (words[4] != "less" && words[4] != "greater")) {
+        if (words.size() < 5 || words[2] != "headwind" || (words[4] != "less" && words[4] != "greater")) {
             return Usage();
         }
         ref_.family.name = words[1];
@@ -899,7 +898,20 @@ class Parser {
         ref_.family.direction = words[4] == "less" ? -1 : 1;
         ref_.family.bandsOnly = false;
         ref_.family.tailwindSameSide = false;
-        for (std::size_t k = 5; k < words.size(); ++k) {
+        ref_.family.readFromC = -35;
+        ref_.family.readToC.reset();
+        std::size_t end = words.size();
+        if (end >= 9 && words[end - 4] == "read" && words[end - 2] == "to") {
+            if (!Number(words[end - 3], ref_.family.readFromC, "the coldest temperature read, in C")) return false;
+            if (words[end - 1] != "hot") {
+                double to = 0;
+                if (!Number(words[end - 1], to, "the hottest temperature read, in C, or 'hot'")) return false;
+                ref_.family.readToC = to;
+            }
+            end -= 4;
+        }
+        if (end > 7) return Usage();
+        for (std::size_t k = 5; k < end; ++k) {
             bool& flag = words[k] == "bands-only" ? ref_.family.bandsOnly : ref_.family.tailwindSameSide;
             if ((words[k] != "bands-only" && words[k] != "tailwind-same-side") || flag) return Usage();
             flag = true;
@@ -2054,9 +2066,10 @@ const Parser::Keyword Parser::kKeywords[] = {
     {"row-order", "ROWS higher-greater|higher-less MARGIN [from T] [to T] [slots SLOTS], or row-order rebuild [after bands]",
      &Parser::ParseRowOrderLine},
     {"family",
-     "NAME headwind KT less|greater [bands-only] [tailwind-same-side] (more headwind gives less or more; a "
-     "tailwind negative; bands-only: no altitude or weight order, as for speeds; tailwind-same-side: this "
-     "tailwind band lies on the headwind bands' side of calm)",
+     "NAME headwind KT less|greater [bands-only] [tailwind-same-side] [read T to T|hot] (more headwind gives "
+     "less or more; a tailwind negative; bands-only: no altitude or weight order, as for speeds; "
+     "tailwind-same-side: this tailwind band lies on the headwind bands' side of calm; read: the temperatures "
+     "the program reads the family at, -35 C to each row's hot end unless stated)",
      &Parser::ParseFamily},
     {"band-against", "KT [shape] TABLE... (the built band of the family at KT headwind, its tables)",
      &Parser::ParseBandAgainst},

@@ -269,6 +269,12 @@ struct FamilyMembership {
     // headwind bands take, so that the calm band is the lowest (or highest) of the family, as
     // a decision speed's bands are.
     bool tailwindSameSide = false;
+    // `read FROM to TO|hot`: the temperatures the program reads the family at, and so where its
+    // order is checked: from -35 C (the takeoff engine raises a colder case to it) to each row's
+    // hot end, unless the family states otherwise (the landing run reads from -45 C; with anti-ice
+    // on both forms refuse a case above +10 C).
+    double readFromC = -35;
+    std::optional<double> readToC;  // none: the row's hot end
     int line = 0;
 };
 
