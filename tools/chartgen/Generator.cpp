@@ -291,7 +291,9 @@ class ChartBuilder {
                     const bool besideMoved =
                         (r > 0 && movedBefore.count({ref_.rows[r - 1], slot})) ||
                         (r + 1 < ref_.rows.size() && movedBefore.count({ref_.rows[r + 1], slot}));
-                    if (!besideMoved) {
+                    // Held upward, a curve moves only for its own breaches: the row below a
+                    // moved one keeps its curve.
+                    if (!besideMoved || ref_.rowOrderUpward) {
                         const CurveLayout layout = LayoutCurve(ref_, row, slot, Hot(row));
                         const std::vector<KnownPoint> points = KnownPointsOf(ref_, row, slot, layout, Hot(row));
                         if (RowOrderBreaches(row, slot, *curve, points).empty()) continue;
@@ -1451,7 +1453,9 @@ class ChartBuilder {
         };
         std::vector<Pair> pairs;
         if (at != ref_.rows.begin()) pairs.push_back({*(at - 1), Built(*(at - 1), slot), 1.0});
-        if (const auto next = ref_.NextRow(row)) pairs.push_back({row, Built(*next, slot), -1.0});
+        if (const auto next = ref_.NextRow(row); next && (!ref_.rowOrderUpward || FullyGiven(*next, slot))) {
+            pairs.push_back({row, Built(*next, slot), -1.0});
+        }
         for (const Pair& p : pairs) {
             const auto span = ref_.RowOrderSpan(p.lowerRow, slot);
             if (!span || p.other == nullptr) continue;
