@@ -1484,12 +1484,13 @@ class Parser {
     }
 
     bool ParseRowOrderRebuild(const Line& line) {
-        // row-order rebuild [after bands] [upward]: curves out of the order by altitude are
-        // built again (after bands: also after the band and gap rebuilds, until neither moves a
-        // curve; upward: each held against the row below it only)
+        // row-order rebuild [after bands] [upward|downward]: curves out of the order by
+        // altitude are built again (after bands: also after the band and gap rebuilds, until
+        // neither moves a curve; upward: each held against the row below it only; downward:
+        // against the row above it only)
         std::vector<std::string> rest(line.words.begin() + 2, line.words.end());
-        if (!rest.empty() && rest.back() == "upward") {
-            ref_.rowOrderUpward = true;
+        if (!rest.empty() && (rest.back() == "upward" || rest.back() == "downward")) {
+            (rest.back() == "upward" ? ref_.rowOrderUpward : ref_.rowOrderDownward) = true;
             rest.pop_back();
         }
         if (rest.size() == 2) {
@@ -2059,7 +2060,7 @@ const Parser::Keyword Parser::kKeywords[] = {
     {"crossing", "ROW HEAVIER LIGHTER at T [from T]", &Parser::ParseCrossing},
     {"reversed", "ROW HEAVIER LIGHTER from T [to T] by SIZE[~TOL] [at T] (out of weight order over the stretch)",
      &Parser::ParseReversed},
-    {"row-order", "ROWS higher-greater|higher-less MARGIN [from T] [to T] [slots SLOTS], or row-order rebuild [after bands] [upward]",
+    {"row-order", "ROWS higher-greater|higher-less MARGIN [from T] [to T] [slots SLOTS], or row-order rebuild [after bands] [upward|downward]",
      &Parser::ParseRowOrderLine},
     {"family",
      "NAME headwind KT less|greater [bands-only] [tailwind-same-side] (more headwind gives less or more; a "
