@@ -219,8 +219,9 @@ TEST(ChartReference, FamiliesKeepTheirOrderWhereTheyAreRead) {
         {Kind::Altitude, "ChartFieldLengthFlaps0Head10High", 962.0},  // 12000 ft 10000 lb at 29 C over the 13000-ft
                                                                       // row's falling line (7300 ft); not forced
         {Kind::Altitude, "ChartFieldLengthFlaps0WetCalm", 267.1},  // 9000 ft 8500 lb at -24 C, under the 8000-ft row; not forced
-        {Kind::Altitude, "ChartFieldLengthFlaps0WetHead10", 405.4},  // 14000 ft 12200 lb at -35 C, under 13000 ft
-        {Kind::Altitude, "ChartFieldLengthFlaps0WetHead20", 212.3},  // 9000 ft 8500 lb at -21 C, under the 8000-ft row; not forced
+        {Kind::Altitude, "ChartFieldLengthFlaps0WetHead10", 403.1},  // 11000 ft 10000 lb at 15 C, under the 10000-ft
+                                                                     // row; not forced
+        {Kind::Altitude, "ChartFieldLengthFlaps0WetHead20", 149.1},  // 5000 ft 8500 lb at 13 C, under the 4000-ft row; not forced
         {Kind::Altitude, "ChartFieldLengthFlaps0WetHead30", 431.7},  // 14000 ft 12375 lb at -30 C, under 13000 ft
         {Kind::Altitude, "ChartFieldLengthFlaps0WetTail10", 223.0},
         {Kind::Weight, "ChartFieldLengthFlaps0WetAntiIceCalm", 65.4},  // light slots only, in their stated bowl

@@ -276,6 +276,7 @@ class ChartBuilder {
     // Rebuilds the curves out of the stated order by altitude (see step 5); *anyMoved says
     // whether any curve was built again.
     bool RebuildForRowOrder(std::vector<std::string>& errors, bool* anyMoved = nullptr) {
+        rowOrderHeld_ = true;
         // A change may have to travel from one end of the chart to the other, a row a pass.
         std::set<std::pair<double, int>> movedBefore;
         for (std::size_t pass = 0; pass <= ref_.rows.size(); ++pass) {
@@ -291,7 +292,9 @@ class ChartBuilder {
                     const bool besideMoved =
                         (r > 0 && movedBefore.count({ref_.rows[r - 1], slot})) ||
                         (r + 1 < ref_.rows.size() && movedBefore.count({ref_.rows[r + 1], slot}));
-                    if (!besideMoved) {
+                    // Held upward, a curve moves only for its own breaches: the row below a
+                    // moved one keeps its curve.
+                    if (!besideMoved || ref_.rowOrderUpward || ref_.rowOrderDownward) {
                         const CurveLayout layout = LayoutCurve(ref_, row, slot, Hot(row));
                         const std::vector<KnownPoint> points = KnownPointsOf(ref_, row, slot, layout, Hot(row));
                         if (RowOrderBreaches(row, slot, *curve, points).empty()) continue;
@@ -1443,6 +1446,11 @@ class ChartBuilder {
     std::vector<KnownPoint> RowOrderBreaches(double row, int slot, const BuiltCurve& curve,
                                              const std::vector<KnownPoint>& fixed) const {
         std::vector<KnownPoint> found;
+        // Held upward, the first build of the heaviest and lightest slots leaves the order to
+        // the rebuild: a lightest slot lifted over the row below would carry the slots built
+        // between it and the heaviest along.
+        const bool outer = slot == 1 || slot == ref_.slotCount;
+        if ((ref_.rowOrderUpward || ref_.rowOrderDownward) && !rowOrderHeld_ && outer) return found;
         const auto at = std::find(ref_.rows.begin(), ref_.rows.end(), row);
         struct Pair {
             double lowerRow;
@@ -1450,8 +1458,12 @@ class ChartBuilder {
             double sign;  // +1: this curve is the upper one (and must give more, or less)
         };
         std::vector<Pair> pairs;
-        if (at != ref_.rows.begin()) pairs.push_back({*(at - 1), Built(*(at - 1), slot), 1.0});
-        if (const auto next = ref_.NextRow(row)) pairs.push_back({row, Built(*next, slot), -1.0});
+        if (at != ref_.rows.begin() && (!ref_.rowOrderDownward || FullyGiven(*(at - 1), slot))) {
+            pairs.push_back({*(at - 1), Built(*(at - 1), slot), 1.0});
+        }
+        if (const auto next = ref_.NextRow(row); next && (!ref_.rowOrderUpward || FullyGiven(*next, slot))) {
+            pairs.push_back({row, Built(*next, slot), -1.0});
+        }
         for (const Pair& p : pairs) {
             const auto span = ref_.RowOrderSpan(p.lowerRow, slot);
             if (!span || p.other == nullptr) continue;
@@ -1758,6 +1770,8 @@ class ChartBuilder {
     std::map<std::pair<double, int>, BuiltCurve> curves_;
     std::map<std::pair<double, int>, BuiltCurve> offChart_;  // held apart until the end
     std::map<std::pair<double, int>, int> known_;
+    // Whether the rebuild for the stated order by altitude has begun (see RowOrderBreaches).
+    bool rowOrderHeld_ = false;
     std::map<int, double> proportion_;
 };
 

@@ -720,7 +720,7 @@ class Parser {
         return slots ? ParseSameSlots(line) : ParseSamePolynomial(line);
     }
     bool ParseRowOrderLine(const Line& line) {
-        const bool rebuild = (line.words.size() == 2 || line.words.size() == 4) && line.words[1] == "rebuild";
+        const bool rebuild = line.words.size() >= 2 && line.words.size() <= 5 && line.words[1] == "rebuild";
         return rebuild ? ParseRowOrderRebuild(line) : ParseRowOrder(line);
     }
 
@@ -1496,11 +1496,20 @@ class Parser {
     }
 
     bool ParseRowOrderRebuild(const Line& line) {
-        // row-order rebuild [after bands]: curves out of the order by altitude are built again
-        // (after bands: also after the band and gap rebuilds, until neither moves a curve)
-        if (line.words.size() == 4) {
-            if (line.words[2] != "after" || line.words[3] != "bands") return Usage();
+        // row-order rebuild [after bands] [upward|downward]: curves out of the order by
+        // altitude are built again (after bands: also after the band and gap rebuilds, until
+        // neither moves a curve; upward: each held against the row below it only; downward:
+        // against the row above it only)
+        std::vector<std::string> rest(line.words.begin() + 2, line.words.end());
+        if (!rest.empty() && (rest.back() == "upward" || rest.back() == "downward")) {
+            (rest.back() == "upward" ? ref_.rowOrderUpward : ref_.rowOrderDownward) = true;
+            rest.pop_back();
+        }
+        if (rest.size() == 2) {
+            if (rest[0] != "after" || rest[1] != "bands") return Usage();
             ref_.rebuildForRowOrderAfterBands = true;
+        } else if (!rest.empty()) {
+            return Usage();
         }
         ref_.rebuildForRowOrder = true;
         return true;
@@ -2063,7 +2072,7 @@ const Parser::Keyword Parser::kKeywords[] = {
     {"crossing", "ROW HEAVIER LIGHTER at T [from T]", &Parser::ParseCrossing},
     {"reversed", "ROW HEAVIER LIGHTER from T [to T] by SIZE[~TOL] [at T] (out of weight order over the stretch)",
      &Parser::ParseReversed},
-    {"row-order", "ROWS higher-greater|higher-less MARGIN [from T] [to T] [slots SLOTS], or row-order rebuild [after bands]",
+    {"row-order", "ROWS higher-greater|higher-less MARGIN [from T] [to T] [slots SLOTS], or row-order rebuild [after bands] [upward|downward]",
      &Parser::ParseRowOrderLine},
     {"family",
      "NAME headwind KT less|greater [bands-only] [tailwind-same-side] [read T to T|hot] (more headwind gives "

@@ -436,6 +436,12 @@ struct Reference {
     // of the row above (built before it); the order by altitude is then repaired again, held to
     // the bands, until neither repair moves a curve.
     bool rebuildForRowOrderAfterBands = false;
+    // row-order rebuild ... upward: a curve is held to the stated order against the row below
+    // it, never moved for the row above (unless that row's curve is written out whole), so
+    // that a lower row the data fix carries the rows above it along; downward: the other way
+    // round, against the row above it only.
+    bool rowOrderUpward = false;
+    bool rowOrderDownward = false;
     // off-chart ROWS SLOTS: curves written out whole that encode "off the chart" as very large
     // distances; they are held as written, and no other curve takes its shape, proportion or
     // place in the weight order from them.
