@@ -232,7 +232,7 @@ TEST(ChartReference, FamiliesKeepTheirOrderWhereTheyAreRead) {
         {Kind::Weight, "ChartFieldLengthFlaps15Calm", 10.1},  // sea level at -35 C: 9000 lb given 2240 ft, 8500 lb
                                                                // 2250 ft (forced; not yet stated in the reference)
         {Kind::Weight, "ChartFieldLengthFlaps15WetCalm", 1.46},  // slots the data tie, built level within 5 ft
-        {Kind::Weight, "ChartFieldLengthFlaps15WetHead10", 0.001},  // slots the data tie, built level within 5 ft
+        {Kind::Weight, "ChartFieldLengthFlaps15WetHead10", 0.0001},  // slots the data tie, built level within 5 ft
         {Kind::Weight, "ChartFieldLengthFlaps15WetHead20", 12.62},  // 0-6000 ft: the data let neighbouring slots cross
                                                                    // by up to 22.5 ft (4000 ft, 11800 lb, -2 C)
         {Kind::Weight, "ChartFieldLengthFlaps15WetHead30", 0.28},  // slots the data tie, built level within 5 ft
