@@ -64,24 +64,13 @@ constexpr StillOpen kStillOpen[] = {
     {"ChartV1Flaps0Tail10High", 12000, 10, 3.00},   // 29 C
     {"ChartV1Flaps0Tail10High", 12000, 11, 1.00},   // 25.5 to 31.5 C
     {"ChartV1Flaps0Tail10High", 13000, 10, 3.80},   // 29.5 C
-    // Calm: the warm end of the 2000 to 8000-ft rows, where the heavier slots lie under the next
-    // lighter ones and the chain of those stretches lifts the middle slots over VR, and the last
-    // lines of the 12000 and 13000-ft rows beyond their own hot limits.
+    // Calm: the hot end of the 2000 to 5000-ft rows, and the last lines of the 12000 and
+    // 13000-ft rows beyond their own hot limits.
     {"ChartV1Flaps0CalmLow", 2000, 6, 0.29},        // 49 C
     {"ChartV1Flaps0CalmLow", 3000, 5, 0.59},        // 51 C
     {"ChartV1Flaps0CalmLow", 3000, 6, 0.44},
     {"ChartV1Flaps0CalmLow", 3000, 7, 0.25},
     {"ChartV1Flaps0CalmLow", 5000, 6, 1.00},        // 40 C
-    {"ChartV1Flaps0CalmHigh", 7000, 5, 1.00},       // 35 C
-    {"ChartV1Flaps0CalmHigh", 7000, 6, 3.00},       // 37 C
-    {"ChartV1Flaps0CalmHigh", 7000, 7, 3.00},       // 37 C
-    {"ChartV1Flaps0CalmHigh", 7000, 8, 1.17},       // 42 C
-    {"ChartV1Flaps0CalmHigh", 7000, 9, 0.28},
-    {"ChartV1Flaps0CalmHigh", 8000, 4, 1.00},       // 25 C
-    {"ChartV1Flaps0CalmHigh", 8000, 5, 2.51},       // 25 C
-    {"ChartV1Flaps0CalmHigh", 8000, 6, 3.20},       // 28.5 C
-    {"ChartV1Flaps0CalmHigh", 8000, 7, 3.07},
-    {"ChartV1Flaps0CalmHigh", 8000, 8, 2.06},
     {"ChartV1Flaps0CalmHigh", 12000, 12, 0.23},     // 31.5 C
     {"ChartV1Flaps0CalmHigh", 13000, 9, 0.28},      // 29.5 C
     // 10 kt headwind: the middle slots of the 9000 to 11000-ft rows from 10 C.
