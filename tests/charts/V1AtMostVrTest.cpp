@@ -64,15 +64,6 @@ constexpr StillOpen kStillOpen[] = {
     {"ChartV1Flaps0Tail10High", 12000, 10, 3.00},   // 29 C
     {"ChartV1Flaps0Tail10High", 12000, 11, 1.00},   // 25.5 to 31.5 C
     {"ChartV1Flaps0Tail10High", 13000, 10, 3.80},   // 29.5 C
-    // Calm: the hot end of the 2000 to 5000-ft rows, and the last lines of the 12000 and
-    // 13000-ft rows beyond their own hot limits.
-    {"ChartV1Flaps0CalmLow", 2000, 6, 0.29},        // 49 C
-    {"ChartV1Flaps0CalmLow", 3000, 5, 0.59},        // 51 C
-    {"ChartV1Flaps0CalmLow", 3000, 6, 0.44},
-    {"ChartV1Flaps0CalmLow", 3000, 7, 0.25},
-    {"ChartV1Flaps0CalmLow", 5000, 6, 1.00},        // 40 C
-    {"ChartV1Flaps0CalmHigh", 12000, 12, 0.23},     // 31.5 C
-    {"ChartV1Flaps0CalmHigh", 13000, 9, 0.28},      // 29.5 C
     // 10 kt headwind: the middle slots of the 9000 to 11000-ft rows from 10 C.
     {"ChartV1Flaps0Head10High", 9000, 5, 0.45},     // 23.5 C
     {"ChartV1Flaps0Head10High", 9000, 6, 0.33},
