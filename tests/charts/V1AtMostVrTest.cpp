@@ -58,23 +58,13 @@ struct StillOpen {
 };
 // Not forced by the data; each is a reconstruction to mend (row, slot, where it stands over).
 constexpr StillOpen kStillOpen[] = {
-    // 10 kt tailwind: the 9500-lb slot, the row's highest at the hot limit, and the 9000-lb slot
-    // below it, held on whole knots above the heavier slots' reconstructed values.
-    {"ChartV1Flaps0Tail10High", 11000, 10, 1.10},   // 33.5 C
+    // 10 kt tailwind: the 9500-lb slot, the row's highest at the hot limit, held on whole knots
+    // above the heavier slots' reconstructed values.
     {"ChartV1Flaps0Tail10High", 12000, 10, 3.00},   // 29 C
-    {"ChartV1Flaps0Tail10High", 12000, 11, 1.00},   // 25.5 to 31.5 C
     {"ChartV1Flaps0Tail10High", 13000, 10, 3.80},   // 29.5 C
-    // 10 kt headwind: the middle slots of the 9000 to 11000-ft rows from 10 C.
-    {"ChartV1Flaps0Head10High", 9000, 5, 0.45},     // 23.5 C
-    {"ChartV1Flaps0Head10High", 9000, 6, 0.33},
-    {"ChartV1Flaps0Head10High", 9000, 7, 1.00},     // 30 C
-    {"ChartV1Flaps0Head10High", 9000, 8, 1.00},     // 35 C
-    {"ChartV1Flaps0Head10High", 9000, 9, 0.17},
-    {"ChartV1Flaps0Head10High", 10000, 4, 0.46},    // 16 C
+    // 10 kt headwind: the middle slots of the 10000 and 11000-ft rows from 10 C.
     {"ChartV1Flaps0Head10High", 10000, 5, 2.00},    // 18 C
     {"ChartV1Flaps0Head10High", 10000, 6, 2.09},    // 21 C
-    {"ChartV1Flaps0Head10High", 10000, 7, 1.00},    // 29 C
-    {"ChartV1Flaps0Head10High", 11000, 5, 0.11},
     {"ChartV1Flaps0Head10High", 11000, 6, 2.13},    // 13.5 C
     {"ChartV1Flaps0Head10High", 11000, 7, 0.38},
 };
