@@ -211,9 +211,9 @@ TEST(ChartReference, FamiliesKeepTheirOrderWhereTheyAreRead) {
         {Kind::Band, "ChartFieldLengthFlaps0Head20Low", 97.7},  // 6000 ft 9000 lb at 38 C, 3907.2 ft written out, over
                                                                 // the 10 kt chart; not forced
         {Kind::Band, "ChartFieldLengthFlaps15WetHead20", 3.56},  // 8000 ft, 12000 lb at 40.3 C, over the 10 kt chart
-        {Kind::Band, "ChartGradientFlaps0AntiIceCalm", 0.00459},
-        {Kind::Band, "ChartGradientFlaps0AntiIceHead20", 0.000823},
-        {Kind::Band, "ChartGradientFlaps0Head20", 0.599},  // 11000 ft 8500 lb at 33.9 C, under the 10 kt chart; not forced
+        {Kind::Band, "ChartGradientFlaps0AntiIceCalm", 0.00459},  // 13000 ft 11400 lb at 0 C, under the tailwind
+                                                                  // chart's; not forced
+        {Kind::Band, "ChartGradientFlaps0Head20", 0.374},  // 4000 ft 12200 lb at 48.9 C, under the 10 kt chart; not forced
         {Kind::Altitude, "ChartFieldLengthFlaps0CalmHigh", 18.1},  // 8000 ft 12375 lb at -35 C, under the 7000-ft
                                                                    // row's 4220 ft; not forced
         {Kind::Altitude, "ChartFieldLengthFlaps0Head10High", 962.0},  // 12000 ft 10000 lb at 29 C over the 13000-ft
