@@ -225,10 +225,13 @@ TEST(ChartReference, FamiliesKeepTheirOrderWhereTheyAreRead) {
         {Kind::Altitude, "ChartFieldLengthFlaps0WetHead30", 431.7},  // 14000 ft 12375 lb at -30 C, under 13000 ft
         {Kind::Altitude, "ChartFieldLengthFlaps0WetTail10", 223.0},
         {Kind::Weight, "ChartFieldLengthFlaps0WetAntiIceCalm", 65.4},  // light slots only, in their stated bowl
-        {Kind::Weight, "ChartFieldLengthFlaps0WetAntiIceHead10", 106.1},  // light slots only, in their stated bowl
-        {Kind::Weight, "ChartFieldLengthFlaps0WetAntiIceHead20", 101.5},  // light slots only, in their stated bowl
-        {Kind::Weight, "ChartFieldLengthFlaps0WetAntiIceHead30", 97.6},  // light slots only, in their stated bowl
-        {Kind::Weight, "ChartFieldLengthFlaps0WetAntiIceTail10", 71.2},  // 8500 lb over 9000 lb, in the stated 75-ft bowl
+        {Kind::Weight, "ChartFieldLengthFlaps0WetAntiIceHead10", 107.3},  // 7000 ft -35 C: 8500 lb on the anti-ice-off
+                                                                         // 3981 ft, in the stated 110-ft bowl
+        {Kind::Weight, "ChartFieldLengthFlaps0WetAntiIceHead20", 102.6},  // light slots only, in their stated 110-ft bowl
+        {Kind::Weight, "ChartFieldLengthFlaps0WetAntiIceHead30", 97.4},  // sea level: 9000 lb on the anti-ice-off chart
+                                                                        // over the given 10000-lb 2900 ft at 0 C
+        {Kind::Weight, "ChartFieldLengthFlaps0WetAntiIceTail10", 69.5},  // 3000 ft +10 C: 8500 lb over the given 4930 ft
+                                                                         // of 9000 lb, in the stated 75-ft bowl
         {Kind::Weight, "ChartFieldLengthFlaps15Calm", 10.1},  // sea level at -35 C: 9000 lb given 2240 ft, 8500 lb
                                                                // 2250 ft (forced; not yet stated in the reference)
         {Kind::Weight, "ChartFieldLengthFlaps15WetCalm", 1.46},  // slots the data tie, built level within 5 ft
