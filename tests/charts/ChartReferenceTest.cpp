@@ -216,8 +216,6 @@ TEST(ChartReference, FamiliesKeepTheirOrderWhereTheyAreRead) {
         {Kind::Weight, "ChartFieldLengthFlaps0WetAntiIceHead20", 101.5},  // light slots only, in their stated bowl
         {Kind::Weight, "ChartFieldLengthFlaps0WetAntiIceHead30", 97.6},  // light slots only, in their stated bowl
         {Kind::Weight, "ChartFieldLengthFlaps0WetAntiIceTail10", 71.2},  // 8500 lb over 9000 lb, in the stated 75-ft bowl
-        {Kind::Weight, "ChartFieldLengthFlaps15Calm", 10.1},  // sea level at -35 C: 9000 lb given 2240 ft, 8500 lb
-                                                               // 2250 ft (forced; not yet stated in the reference)
         {Kind::Weight, "ChartFieldLengthFlaps15WetCalm", 1.46},  // slots the data tie, built level within 5 ft
         {Kind::Weight, "ChartFieldLengthFlaps15WetHead10", 0.001},  // slots the data tie, built level within 5 ft
         {Kind::Weight, "ChartFieldLengthFlaps15WetHead20", 12.62},  // 0-6000 ft: the data let neighbouring slots cross
