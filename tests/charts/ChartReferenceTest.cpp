@@ -194,18 +194,12 @@ TEST(ChartReference, FamiliesKeepTheirOrderWhereTheyAreRead) {
         double largest;          // ft, kt or percentage points
     };
     const StillOpen stillOpen[] = {
-        {Kind::Band, "ChartFieldLengthFlaps0Head10High", 162.0},  // 13000 ft 11400 lb at -11 C over the calm chart's
-                                                                  // 7165.9 ft at ISA; not forced
-        {Kind::Band, "ChartFieldLengthFlaps0Head20Low", 97.7},  // 6000 ft 9000 lb at 38 C, 3907.2 ft written out, over
-                                                                // the 10 kt chart; not forced
+        {Kind::Band, "ChartFieldLengthFlaps0Head10High", 75.1},  // 13000 ft 11600 lb at 29.59 C (the hot limit of
+                                                                 // the row below), over the calm chart; not forced
         {Kind::Band, "ChartFieldLengthFlaps15WetHead20", 3.56},  // 8000 ft, 12000 lb at 40.3 C, over the 10 kt chart
         {Kind::Band, "ChartGradientFlaps0AntiIceCalm", 0.00459},
         {Kind::Band, "ChartGradientFlaps0AntiIceHead20", 0.000823},
         {Kind::Band, "ChartGradientFlaps0Head20", 0.599},  // 11000 ft 8500 lb at 33.9 C, under the 10 kt chart; not forced
-        {Kind::Altitude, "ChartFieldLengthFlaps0CalmHigh", 18.1},  // 8000 ft 12375 lb at -35 C, under the 7000-ft
-                                                                   // row's 4220 ft; not forced
-        {Kind::Altitude, "ChartFieldLengthFlaps0Head10High", 962.0},  // 12000 ft 10000 lb at 29 C over the 13000-ft
-                                                                      // row's falling line (7300 ft); not forced
         {Kind::Altitude, "ChartFieldLengthFlaps0WetCalm", 267.1},  // 9000 ft 8500 lb at -24 C, under the 8000-ft row; not forced
         {Kind::Altitude, "ChartFieldLengthFlaps0WetHead10", 405.4},  // 14000 ft 12200 lb at -35 C, under 13000 ft
         {Kind::Altitude, "ChartFieldLengthFlaps0WetHead20", 212.3},  // 9000 ft 8500 lb at -21 C, under the 8000-ft row; not forced
