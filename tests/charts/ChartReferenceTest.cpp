@@ -206,18 +206,12 @@ TEST(ChartReference, FamiliesKeepTheirOrderWhereTheyAreRead) {
         {Kind::Altitude, "ChartApproachGradientAntiIceTail10", 0.185},  // 9000 ft slot 3 at -45 C
         {Kind::Band, "ChartApproachGradientCalm", 0.00543},  // 13000 ft slot 5 at -45 C, under the tailwind
         {Kind::Band, "ChartApproachGradientAntiIceCalm", 0.0809},  // 13000 ft slot 1 at -45 C, under the tailwind
-        {Kind::Band, "ChartFieldLengthFlaps0Head10High", 162.0},  // 13000 ft 11400 lb at -11 C over the calm chart's
-                                                                  // 7165.9 ft at ISA; not forced
-        {Kind::Band, "ChartFieldLengthFlaps0Head20Low", 97.7},  // 6000 ft 9000 lb at 38 C, 3907.2 ft written out, over
-                                                                // the 10 kt chart; not forced
+        {Kind::Band, "ChartFieldLengthFlaps0Head10High", 75.1},  // 13000 ft 11600 lb at 29.59 C (the hot limit of
+                                                                 // the row below), over the calm chart; not forced
         {Kind::Band, "ChartFieldLengthFlaps15WetHead20", 3.56},  // 8000 ft, 12000 lb at 40.3 C, over the 10 kt chart
         {Kind::Band, "ChartGradientFlaps0AntiIceCalm", 0.00459},  // 13000 ft 11400 lb at 0 C, under the tailwind
                                                                   // chart's; not forced
         {Kind::Band, "ChartGradientFlaps0Head20", 0.374},  // 4000 ft 12200 lb at 48.9 C, under the 10 kt chart; not forced
-        {Kind::Altitude, "ChartFieldLengthFlaps0CalmHigh", 18.1},  // 8000 ft 12375 lb at -35 C, under the 7000-ft
-                                                                   // row's 4220 ft; not forced
-        {Kind::Altitude, "ChartFieldLengthFlaps0Head10High", 962.0},  // 12000 ft 10000 lb at 29 C over the 13000-ft
-                                                                      // row's falling line (7300 ft); not forced
         {Kind::Altitude, "ChartFieldLengthFlaps0WetCalm", 267.1},  // 9000 ft 8500 lb at -24 C, under the 8000-ft row; not forced
         {Kind::Altitude, "ChartFieldLengthFlaps0WetHead10", 403.1},  // 11000 ft 10000 lb at 15 C, under the 10000-ft
                                                                      // row; not forced
@@ -232,8 +226,6 @@ TEST(ChartReference, FamiliesKeepTheirOrderWhereTheyAreRead) {
                                                                         // over the given 10000-lb 2900 ft at 0 C
         {Kind::Weight, "ChartFieldLengthFlaps0WetAntiIceTail10", 69.5},  // 3000 ft +10 C: 8500 lb over the given 4930 ft
                                                                          // of 9000 lb, in the stated 75-ft bowl
-        {Kind::Weight, "ChartFieldLengthFlaps15Calm", 10.1},  // sea level at -35 C: 9000 lb given 2240 ft, 8500 lb
-                                                               // 2250 ft (forced; not yet stated in the reference)
         {Kind::Weight, "ChartFieldLengthFlaps15WetCalm", 1.46},  // slots the data tie, built level within 5 ft
         {Kind::Weight, "ChartFieldLengthFlaps15WetHead10", 0.0001},  // slots the data tie, built level within 5 ft
         {Kind::Weight, "ChartFieldLengthFlaps15WetHead20", 12.62},  // 0-6000 ft: the data let neighbouring slots cross

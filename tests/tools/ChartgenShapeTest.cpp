@@ -208,5 +208,45 @@ TEST(ChartgenShapes, ReaderRejectsShapeStatementsItCannotHonour) {
     }
 }
 
+// A reconstructed curve carried over as it stands (shape-curve, shape-piece) is held exactly as
+// written, every digit, and builds the same table as the same pieces written as data; the
+// curves around it are built against it alike.
+TEST(ChartgenShapes, ShapeCurvesAndPiecesAreHeldExactlyAsWritten) {
+    const std::string curve =
+        "1000 6: below -20: 1727.283950462 - 3.123456789*T; from -20: 1742.3456789 - 2.1234567891*T + "
+        "0.0123456789*T^2; from 0: 1742.3456789 - 2.987654321*T + 0.0345678912*T^2; from 20: "
+        "1671.728391136 + 1.2345678912*T\n";
+    const std::string pieces[] = {"1000 6 below -20: 1727.283950462 - 3.123456789*T\n",
+                                  "1000 6 from -20: 1742.3456789 - 2.1234567891*T + 0.0123456789*T^2\n",
+                                  "1000 6 from 0: 1742.3456789 - 2.987654321*T + 0.0345678912*T^2\n",
+                                  "1000 6 from 20: 1671.728391136 + 1.2345678912*T\n"};
+    std::string asPieces, asShapePieces;
+    for (const std::string& p : pieces) {
+        asPieces += "piece " + p;
+        asShapePieces += "shape-piece " + p;
+    }
+    const Built data = Generated("curve " + curve);
+    const Built shapes[] = {Generated("shape-curve " + curve), Generated(asShapePieces), Generated(asPieces)};
+    if (data.result.tables.empty()) return;
+    const auto expected = data.table();
+    const double written[4][3] = {{1727.283950462, -3.123456789, 0},
+                                  {1742.3456789, -2.1234567891, 0.0123456789},
+                                  {1742.3456789, -2.987654321, 0.0345678912},
+                                  {1671.728391136, 1.2345678912, 0}};
+    for (int i = 0; i < 4; ++i) {
+        for (int j = 0; j < 3; ++j) EXPECT_EQ(Pieces(expected, 1000, 6)[i].c[j], written[i][j]) << i << " " << j;
+    }
+    for (const Built& b : shapes) {
+        if (b.result.tables.empty()) continue;
+        const auto table = b.table();
+        for (const std::string& problem : CheckFeatures(b.reference, table)) ADD_FAILURE() << problem;
+        ASSERT_EQ(table.pieces.size(), expected.pieces.size());
+        for (std::size_t i = 0; i < table.pieces.size(); ++i) {
+            EXPECT_EQ(table.pieces[i].startC, expected.pieces[i].startC) << i;
+            EXPECT_TRUE(SameCoefficients(table.pieces[i], expected.pieces[i])) << "piece " << i;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace rv5::chartgen
