@@ -199,9 +199,8 @@ TEST(ChartReference, FamiliesKeepTheirOrderWhereTheyAreRead) {
         // The approach climb gradient charts below -35 C, where the landing run reads them down to
         // -45 C: the reconstructed rows' first pieces are not yet held in altitude order there.
         {Kind::Altitude, "ChartApproachGradientHead30", 0.443},  // 9000 ft slot 7 at -45 C
-        {Kind::Altitude, "ChartApproachGradientTail10", 0.106},  // 3000 ft slot 8 at -45 C
+        {Kind::Altitude, "ChartApproachGradientTail10", 0.0553},  // 9000 ft slot 10 at -45 C
         {Kind::Altitude, "ChartApproachGradientAntiIceHead30", 0.293},  // 10000 ft slot 9 at -45 C
-        {Kind::Altitude, "ChartApproachGradientAntiIceTail10", 0.18},  // 9000 ft slot 3 at -45 C
         {Kind::Band, "ChartFieldLengthFlaps0Head10High", 162.0},  // 13000 ft 11400 lb at -11 C over the calm chart's
                                                                   // 7165.9 ft at ISA; not forced
         {Kind::Band, "ChartFieldLengthFlaps0Head20Low", 97.7},  // 6000 ft 9000 lb at 38 C, 3907.2 ft written out, over
