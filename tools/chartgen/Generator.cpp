@@ -292,9 +292,9 @@ class ChartBuilder {
                     const bool besideMoved =
                         (r > 0 && movedBefore.count({ref_.rows[r - 1], slot})) ||
                         (r + 1 < ref_.rows.size() && movedBefore.count({ref_.rows[r + 1], slot}));
-                    // Held upward, a curve moves only for its own breaches: the row below a
-                    // moved one keeps its curve.
-                    if (!besideMoved || ref_.rowOrderUpward || ref_.rowOrderDownward) {
+                    // Held one way, a curve moves only for its own breaches: the row on the
+                    // held side of a moved one keeps its curve.
+                    if (!besideMoved || ref_.RowOrderOneWay()) {
                         const CurveLayout layout = LayoutCurve(ref_, row, slot, Hot(row));
                         const std::vector<KnownPoint> points = KnownPointsOf(ref_, row, slot, layout, Hot(row));
                         if (RowOrderBreaches(row, slot, *curve, points).empty()) continue;
@@ -1446,11 +1446,11 @@ class ChartBuilder {
     std::vector<KnownPoint> RowOrderBreaches(double row, int slot, const BuiltCurve& curve,
                                              const std::vector<KnownPoint>& fixed) const {
         std::vector<KnownPoint> found;
-        // Held upward, the first build of the heaviest and lightest slots leaves the order to
+        // Held one way, the first build of the heaviest and lightest slots leaves the order to
         // the rebuild: a lightest slot lifted over the row below would carry the slots built
         // between it and the heaviest along.
         const bool outer = slot == 1 || slot == ref_.slotCount;
-        if ((ref_.rowOrderUpward || ref_.rowOrderDownward) && !rowOrderHeld_ && outer) return found;
+        if (ref_.RowOrderOneWay() && !rowOrderHeld_ && outer) return found;
         const auto at = std::find(ref_.rows.begin(), ref_.rows.end(), row);
         struct Pair {
             double lowerRow;

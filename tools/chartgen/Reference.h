@@ -442,6 +442,7 @@ struct Reference {
     // round, against the row above it only.
     bool rowOrderUpward = false;
     bool rowOrderDownward = false;
+    bool RowOrderOneWay() const { return rowOrderUpward || rowOrderDownward; }
     // off-chart ROWS SLOTS: curves written out whole that encode "off the chart" as very large
     // distances; they are held as written, and no other curve takes its shape, proportion or
     // place in the weight order from them.
