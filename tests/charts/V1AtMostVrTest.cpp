@@ -15,9 +15,7 @@
 #include <algorithm>
 #include <array>
 #include <filesystem>
-#include <fstream>
 #include <map>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -69,18 +67,6 @@ constexpr StillOpen kStillOpen[] = {
     {"ChartV1Flaps0Head10High", 11000, 7, 0.38},
 };
 
-std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    return buffer.str();
-}
-
-// The hottest temperature a row is read at: the hot limit of the altitude 1000 ft below it.
-double HottestReadC(double rowFt) {
-    return std::min(55.0, 55.3 - 0.00214285714285714 * std::max(0.0, rowFt - 1000));
-}
-
 struct Over {
     double kt = 0;
     double atC = 0;
@@ -96,7 +82,7 @@ TEST(V1AtMostVr, Flaps0DryEveryBandAtOrBelowTheRotationSpeed) {
     std::map<std::tuple<std::string, double, int>, Over> found;
     for (const Band& band : kBands) {
         const fs::path path = kSourceDir / "charts/reference/takeoff/v1/flaps0" / band.reference;
-        const auto parsed = ParseReference(ReadFile(path), band.reference);
+        const auto parsed = ReadReferenceFile(path.string(), band.reference);
         ASSERT_TRUE(parsed.reference.has_value()) << parsed.error;
         const Reference& ref = *parsed.reference;
         for (const char* name : band.tables) {
@@ -104,7 +90,7 @@ TEST(V1AtMostVr, Flaps0DryEveryBandAtOrBelowTheRotationSpeed) {
             ASSERT_NE(v1, nullptr) << name;
             for (const charts::ChartRow& row : v1->rows) {
                 const charts::ChartTable* rotation = row.altitudeFt < 7000 ? vr[0] : vr[1];
-                for (double t = -35; t <= HottestReadC(row.altitudeFt) + 1e-9; t += kStepC) {
+                for (double t = -35; t <= HotLimitOfRowBelow(row.altitudeFt) + 1e-9; t += kStepC) {
                     std::array<double, 15> decision{}, rotate{};
                     ASSERT_TRUE(charts::FillChartSlots(*v1, row.altitudeFt, t, decision));
                     ASSERT_TRUE(charts::FillChartSlots(*rotation, row.altitudeFt, t, rotate));
