@@ -198,7 +198,6 @@ TEST(ChartReference, FamiliesKeepTheirOrderWhereTheyAreRead) {
     const StillOpen stillOpen[] = {
         // The approach climb gradient charts below -35 C, where the landing run reads them down to
         // -45 C: the reconstructed rows' first pieces are not yet held in altitude order there.
-        {Kind::Altitude, "ChartApproachGradientHead30", 0.443},  // 9000 ft slot 7 at -45 C
         {Kind::Altitude, "ChartApproachGradientTail10", 0.215},  // 5000 ft slot 10 at -45 C
         {Kind::Altitude, "ChartApproachGradientAntiIceHead30", 0.293},  // 10000 ft slot 9 at -45 C
         {Kind::Altitude, "ChartApproachGradientAntiIceTail10", 0.185},  // 9000 ft slot 3 at -45 C
