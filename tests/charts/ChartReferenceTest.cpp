@@ -196,9 +196,6 @@ TEST(ChartReference, FamiliesKeepTheirOrderWhereTheyAreRead) {
         double largest;          // ft, kt or percentage points
     };
     const StillOpen stillOpen[] = {
-        // The approach climb gradient charts below -35 C, where the landing run reads them down to
-        // -45 C: the reconstructed rows' first pieces are not yet held in altitude order there.
-        {Kind::Altitude, "ChartApproachGradientTail10", 0.215},  // 5000 ft slot 10 at -45 C
         {Kind::Band, "ChartFieldLengthFlaps0Head10High", 75.1},  // 13000 ft 11600 lb at 29.59 C (the hot limit of
                                                                  // the row below), over the calm chart; not forced
         {Kind::Band, "ChartFieldLengthFlaps15WetHead20", 3.56},  // 8000 ft, 12000 lb at 40.3 C, over the 10 kt chart
