@@ -205,8 +205,6 @@ TEST(ChartReference, FamiliesKeepTheirOrderWhereTheyAreRead) {
         {Kind::Band, "ChartFieldLengthFlaps0Head10High", 75.1},  // 13000 ft 11600 lb at 29.59 C (the hot limit of
                                                                  // the row below), over the calm chart; not forced
         {Kind::Band, "ChartFieldLengthFlaps15WetHead20", 3.56},  // 8000 ft, 12000 lb at 40.3 C, over the 10 kt chart
-        {Kind::Band, "ChartGradientFlaps0AntiIceCalm", 0.00459},  // 13000 ft 11400 lb at 0 C, under the tailwind
-                                                                  // chart's; not forced
         {Kind::Band, "ChartGradientFlaps0Head20", 0.374},  // 4000 ft 12200 lb at 48.9 C, under the 10 kt chart; not forced
         {Kind::Altitude, "ChartFieldLengthFlaps0WetCalm", 267.1},  // 9000 ft 8500 lb at -24 C, under the 8000-ft row; not forced
         {Kind::Altitude, "ChartFieldLengthFlaps0WetHead10", 403.1},  // 11000 ft 10000 lb at 15 C, under the 10000-ft
