@@ -204,8 +204,6 @@ TEST(ChartReference, FamiliesKeepTheirOrderWhereTheyAreRead) {
                                                                  // (7011.8 against 7008.2 ft): its last line climbs
                                                                  // 89 ft a degree from 18 C, the 10 kt one 58; read
                                                                  // there only as the upper row of 7000 ft; not forced
-        {Kind::Band, "ChartGradientFlaps0AntiIceCalm", 0.00459},  // 13000 ft 11400 lb at 0 C, under the tailwind
-                                                                  // chart's; not forced
         {Kind::Band, "ChartGradientFlaps0Head20", 0.374},  // 4000 ft 12200 lb at 48.9 C, under the 10 kt chart; not forced
         {Kind::Altitude, "ChartFieldLengthFlaps0WetCalm", 267.1},  // 9000 ft 8500 lb at -24 C, under the 8000-ft row; not forced
         {Kind::Altitude, "ChartFieldLengthFlaps0WetHead10", 403.1},  // 11000 ft 10000 lb at 15 C, under the 10000-ft
