@@ -196,26 +196,21 @@ TEST(ChartReference, FamiliesKeepTheirOrderWhereTheyAreRead) {
         double largest;          // ft, kt or percentage points
     };
     const StillOpen stillOpen[] = {
-        // The approach climb gradient charts below -35 C, where the landing run reads them down to
-        // -45 C: the reconstructed rows' first pieces are not yet held in altitude order there.
-        {Kind::Altitude, "ChartApproachGradientHead30", 0.443},  // 9000 ft slot 7 at -45 C
-        {Kind::Altitude, "ChartApproachGradientTail10", 0.215},  // 5000 ft slot 10 at -45 C
-        {Kind::Altitude, "ChartApproachGradientAntiIceHead30", 0.293},  // 10000 ft slot 9 at -45 C
-        {Kind::Altitude, "ChartApproachGradientAntiIceTail10", 0.185},  // 9000 ft slot 3 at -45 C
-        {Kind::Band, "ChartFieldLengthFlaps0Head10High", 75.1},  // 13000 ft 11600 lb at 29.59 C (the hot limit of
-                                                                 // the row below), over the calm chart; not forced
+        {Kind::Band, "ChartFieldLengthFlaps0Head10High", 22.5},  // 12000 ft 12200 lb at 31.73 C (the hot limit of
+                                                                 // the row below), over the calm chart; and 14000 ft
+                                                                 // 11400 lb at -13 C, over the calm 7886.9 ft at
+                                                                 // -12.72 C by 20.6
         {Kind::Band, "ChartFieldLengthFlaps15WetHead20", 3.56},  // 8000 ft, 12000 lb at 40.3 C, over the 10 kt chart
                                                                  // (7011.8 against 7008.2 ft): its last line climbs
                                                                  // 89 ft a degree from 18 C, the 10 kt one 58; read
                                                                  // there only as the upper row of 7000 ft; not forced
-        {Kind::Band, "ChartGradientFlaps0AntiIceCalm", 0.00459},  // 13000 ft 11400 lb at 0 C, under the tailwind
-                                                                  // chart's; not forced
         {Kind::Band, "ChartGradientFlaps0Head20", 0.374},  // 4000 ft 12200 lb at 48.9 C, under the 10 kt chart; not forced
         {Kind::Altitude, "ChartFieldLengthFlaps0WetCalm", 267.1},  // 9000 ft 8500 lb at -24 C, under the 8000-ft row; not forced
         {Kind::Altitude, "ChartFieldLengthFlaps0WetHead10", 403.1},  // 11000 ft 10000 lb at 15 C, under the 10000-ft
                                                                      // row; not forced
         {Kind::Altitude, "ChartFieldLengthFlaps0WetHead20", 149.1},  // 5000 ft 8500 lb at 13 C, under the 4000-ft row; not forced
-        {Kind::Altitude, "ChartFieldLengthFlaps0WetHead30", 431.7},  // 14000 ft 12375 lb at -30 C, under 13000 ft
+        {Kind::Altitude, "ChartFieldLengthFlaps0WetHead30", 126.6},  // 5000 ft 9500 lb at 12 C, under the 4000-ft row,
+                                                                    // past the given 3260 ft at 5 C; not forced
         {Kind::Altitude, "ChartFieldLengthFlaps0WetTail10", 223.0},
         {Kind::Weight, "ChartFieldLengthFlaps0WetAntiIceCalm", 65.4},  // light slots only, in their stated bowl
         {Kind::Weight, "ChartFieldLengthFlaps0WetAntiIceHead10", 107.3},  // 7000 ft -35 C: 8500 lb on the anti-ice-off

@@ -55,17 +55,8 @@ struct StillOpen {
     double overKt;  // the most it may still stand over VR
 };
 // Not forced by the data; each is a reconstruction to mend (row, slot, where it stands over).
-constexpr StillOpen kStillOpen[] = {
-    // 10 kt tailwind: the 9500-lb slot, the row's highest at the hot limit, held on whole knots
-    // above the heavier slots' reconstructed values.
-    {"ChartV1Flaps0Tail10High", 12000, 10, 3.00},   // 29 C
-    {"ChartV1Flaps0Tail10High", 13000, 10, 3.80},   // 29.5 C
-    // 10 kt headwind: the middle slots of the 10000 and 11000-ft rows from 10 C.
-    {"ChartV1Flaps0Head10High", 10000, 5, 2.00},    // 18 C
-    {"ChartV1Flaps0Head10High", 10000, 6, 2.09},    // 21 C
-    {"ChartV1Flaps0Head10High", 11000, 6, 2.13},    // 13.5 C
-    {"ChartV1Flaps0Head10High", 11000, 7, 0.38},
-};
+// None at present.
+constexpr std::array<StillOpen, 0> kStillOpen{};
 
 struct Over {
     double kt = 0;
