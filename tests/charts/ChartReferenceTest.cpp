@@ -196,23 +196,21 @@ TEST(ChartReference, FamiliesKeepTheirOrderWhereTheyAreRead) {
         double largest;          // ft, kt or percentage points
     };
     const StillOpen stillOpen[] = {
-        // The approach climb gradient charts below -35 C, where the landing run reads them down to
-        // -45 C: the reconstructed rows' first pieces are not yet held in altitude order there.
-        {Kind::Altitude, "ChartApproachGradientHead30", 0.443},  // 9000 ft slot 7 at -45 C
-        {Kind::Altitude, "ChartApproachGradientTail10", 0.215},  // 5000 ft slot 10 at -45 C
-        {Kind::Altitude, "ChartApproachGradientAntiIceHead30", 0.293},  // 10000 ft slot 9 at -45 C
-        {Kind::Altitude, "ChartApproachGradientAntiIceTail10", 0.185},  // 9000 ft slot 3 at -45 C
-        {Kind::Band, "ChartFieldLengthFlaps0Head10High", 75.1},  // 13000 ft 11600 lb at 29.59 C (the hot limit of
-                                                                 // the row below), over the calm chart; not forced
+        {Kind::Band, "ChartFieldLengthFlaps0Head10High", 22.5},  // 12000 ft 12200 lb at 31.73 C (the hot limit of
+                                                                 // the row below), over the calm chart; and 14000 ft
+                                                                 // 11400 lb at -13 C, over the calm 7886.9 ft at
+                                                                 // -12.72 C by 20.6
         {Kind::Band, "ChartFieldLengthFlaps15WetHead20", 3.56},  // 8000 ft, 12000 lb at 40.3 C, over the 10 kt chart
-        {Kind::Band, "ChartGradientFlaps0AntiIceCalm", 0.00459},  // 13000 ft 11400 lb at 0 C, under the tailwind
-                                                                  // chart's; not forced
+                                                                 // (7011.8 against 7008.2 ft): its last line climbs
+                                                                 // 89 ft a degree from 18 C, the 10 kt one 58; read
+                                                                 // there only as the upper row of 7000 ft; not forced
         {Kind::Band, "ChartGradientFlaps0Head20", 0.374},  // 4000 ft 12200 lb at 48.9 C, under the 10 kt chart; not forced
         {Kind::Altitude, "ChartFieldLengthFlaps0WetCalm", 267.1},  // 9000 ft 8500 lb at -24 C, under the 8000-ft row; not forced
         {Kind::Altitude, "ChartFieldLengthFlaps0WetHead10", 403.1},  // 11000 ft 10000 lb at 15 C, under the 10000-ft
                                                                      // row; not forced
         {Kind::Altitude, "ChartFieldLengthFlaps0WetHead20", 149.1},  // 5000 ft 8500 lb at 13 C, under the 4000-ft row; not forced
-        {Kind::Altitude, "ChartFieldLengthFlaps0WetHead30", 431.7},  // 14000 ft 12375 lb at -30 C, under 13000 ft
+        {Kind::Altitude, "ChartFieldLengthFlaps0WetHead30", 126.6},  // 5000 ft 9500 lb at 12 C, under the 4000-ft row,
+                                                                    // past the given 3260 ft at 5 C; not forced
         {Kind::Altitude, "ChartFieldLengthFlaps0WetTail10", 223.0},
         {Kind::Weight, "ChartFieldLengthFlaps0WetAntiIceCalm", 65.4},  // light slots only, in their stated bowl
         {Kind::Weight, "ChartFieldLengthFlaps0WetAntiIceHead10", 107.3},  // 7000 ft -35 C: 8500 lb on the anti-ice-off
@@ -222,11 +220,18 @@ TEST(ChartReference, FamiliesKeepTheirOrderWhereTheyAreRead) {
                                                                         // over the given 10000-lb 2900 ft at 0 C
         {Kind::Weight, "ChartFieldLengthFlaps0WetAntiIceTail10", 69.5},  // 3000 ft +10 C: 8500 lb over the given 4930 ft
                                                                          // of 9000 lb, in the stated 75-ft bowl
-        {Kind::Weight, "ChartFieldLengthFlaps15WetCalm", 1.46},  // slots the data tie, built level within 5 ft
-        {Kind::Weight, "ChartFieldLengthFlaps15WetHead10", 0.0001},  // slots the data tie, built level within 5 ft
+        {Kind::Weight, "ChartFieldLengthFlaps15WetCalm", 1.46},  // slots the data tie, built level within 5 ft:
+                                                                 // 9000 ft at -35 C, 11400 lb 4263.44 ft over
+                                                                 // 11600 lb's 4261.98, by the data's 4260 ft of
+                                                                 // 11000 to 10000 lb
+        {Kind::Weight, "ChartFieldLengthFlaps15WetHead10", 0.0001},  // slots the data tie, built level within 5 ft:
+                                                                     // sea level at -35 C, 12000 to 11000 lb all on
+                                                                     // the data's 2980 ft (rounding of the fit)
         {Kind::Weight, "ChartFieldLengthFlaps15WetHead20", 12.62},  // 0-6000 ft: the data let neighbouring slots cross
                                                                    // by up to 22.5 ft (4000 ft, 11800 lb, -2 C)
-        {Kind::Weight, "ChartFieldLengthFlaps15WetHead30", 0.28},  // slots the data tie, built level within 5 ft
+        {Kind::Weight, "ChartFieldLengthFlaps15WetHead30", 0.28},  // slots the data tie, built level within 5 ft:
+                                                                   // sea level at 18 C, 12200 lb 0.28 ft over the
+                                                                   // written-out 12375 lb's 3071.2 ft
     };
     std::vector<FamilyMember> members;
     for (const LoadedReference& r : References()) {
