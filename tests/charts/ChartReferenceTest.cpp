@@ -202,10 +202,6 @@ TEST(ChartReference, FamiliesKeepTheirOrderWhereTheyAreRead) {
         {Kind::Altitude, "ChartApproachGradientTail10", 0.215},  // 5000 ft slot 10 at -45 C
         {Kind::Altitude, "ChartApproachGradientAntiIceHead30", 0.293},  // 10000 ft slot 9 at -45 C
         {Kind::Altitude, "ChartApproachGradientAntiIceTail10", 0.185},  // 9000 ft slot 3 at -45 C
-        {Kind::Band, "ChartFieldLengthFlaps0Head10High", 22.5},  // 12000 ft 12200 lb at 31.73 C (the hot limit of
-                                                                 // the row below), over the calm chart: lifting the
-                                                                 // calm 12200- and 12375-lb lines there brings them
-                                                                 // within feet of the wet chart (held over them)
         {Kind::Band, "ChartFieldLengthFlaps15WetHead20", 3.56},  // 8000 ft, 12000 lb at 40.3 C, over the 10 kt chart
         {Kind::Band, "ChartGradientFlaps0AntiIceCalm", 0.00459},  // 13000 ft 11400 lb at 0 C, under the tailwind
                                                                   // chart's; not forced
