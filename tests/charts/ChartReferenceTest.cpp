@@ -196,10 +196,6 @@ TEST(ChartReference, FamiliesKeepTheirOrderWhereTheyAreRead) {
         double largest;          // ft, kt or percentage points
     };
     const StillOpen stillOpen[] = {
-        {Kind::Band, "ChartFieldLengthFlaps0Head10High", 22.5},  // 12000 ft 12200 lb at 31.73 C (the hot limit of
-                                                                 // the row below), over the calm chart; and 14000 ft
-                                                                 // 11400 lb at -13 C, over the calm 7886.9 ft at
-                                                                 // -12.72 C by 20.6
         {Kind::Band, "ChartFieldLengthFlaps15WetHead20", 3.56},  // 8000 ft, 12000 lb at 40.3 C, over the 10 kt chart
                                                                  // (7011.8 against 7008.2 ft): its last line climbs
                                                                  // 89 ft a degree from 18 C, the 10 kt one 58; read
