@@ -202,8 +202,8 @@ TEST(ChartReference, FamiliesKeepTheirOrderWhereTheyAreRead) {
                                                                  // there only as the upper row of 7000 ft; not forced
         {Kind::Band, "ChartGradientFlaps0Head20", 0.374},  // 4000 ft 12200 lb at 48.9 C, under the 10 kt chart; not forced
         {Kind::Altitude, "ChartFieldLengthFlaps0WetCalm", 267.1},  // 9000 ft 8500 lb at -24 C, under the 8000-ft row; not forced
-        {Kind::Altitude, "ChartFieldLengthFlaps0WetHead10", 403.1},  // 11000 ft 10000 lb at 15 C, under the 10000-ft
-                                                                     // row; not forced
+        {Kind::Altitude, "ChartFieldLengthFlaps0WetHead10", 250.6},  // 9000 ft 8500 lb at -27 C, under the 8000-ft
+                                                                     // row, as in the calm chart; not forced
         {Kind::Altitude, "ChartFieldLengthFlaps0WetHead20", 149.1},  // 5000 ft 8500 lb at 13 C, under the 4000-ft row; not forced
         {Kind::Altitude, "ChartFieldLengthFlaps0WetHead30", 126.6},  // 5000 ft 9500 lb at 12 C, under the 4000-ft row,
                                                                     // past the given 3260 ft at 5 C; not forced
@@ -211,7 +211,8 @@ TEST(ChartReference, FamiliesKeepTheirOrderWhereTheyAreRead) {
         {Kind::Weight, "ChartFieldLengthFlaps0WetAntiIceCalm", 65.4},  // light slots only, in their stated bowl
         {Kind::Weight, "ChartFieldLengthFlaps0WetAntiIceHead10", 107.3},  // 7000 ft -35 C: 8500 lb on the anti-ice-off
                                                                          // 3981 ft, in the stated 110-ft bowl
-        {Kind::Weight, "ChartFieldLengthFlaps0WetAntiIceHead20", 102.6},  // light slots only, in their stated 110-ft bowl
+        {Kind::Weight, "ChartFieldLengthFlaps0WetAntiIceHead20", 108.3},  // light slots only, in their stated 110-ft bowl
+                                                                         // (8000 ft -30 C: 8500 lb over 9000 lb)
         {Kind::Weight, "ChartFieldLengthFlaps0WetAntiIceHead30", 97.4},  // sea level: 9000 lb on the anti-ice-off chart
                                                                         // over the given 10000-lb 2900 ft at 0 C
         {Kind::Weight, "ChartFieldLengthFlaps0WetAntiIceTail10", 69.5},  // 3000 ft +10 C: 8500 lb over the given 4930 ft
