@@ -200,7 +200,7 @@ TEST(ChartReference, FamiliesKeepTheirOrderWhereTheyAreRead) {
                                                                  // (7011.8 against 7008.2 ft): its last line climbs
                                                                  // 89 ft a degree from 18 C, the 10 kt one 58; read
                                                                  // there only as the upper row of 7000 ft; not forced
-        {Kind::Band, "ChartGradientFlaps0Head20", 0.374},  // 4000 ft 12200 lb at 48.9 C, under the 10 kt chart; not forced
+        {Kind::Band, "ChartGradientFlaps0Head20", 0.343},  // 16000 ft 11400 lb at 23.2 C, under the 10 kt chart; not forced
         {Kind::Altitude, "ChartFieldLengthFlaps0WetCalm", 267.1},  // 9000 ft 8500 lb at -24 C, under the 8000-ft row; not forced
         {Kind::Altitude, "ChartFieldLengthFlaps0WetHead10", 250.6},  // 9000 ft 8500 lb at -27 C, under the 8000-ft
                                                                      // row, as in the calm chart; not forced
