@@ -209,15 +209,17 @@ TEST(ChartReference, FamiliesKeepTheirOrderWhereTheyAreRead) {
         {Kind::Altitude, "ChartFieldLengthFlaps0WetHead30", 126.6},  // 5000 ft 9500 lb at 12 C, under the 4000-ft row,
                                                                     // past the given 3260 ft at 5 C; not forced
         {Kind::Altitude, "ChartFieldLengthFlaps0WetTail10", 223.0},
-        {Kind::Weight, "ChartFieldLengthFlaps0WetAntiIceCalm", 65.4},  // light slots only, in their stated bowl
-        {Kind::Weight, "ChartFieldLengthFlaps0WetAntiIceHead10", 107.3},  // 7000 ft -35 C: 8500 lb on the anti-ice-off
-                                                                         // 3981 ft, in the stated 110-ft bowl
-        {Kind::Weight, "ChartFieldLengthFlaps0WetAntiIceHead20", 108.3},  // light slots only, in their stated 110-ft bowl
-                                                                         // (8000 ft -30 C: 8500 lb over 9000 lb)
-        {Kind::Weight, "ChartFieldLengthFlaps0WetAntiIceHead30", 97.4},  // sea level: 9000 lb on the anti-ice-off chart
-                                                                        // over the given 10000-lb 2900 ft at 0 C
-        {Kind::Weight, "ChartFieldLengthFlaps0WetAntiIceTail10", 69.5},  // 3000 ft +10 C: 8500 lb over the given 4930 ft
-                                                                         // of 9000 lb, in the stated 75-ft bowl
+        {Kind::Weight, "ChartFieldLengthFlaps0WetAntiIceCalm", 64.6},  // light slots only, in their stated bowl
+                                                                      // (5000 ft -15 C: 8500 lb over 9000 lb)
+        {Kind::Weight, "ChartFieldLengthFlaps0WetAntiIceHead10", 99.5},  // 13000 ft -35 C: 8500 lb over 9000 lb, in
+                                                                        // the stated 110-ft bowl
+        {Kind::Weight, "ChartFieldLengthFlaps0WetAntiIceHead20", 106.1},  // 10000 ft -35 C: 8500 lb over the given
+                                                                         // 3820 ft of 9000 lb, in the stated 110-ft bowl
+        {Kind::Weight, "ChartFieldLengthFlaps0WetAntiIceHead30", 96.3},  // 8000 ft -20 C: 8500 lb at the top of its
+                                                                        // 290-ft fall, over 9000 lb
+        {Kind::Weight, "ChartFieldLengthFlaps0WetAntiIceTail10", 69.5},  // 2000 ft +10 C, and 3000 ft from +5 C: 8500 lb
+                                                                         // over the given 4930 ft of 9000 lb, held over
+                                                                         // the anti-ice-off 4998 ft; in the 75-ft bowl
         {Kind::Weight, "ChartFieldLengthFlaps15WetCalm", 1.46},  // slots the data tie, built level within 5 ft:
                                                                  // 9000 ft at -35 C, 11400 lb 4263.44 ft over
                                                                  // 11600 lb's 4261.98, by the data's 4260 ft of

@@ -1,8 +1,8 @@
 // "row-order rebuild after bands": a band or gap rebuild can lift a curve over the same slot
-// of the row above, built before it. In the wet anti-ice-on 30 kt headwind field length, the
-// gaps to the dry-runway and anti-ice-off charts lift the cold ends of the top rows (13000 ft
-// over 14000 ft at -35 C) and the 9000-lb slot at 8000 ft over 9000 ft: with the repair after
-// the bands the chart keeps its order by altitude, without it it does not.
+// of the row above, built before it. In the 10 kt tailwind approach climb gradient, held to its
+// side of the calm chart, the band rebuild leaves row 3000 over row 2000 at 12375 lb near -16 C
+// and rows 6000 and 7000 out of order at -45 C: with the repair after the bands the chart keeps
+// its order by altitude, without it it does not.
 
 #include <gtest/gtest.h>
 
@@ -20,8 +20,8 @@ namespace rv5::chartgen {
 namespace {
 
 std::string ReferenceText() {
-    const std::filesystem::path path = std::filesystem::path(RV5_SOURCE_DIR) / "charts" / "reference" / "takeoff" /
-                                       "fieldlength" / "flaps0wetantiice" / "FieldLengthFlaps0WetAntiIceHead30.ref";
+    const std::filesystem::path path = std::filesystem::path(RV5_SOURCE_DIR) / "charts" / "reference" / "landing" /
+                                       "approachgradient" / "ApproachGradientTail10.ref";
     std::ifstream in(path);
     std::ostringstream text;
     text << in.rdbuf();
@@ -45,7 +45,7 @@ TEST(ChartgenRowOrderAfterBands, RepairsTheOrderByAltitudeThatTheGapsUndo) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const auto parsed = ParseReference(c.text, "head30.ref");
+        const auto parsed = ParseReference(c.text, "tail10.ref");
         ASSERT_TRUE(parsed.reference.has_value()) << parsed.error;
         const GenerateResult result = Generate(*parsed.reference);
         ASSERT_FALSE(result.tables.empty());
