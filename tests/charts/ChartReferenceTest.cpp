@@ -196,10 +196,6 @@ TEST(ChartReference, FamiliesKeepTheirOrderWhereTheyAreRead) {
         double largest;          // ft, kt or percentage points
     };
     const StillOpen stillOpen[] = {
-        {Kind::Band, "ChartFieldLengthFlaps15WetHead20", 0.31},  // 13000 ft, 12000 lb at 29.59 C, over the 10 kt chart
-                                                                 // (9430.4 against 9430.1 ft), read there only as the
-                                                                 // upper row of 12000 ft; its line climbs 85.7 ft a
-                                                                 // degree, the 10 kt one 68.0; not forced
         {Kind::Band, "ChartGradientFlaps0Head20", 0.343},  // 16000 ft 11400 lb at 23.2 C, under the 10 kt chart; not forced
         {Kind::Altitude, "ChartFieldLengthFlaps0WetCalm", 222.6},  // 10000 ft 12200 lb at 36 C, under the 9000-ft row
                                                                    // (read there only as the upper row of 9000 ft)
