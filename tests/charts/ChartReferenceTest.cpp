@@ -196,10 +196,6 @@ TEST(ChartReference, FamiliesKeepTheirOrderWhereTheyAreRead) {
         double largest;          // ft, kt or percentage points
     };
     const StillOpen stillOpen[] = {
-        {Kind::Band, "ChartFieldLengthFlaps15WetHead20", 3.56},  // 8000 ft, 12000 lb at 40.3 C, over the 10 kt chart
-                                                                 // (7011.8 against 7008.2 ft): its last line climbs
-                                                                 // 89 ft a degree from 18 C, the 10 kt one 58; read
-                                                                 // there only as the upper row of 7000 ft; not forced
         {Kind::Band, "ChartGradientFlaps0Head20", 0.275},  // 6000 ft 11400 lb at 44.59 C, under the 10 kt chart; not forced
         {Kind::Altitude, "ChartFieldLengthFlaps0WetCalm", 222.6},  // 10000 ft 12200 lb at 36 C, under the 9000-ft row
                                                                    // (read there only as the upper row of 9000 ft)
