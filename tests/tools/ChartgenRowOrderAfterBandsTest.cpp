@@ -1,17 +1,19 @@
 // "row-order rebuild after bands": a band or gap rebuild can lift a curve over the same slot
-// of the row above, built before it. In the 10 kt tailwind approach climb gradient, held to its
-// side of the calm chart, the band rebuild leaves row 3000 over row 2000 at 12375 lb near -16 C
-// and rows 6000 and 7000 out of order at -45 C: with the repair after the bands the chart keeps
-// its order by altitude, without it it does not.
+// of the row above, built before it. Two rows of a field length, every slot given at -35 and
+// +10 C only, 400 ft (row 0) and 300 ft (row 1000) under another chart: built from those
+// values alone they run 100 ft apart, in order by altitude. Row 0 is held above the other chart
+// from -20 to 0 C, row 1000 is not; the gap rebuild lifts row 0 there over row 1000. With the
+// repair after the bands row 1000 is built again over it and the chart keeps its order by
+// altitude (and the gap); repaired before the bands only, it does not.
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <cstdio>
 #include <string>
 
+#include "charts/ChartRegistry.h"
 #include "charts/ChartTable.h"
+#include "charts/WeightSlots.h"
 #include "tools/chartgen/Checks.h"
 #include "tools/chartgen/Generator.h"
 #include "tools/chartgen/Reference.h"
@@ -19,17 +21,36 @@
 namespace rv5::chartgen {
 namespace {
 
-std::string ReferenceText() {
-    const std::filesystem::path path = std::filesystem::path(RV5_SOURCE_DIR) / "charts" / "reference" / "landing" /
-                                       "approachgradient" / "ApproachGradientTail10.ref";
-    std::ifstream in(path);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+constexpr const char* kOther = "ChartFieldLengthFlaps0AntiIceTail10";
+
+// The given values are placed against the other chart as it is built, so that the fixture
+// keeps its shape whatever that chart's numbers.
+std::string Fixture(const charts::ChartTable& other) {
+    std::string text =
+        "chart RowOrderAfterBands\nquantity test distance, ft\nslots Takeoff8\nrows 0 1000\n"
+        "table RowOrderAfterBandsTable rows 0..1000 dir test\nbreakpoints all all: -20 0\n"
+        "degree all all all 2\ncontinuity 0.01\nread-to 10\n"
+        "order all heavier-greater 0 from -35 to 10\nrow-order 0 higher-greater 0 from -35 to 10\n"
+        "row-order rebuild after bands\nband-hold 20\n"
+        "gap-above 0 from -20 to 0 " +
+        std::string(kOther) + "\ngap-unordered 1000 all from -35 to 10\n";
+    const auto weights = charts::SlotWeights(charts::WeightSlotSet::Takeoff8);
+    for (int k = 1; k <= 8; ++k) {
+        for (const double t : {-35.0, 10.0}) {
+            const double theirs = EvaluateChartTable(other, 0, t, weights[static_cast<std::size_t>(k) - 1]);
+            char values[120];
+            std::snprintf(values, sizeof values, "value 0 %d %g %.1f\nvalue 1000 %d %g %.1f\n", k, t, theirs - 400, k,
+                          t, theirs - 300);
+            text += values;
+        }
+    }
+    return text;
 }
 
 TEST(ChartgenRowOrderAfterBands, RepairsTheOrderByAltitudeThatTheGapsUndo) {
-    const std::string asWritten = ReferenceText();
+    const charts::ChartTable* other = FindChartTable(kOther);
+    ASSERT_NE(other, nullptr);
+    const std::string asWritten = Fixture(*other);
     const std::string line = "row-order rebuild after bands\n";
     const std::size_t at = asWritten.find(line);
     ASSERT_NE(at, std::string::npos);
@@ -40,12 +61,12 @@ TEST(ChartgenRowOrderAfterBands, RepairsTheOrderByAltitudeThatTheGapsUndo) {
     };
     const Case cases[] = {
         {"repaired after the bands", asWritten, true},
-        {"repaired before the bands only",
-         std::string(asWritten).replace(at, line.size(), "row-order rebuild\n"), false},
+        {"repaired before the bands only", std::string(asWritten).replace(at, line.size(), "row-order rebuild\n"),
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const auto parsed = ParseReference(c.text, "tail10.ref");
+        const auto parsed = ParseReference(c.text, "afterbands.ref");
         ASSERT_TRUE(parsed.reference.has_value()) << parsed.error;
         const GenerateResult result = Generate(*parsed.reference);
         ASSERT_FALSE(result.tables.empty());
