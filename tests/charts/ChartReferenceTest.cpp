@@ -209,8 +209,8 @@ TEST(ChartReference, FamiliesKeepTheirOrderWhereTheyAreRead) {
                                                                       // (5000 ft -15 C: 8500 lb over 9000 lb)
         {Kind::Weight, "ChartFieldLengthFlaps0WetAntiIceHead10", 99.5},  // 13000 ft -35 C: 8500 lb over 9000 lb, in
                                                                         // the stated 110-ft bowl
-        {Kind::Weight, "ChartFieldLengthFlaps0WetAntiIceHead20", 106.1},  // 10000 ft -35 C: 8500 lb over the given
-                                                                         // 3820 ft of 9000 lb, in the stated 110-ft bowl
+        {Kind::Weight, "ChartFieldLengthFlaps0WetAntiIceHead20", 104.0},  // 8000 ft -35 C: 8500 lb over 9000 lb, in
+                                                                         // the stated 110-ft bowl
         {Kind::Weight, "ChartFieldLengthFlaps0WetAntiIceHead30", 96.3},  // 8000 ft -20 C: 8500 lb at the top of its
                                                                         // 290-ft fall, over 9000 lb
         {Kind::Weight, "ChartFieldLengthFlaps0WetAntiIceTail10", 69.5},  // 2000 ft +10 C, and 3000 ft from +5 C: 8500 lb
