@@ -197,9 +197,10 @@ TEST(ChartReference, FamiliesKeepTheirOrderWhereTheyAreRead) {
     };
     const StillOpen stillOpen[] = {
         {Kind::Band, "ChartGradientFlaps0Head20", 0.275},  // 6000 ft 11400 lb at 44.59 C, under the 10 kt chart; not forced
-        {Kind::Altitude, "ChartFieldLengthFlaps0WetCalm", 222.6},  // 10000 ft 12200 lb at 36 C, under the 9000-ft row
-                                                                   // (read there only as the upper row of 9000 ft)
-        {Kind::Altitude, "ChartFieldLengthFlaps0WetHead10", 173.8},  // 14000 ft 11400 lb at 27 C, under the 13000-ft
+        {Kind::Altitude, "ChartFieldLengthFlaps0WetCalm", 207.6},  // 1000 ft 9000 lb at 37 C, under the sea-level row
+                                                                   // (the given 3540 ft from 40 to 45 C at 1000 ft);
+                                                                   // not forced
+        {Kind::Altitude, "ChartFieldLengthFlaps0WetHead10", 156.2},  // 7000 ft 8500 lb at 15 C, under the 6000-ft
                                                                      // row; not forced
         {Kind::Altitude, "ChartFieldLengthFlaps0WetHead20", 149.1},  // 5000 ft 8500 lb at 13 C, under the 4000-ft row; not forced
         {Kind::Altitude, "ChartFieldLengthFlaps0WetHead30", 126.6},  // 5000 ft 9500 lb at 12 C, under the 4000-ft row,
