@@ -211,9 +211,10 @@ TEST(ChartReference, FamiliesKeepTheirOrderWhereTheyAreRead) {
         {Kind::Altitude, "ChartFieldLengthFlaps0WetTail10", 223.0},
         {Kind::Weight, "ChartFieldLengthFlaps0WetAntiIceCalm", 64.7},  // light slots only, in their stated bowl
                                                                       // (5000 ft -15 C: 8500 lb over 9000 lb)
-        {Kind::Weight, "ChartFieldLengthFlaps0WetAntiIceHead10", 109.3},  // 14000 ft -35 C: 8500 lb over the 4500 ft
-                                                                         // of 9000 lb, in the stated 110-ft bowl
-        {Kind::Weight, "ChartFieldLengthFlaps0WetAntiIceHead20", 105.7},  // 10000 ft -35 C: 8500 lb over the given
+        {Kind::Weight, "ChartFieldLengthFlaps0WetAntiIceHead10", 93.9},  // 8000 ft -20 C: 8500 lb at the top of its
+                                                                        // fall, over 9000 lb, in the stated 110-ft bowl
+        {Kind::Weight, "ChartFieldLengthFlaps0WetAntiIceHead20", 106.4},  // 11000 ft -16 C: 8500 lb over 9000 lb, and 10000 ft
+                                                                         // -35 C: 8500 lb over the given
                                                                          // 3820 ft of 9000 lb, in the stated 110-ft bowl
         {Kind::Weight, "ChartFieldLengthFlaps0WetAntiIceHead30", 96.3},  // 8000 ft -20 C: 8500 lb at the top of its
                                                                         // 290-ft fall, over 9000 lb
