@@ -206,12 +206,13 @@ TEST(ChartReference, FamiliesKeepTheirOrderWhereTheyAreRead) {
         {Kind::Altitude, "ChartFieldLengthFlaps0WetHead30", 126.6},  // 5000 ft 9500 lb at 12 C, under the 4000-ft row,
                                                                     // past the given 3260 ft at 5 C; not forced
         {Kind::Altitude, "ChartFieldLengthFlaps0WetTail10", 223.0},
-        {Kind::Weight, "ChartFieldLengthFlaps0WetAntiIceCalm", 64.6},  // light slots only, in their stated bowl
+        {Kind::Weight, "ChartFieldLengthFlaps0WetAntiIceCalm", 64.7},  // light slots only, in their stated bowl
                                                                       // (5000 ft -15 C: 8500 lb over 9000 lb)
-        {Kind::Weight, "ChartFieldLengthFlaps0WetAntiIceHead10", 99.5},  // 13000 ft -35 C: 8500 lb over 9000 lb, in
-                                                                        // the stated 110-ft bowl
-        {Kind::Weight, "ChartFieldLengthFlaps0WetAntiIceHead20", 104.0},  // 8000 ft -35 C: 8500 lb over 9000 lb, in
-                                                                         // the stated 110-ft bowl
+        {Kind::Weight, "ChartFieldLengthFlaps0WetAntiIceHead10", 93.9},  // 8000 ft -20 C: 8500 lb at the top of its
+                                                                        // fall, over 9000 lb, in the stated 110-ft bowl
+        {Kind::Weight, "ChartFieldLengthFlaps0WetAntiIceHead20", 106.4},  // 11000 ft -16 C: 8500 lb over 9000 lb, and 10000 ft
+                                                                         // -35 C: 8500 lb over the given
+                                                                         // 3820 ft of 9000 lb, in the stated 110-ft bowl
         {Kind::Weight, "ChartFieldLengthFlaps0WetAntiIceHead30", 96.3},  // 8000 ft -20 C: 8500 lb at the top of its
                                                                         // 290-ft fall, over 9000 lb
         {Kind::Weight, "ChartFieldLengthFlaps0WetAntiIceTail10", 69.5},  // 2000 ft +10 C, and 3000 ft from +5 C: 8500 lb
