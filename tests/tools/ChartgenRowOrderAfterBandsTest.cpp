@@ -24,14 +24,16 @@ namespace {
 constexpr const char* kOther = "ChartFieldLengthFlaps0AntiIceTail10";
 
 // The given values are placed against the other chart as it is built, so that the fixture
-// keeps its shape whatever that chart's numbers.
-std::string Fixture(const charts::ChartTable& other) {
+// keeps its shape whatever that chart's numbers. `rebuild` is the chart's line on when the order
+// by altitude is repaired.
+std::string Fixture(const charts::ChartTable& other, const std::string& rebuild) {
     std::string text =
         "chart RowOrderAfterBands\nquantity test distance, ft\nslots Takeoff8\nrows 0 1000\n"
         "table RowOrderAfterBandsTable rows 0..1000 dir test\nbreakpoints all all: -20 0\n"
         "degree all all all 2\ncontinuity 0.01\nread-to 10\n"
-        "order all heavier-greater 0 from -35 to 10\nrow-order 0 higher-greater 0 from -35 to 10\n"
-        "row-order rebuild after bands\nband-hold 20\n"
+        "order all heavier-greater 0 from -35 to 10\nrow-order 0 higher-greater 0 from -35 to 10\n" +
+        rebuild +
+        "\nband-hold 20\n"
         "gap-above 0 from -20 to 0 " +
         std::string(kOther) + "\ngap-unordered 1000 all from -35 to 10\n";
     const auto weights = charts::SlotWeights(charts::WeightSlotSet::Takeoff8);
@@ -50,19 +52,14 @@ std::string Fixture(const charts::ChartTable& other) {
 TEST(ChartgenRowOrderAfterBands, RepairsTheOrderByAltitudeThatTheGapsUndo) {
     const charts::ChartTable* other = FindChartTable(kOther);
     ASSERT_NE(other, nullptr);
-    const std::string asWritten = Fixture(*other);
-    const std::string line = "row-order rebuild after bands\n";
-    const std::size_t at = asWritten.find(line);
-    ASSERT_NE(at, std::string::npos);
     struct Case {
         const char* what;
         std::string text;
         bool inOrder;
     };
     const Case cases[] = {
-        {"repaired after the bands", asWritten, true},
-        {"repaired before the bands only", std::string(asWritten).replace(at, line.size(), "row-order rebuild\n"),
-         false},
+        {"repaired after the bands", Fixture(*other, "row-order rebuild after bands"), true},
+        {"repaired before the bands only", Fixture(*other, "row-order rebuild"), false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
