@@ -197,8 +197,7 @@ TEST(ChartReference, FamiliesKeepTheirOrderWhereTheyAreRead) {
     };
     const StillOpen stillOpen[] = {
         {Kind::Band, "ChartGradientFlaps0Head20", 0.275},  // 6000 ft 11400 lb at 44.59 C, under the 10 kt chart; not forced
-        {Kind::Altitude, "ChartFieldLengthFlaps0WetCalm", 207.6},  // 1000 ft 9000 lb at 37 C, under the sea-level row
-                                                                   // (the given 3540 ft from 40 to 45 C at 1000 ft);
+        {Kind::Altitude, "ChartFieldLengthFlaps0WetCalm", 148.7},  // 11000 ft 9000 lb at 1 C, under the 10000-ft row;
                                                                    // not forced
         {Kind::Altitude, "ChartFieldLengthFlaps0WetHead10", 156.2},  // 7000 ft 8500 lb at 15 C, under the 6000-ft
                                                                      // row; not forced
