@@ -197,9 +197,9 @@ TEST(ChartReference, FamiliesKeepTheirOrderWhereTheyAreRead) {
     };
     const StillOpen stillOpen[] = {
         {Kind::Band, "ChartGradientFlaps0Head20", 0.275},  // 6000 ft 11400 lb at 44.59 C, under the 10 kt chart; not forced
-        {Kind::Altitude, "ChartFieldLengthFlaps0WetCalm", 207.6},  // 1000 ft 9000 lb at 37 C, under the sea-level row
-                                                                   // (the given 3540 ft from 40 to 45 C at 1000 ft);
-                                                                   // not forced
+        {Kind::Altitude, "ChartFieldLengthFlaps0WetCalm", 54.5},  // 10000 ft 8500 lb at 10 C, the given 4080 ft, under
+                                                                  // the 9000-ft row's 4134 ft; not forced, but the
+                                                                  // 6000 to 9000-ft rows would have to come down to it
         {Kind::Altitude, "ChartFieldLengthFlaps0WetHead10", 156.2},  // 7000 ft 8500 lb at 15 C, under the 6000-ft
                                                                      // row; not forced
         {Kind::Altitude, "ChartFieldLengthFlaps0WetHead20", 149.1},  // 5000 ft 8500 lb at 13 C, under the 4000-ft row; not forced

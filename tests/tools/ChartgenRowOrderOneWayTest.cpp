@@ -35,12 +35,14 @@ std::string ReferenceText(const std::string& file) {
 }
 
 // The reference file without its lines on the order by altitude, so that each case states its
-// own.
+// own, and without the curves it carries over as they stand (shape-curve and shape-piece
+// lines), so that the rows each case looks at are built, not held.
 std::string WithoutRowOrder(const std::string& text) {
     std::istringstream in(text);
     std::string out, line;
     while (std::getline(in, line)) {
         if (line.rfind("row-order ", 0) == 0) continue;
+        if (line.rfind("shape-curve ", 0) == 0 || line.rfind("shape-piece ", 0) == 0) continue;
         out += line + "\n";
     }
     return out;
