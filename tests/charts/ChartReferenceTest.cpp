@@ -196,7 +196,7 @@ TEST(ChartReference, FamiliesKeepTheirOrderWhereTheyAreRead) {
         double largest;          // ft, kt or percentage points
     };
     const StillOpen stillOpen[] = {
-        {Kind::Band, "ChartGradientFlaps0Head20", 0.275},  // 6000 ft 11400 lb at 44.59 C, under the 10 kt chart; not forced
+        {Kind::Band, "ChartGradientFlaps0Head20", 0.171},  // 9000 ft 12000 lb at 38.16 C, under the 10 kt chart; not forced
         {Kind::Altitude, "ChartFieldLengthFlaps0WetCalm", 207.6},  // 1000 ft 9000 lb at 37 C, under the sea-level row
                                                                    // (the given 3540 ft from 40 to 45 C at 1000 ft);
                                                                    // not forced
