@@ -196,7 +196,7 @@ TEST(ChartReference, FamiliesKeepTheirOrderWhereTheyAreRead) {
         double largest;          // ft, kt or percentage points
     };
     const StillOpen stillOpen[] = {
-        {Kind::Band, "ChartGradientFlaps0Head20", 0.171},  // 9000 ft 12000 lb at 38.16 C, under the 10 kt chart; not forced
+        {Kind::Band, "ChartGradientFlaps0Head20", 0.163},  // 14000 ft 12375 lb at 20 C, under the 10 kt chart; not forced
         {Kind::Altitude, "ChartFieldLengthFlaps0WetCalm", 207.6},  // 1000 ft 9000 lb at 37 C, under the sea-level row
                                                                    // (the given 3540 ft from 40 to 45 C at 1000 ft);
                                                                    // not forced
