@@ -200,11 +200,15 @@ TEST(ChartReference, FamiliesKeepTheirOrderWhereTheyAreRead) {
         {Kind::Altitude, "ChartFieldLengthFlaps0WetCalm", 54.5},  // 10000 ft 8500 lb at 10 C, the given 4080 ft, under
                                                                   // the 9000-ft row's 4134 ft; not forced, but the
                                                                   // 6000 to 9000-ft rows would have to come down to it
-        {Kind::Altitude, "ChartFieldLengthFlaps0WetHead10", 156.2},  // 7000 ft 8500 lb at 15 C, under the 6000-ft
+        {Kind::Altitude, "ChartFieldLengthFlaps0WetHead10", 123.2},  // 10000 ft 9000 lb at -20 C, under the 9000-ft
                                                                      // row; not forced
-        {Kind::Altitude, "ChartFieldLengthFlaps0WetHead20", 149.1},  // 5000 ft 8500 lb at 13 C, under the 4000-ft row; not forced
-        {Kind::Altitude, "ChartFieldLengthFlaps0WetHead30", 126.6},  // 5000 ft 9500 lb at 12 C, under the 4000-ft row,
-                                                                    // past the given 3260 ft at 5 C; not forced
+        {Kind::Altitude, "ChartFieldLengthFlaps0WetHead20", 139.4},  // 1000 ft 9000 lb at 37 C, under the sea-level
+                                                                     // row; not forced
+        {Kind::Altitude, "ChartFieldLengthFlaps0WetHead30", 126.6},  // 5000 ft 9500 lb at 12 C, under the 4000-ft row:
+                                                                    // the 0 to 10 C piece through the given 3260 ft
+                                                                    // at 5 C and 3259.1 ft at 5.1 C comes down to
+                                                                    // 3200 ft at 10 C; the 4000-ft row would have to
+                                                                    // come down to it
         {Kind::Altitude, "ChartFieldLengthFlaps0WetTail10", 223.0},
         {Kind::Weight, "ChartFieldLengthFlaps0WetAntiIceCalm", 64.7},  // light slots only, in their stated bowl
                                                                       // (5000 ft -15 C: 8500 lb over 9000 lb)
