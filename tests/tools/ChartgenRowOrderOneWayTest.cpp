@@ -37,7 +37,7 @@ std::string ReferenceText(const std::string& file) {
 // The reference file without its lines on the order by altitude, so that each case states its
 // own, and without the curves it carries over as they stand (shape-curve and shape-piece
 // lines), so that the rows each case looks at are built, not held.
-std::string WithoutRowOrder(const std::string& text) {
+std::string WithoutRowOrderOrHeldCurves(const std::string& text) {
     std::istringstream in(text);
     std::string out, line;
     while (std::getline(in, line)) {
@@ -107,7 +107,7 @@ TEST(ChartgenRowOrderOneWay, MovesOnlyTheRowOnTheStatedSide) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const std::string base = WithoutRowOrder(ReferenceText(c.file));
+        const std::string base = WithoutRowOrderOrHeldCurves(ReferenceText(c.file));
         const Built unheld = Build(base + "row-order rebuild after bands\n", c.keptRow, 12, c.slots);
         const Built held = Build(base + c.rule + c.rebuild, c.keptRow, 12, c.slots);
         ASSERT_EQ(unheld.cells.size(), held.cells.size());
