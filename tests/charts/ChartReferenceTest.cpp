@@ -204,10 +204,9 @@ TEST(ChartReference, FamiliesKeepTheirOrderWhereTheyAreRead) {
                                                                      // row; not forced
         {Kind::Altitude, "ChartFieldLengthFlaps0WetHead20", 139.4},  // 1000 ft 9000 lb at 37 C, under the sea-level
                                                                      // row; not forced
-        {Kind::Altitude, "ChartFieldLengthFlaps0WetHead30", 114.8},  // 5000 ft 8500 lb at 17 C, under the 4000-ft row
-                                                                    // (given 3250 ft at 10 C there); the 9500 and
-                                                                    // 10000-lb slots of the 4000-ft row dip between
-                                                                    // the 3000 and 5000-ft rows, 38.3 ft out at most
+        {Kind::Altitude, "ChartFieldLengthFlaps0WetHead30", 88.4},  // 11000 ft 9000 lb at -25 C, under the 10000-ft
+                                                                   // row; 5000 ft 8500 lb is 77 ft under the
+                                                                   // 4000-ft row's given 3250 ft at 10 C
         {Kind::Altitude, "ChartFieldLengthFlaps0WetTail10", 223.0},
         {Kind::Weight, "ChartFieldLengthFlaps0WetAntiIceCalm", 64.7},  // light slots only, in their stated bowl
                                                                       // (5000 ft -15 C: 8500 lb over 9000 lb)
