@@ -204,11 +204,9 @@ TEST(ChartReference, FamiliesKeepTheirOrderWhereTheyAreRead) {
                                                                      // row; not forced
         {Kind::Altitude, "ChartFieldLengthFlaps0WetHead20", 133.9},  // 9000 ft 9000 lb at -22 C, under the 8000-ft
                                                                      // row; not forced
-        {Kind::Altitude, "ChartFieldLengthFlaps0WetHead30", 126.6},  // 5000 ft 9500 lb at 12 C, under the 4000-ft row:
-                                                                    // the 0 to 10 C piece through the given 3260 ft
-                                                                    // at 5 C and 3259.1 ft at 5.1 C comes down to
-                                                                    // 3200 ft at 10 C; the 4000-ft row would have to
-                                                                    // come down to it
+        {Kind::Altitude, "ChartFieldLengthFlaps0WetHead30", 88.4},  // 11000 ft 9000 lb at -25 C, under the 10000-ft
+                                                                   // row; 5000 ft 8500 lb is 77 ft under the
+                                                                   // 4000-ft row's given 3250 ft at 10 C
         {Kind::Altitude, "ChartFieldLengthFlaps0WetTail10", 223.0},
         {Kind::Weight, "ChartFieldLengthFlaps0WetAntiIceCalm", 64.7},  // light slots only, in their stated bowl
                                                                       // (5000 ft -15 C: 8500 lb over 9000 lb)
