@@ -202,13 +202,11 @@ TEST(ChartReference, FamiliesKeepTheirOrderWhereTheyAreRead) {
                                                                   // 6000 to 9000-ft rows would have to come down to it
         {Kind::Altitude, "ChartFieldLengthFlaps0WetHead10", 123.2},  // 10000 ft 9000 lb at -20 C, under the 9000-ft
                                                                      // row; not forced
-        {Kind::Altitude, "ChartFieldLengthFlaps0WetHead20", 21.7},  // 9000 ft 9000 lb at -5 C, coming down to its
-                                                                    // given 3597 ft at -2.8 C under the 8000-ft
-                                                                    // row's fall from 3690 to 3570 ft
-        {Kind::Altitude, "ChartFieldLengthFlaps0WetHead30", 38.4},  // 5000 ft 9500 lb at 14 C, under the 4000-ft
-                                                                   // row: the 5000-ft light slots fall from the
-                                                                   // given 3260 ft at 5 C to about 3200 ft at
-                                                                   // 10 to 14 C, the 3000-ft row stands near 3250
+        {Kind::Altitude, "ChartFieldLengthFlaps0WetHead20", 10.2},  // 4000 ft 8500 lb at 13 C, under the 3000-ft
+                                                                    // row where the rows meet near 3430 ft at 15 C
+        {Kind::Altitude, "ChartFieldLengthFlaps0WetHead30", 8.3},  // 4000 ft 8500 lb at 32 C, under the 3000-ft
+                                                                  // row just past their crossing near the given
+                                                                  // 3000 and 2990 ft at 30 C
         {Kind::Altitude, "ChartFieldLengthFlaps0WetTail10", 223.0},
         {Kind::Weight, "ChartFieldLengthFlaps0WetAntiIceCalm", 64.7},  // light slots only, in their stated bowl
                                                                       // (5000 ft -15 C: 8500 lb over 9000 lb)
