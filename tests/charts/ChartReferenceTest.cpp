@@ -202,9 +202,8 @@ TEST(ChartReference, FamiliesKeepTheirOrderWhereTheyAreRead) {
                                                                   // 6000 to 9000-ft rows would have to come down to it
         {Kind::Altitude, "ChartFieldLengthFlaps0WetHead10", 123.2},  // 10000 ft 9000 lb at -20 C, under the 9000-ft
                                                                      // row; not forced
-        {Kind::Altitude, "ChartFieldLengthFlaps0WetHead20", 9.3},  // 7000 ft 8500 lb at 17 C, under the 6000-ft
-                                                                   // row between the rows meeting near 3430 ft at
-                                                                   // 15 C and the 7000-ft row's given 3390 ft at 20 C
+        {Kind::Altitude, "ChartFieldLengthFlaps0WetHead20", 9.0},  // 3000 ft 8500 lb at 51 C, under the 2000-ft
+                                                                   // row's given last line 930 + 46 T
         {Kind::Altitude, "ChartFieldLengthFlaps0WetHead30", 8.3},  // 4000 ft 8500 lb at 32 C, under the 3000-ft
                                                                   // row just past their crossing near the given
                                                                   // 3000 and 2990 ft at 30 C
