@@ -202,11 +202,11 @@ TEST(ChartReference, FamiliesKeepTheirOrderWhereTheyAreRead) {
                                                                   // 6000 to 9000-ft rows would have to come down to it
         {Kind::Altitude, "ChartFieldLengthFlaps0WetHead10", 123.2},  // 10000 ft 9000 lb at -20 C, under the 9000-ft
                                                                      // row; not forced
-        {Kind::Altitude, "ChartFieldLengthFlaps0WetHead20", 133.9},  // 9000 ft 9000 lb at -22 C, under the 8000-ft
-                                                                     // row; not forced
-        {Kind::Altitude, "ChartFieldLengthFlaps0WetHead30", 88.4},  // 11000 ft 9000 lb at -25 C, under the 10000-ft
-                                                                   // row; 5000 ft 8500 lb is 77 ft under the
-                                                                   // 4000-ft row's given 3250 ft at 10 C
+        {Kind::Altitude, "ChartFieldLengthFlaps0WetHead20", 9.0},  // 3000 ft 8500 lb at 51 C, under the 2000-ft
+                                                                   // row's given last line 930 + 46 T
+        {Kind::Altitude, "ChartFieldLengthFlaps0WetHead30", 8.3},  // 4000 ft 8500 lb at 32 C, under the 3000-ft
+                                                                  // row just past their crossing near the given
+                                                                  // 3000 and 2990 ft at 30 C
         {Kind::Altitude, "ChartFieldLengthFlaps0WetTail10", 223.0},
         {Kind::Weight, "ChartFieldLengthFlaps15WetCalm", 1.46},  // slots the data tie, built level within 5 ft:
                                                                  // 9000 ft at -35 C, 11400 lb 4263.44 ft over
