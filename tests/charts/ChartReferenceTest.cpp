@@ -220,18 +220,17 @@ TEST(ChartReference, FamiliesKeepTheirOrderWhereTheyAreRead) {
         {Kind::Weight, "ChartFieldLengthFlaps0WetAntiIceTail10", 69.5},  // 2000 ft +10 C, and 3000 ft from +5 C: 8500 lb
                                                                          // over the given 4930 ft of 9000 lb, held over
                                                                          // the anti-ice-off 4998 ft; in the 75-ft bowl
-        {Kind::Weight, "ChartFieldLengthFlaps15WetCalm", 1.46},  // slots the data tie, built level within 5 ft:
-                                                                 // 9000 ft at -35 C, 11400 lb 4263.44 ft over
-                                                                 // 11600 lb's 4261.98, by the data's 4260 ft of
-                                                                 // 11000 to 10000 lb
+        {Kind::Weight, "ChartFieldLengthFlaps15WetCalm", 0.0001},  // slots the data tie, in the last digits of
+                                                                   // the fit: sea level at 15 C, 12200 and
+                                                                   // 12000 lb on the data's 3850 ft
         {Kind::Weight, "ChartFieldLengthFlaps15WetHead10", 0.0001},  // slots the data tie, built level within 5 ft:
                                                                      // sea level at -35 C, 12000 to 11000 lb all on
                                                                      // the data's 2980 ft (rounding of the fit)
         {Kind::Weight, "ChartFieldLengthFlaps15WetHead20", 12.62},  // 0-6000 ft: the data let neighbouring slots cross
                                                                    // by up to 22.5 ft (4000 ft, 11800 lb, -2 C)
-        {Kind::Weight, "ChartFieldLengthFlaps15WetHead30", 0.28},  // slots the data tie, built level within 5 ft:
-                                                                   // sea level at 18 C, 12200 lb 0.28 ft over the
-                                                                   // written-out 12375 lb's 3071.2 ft
+        {Kind::Weight, "ChartFieldLengthFlaps15WetHead30", 0.0001},  // slots the data tie, in the last digits of
+                                                                     // the fit: sea level at -35 and 15 C, 12000
+                                                                     // to 11000 lb on the data's 2510 and 3030 ft
     };
     std::vector<FamilyMember> members;
     for (const LoadedReference& r : References()) {
