@@ -226,8 +226,10 @@ TEST(ChartReference, FamiliesKeepTheirOrderWhereTheyAreRead) {
         {Kind::Weight, "ChartFieldLengthFlaps15WetHead10", 0.0001},  // slots the data tie, built level within 5 ft:
                                                                      // sea level at -35 C, 12000 to 11000 lb all on
                                                                      // the data's 2980 ft (rounding of the fit)
-        {Kind::Weight, "ChartFieldLengthFlaps15WetHead20", 12.62},  // 0-6000 ft: the data let neighbouring slots cross
-                                                                   // by up to 22.5 ft (4000 ft, 11800 lb, -2 C)
+        {Kind::Weight, "ChartFieldLengthFlaps15WetHead20", 12.31},  // 0-6000 ft: the data let neighbouring slots cross
+                                                                   // by up to 22.5 ft (3000 ft, 11000 lb over
+                                                                   // 11400 lb from 10 to 23 C, from their tie
+                                                                   // on the data's 3441.5 ft at 9.06 C)
         {Kind::Weight, "ChartFieldLengthFlaps15WetHead30", 0.0001},  // slots the data tie, in the last digits of
                                                                      // the fit: sea level at -35 and 15 C, 12000
                                                                      // to 11000 lb on the data's 2510 and 3030 ft
