@@ -208,31 +208,19 @@ TEST(ChartReference, FamiliesKeepTheirOrderWhereTheyAreRead) {
                                                                    // row; 5000 ft 8500 lb is 77 ft under the
                                                                    // 4000-ft row's given 3250 ft at 10 C
         {Kind::Altitude, "ChartFieldLengthFlaps0WetTail10", 223.0},
-        {Kind::Weight, "ChartFieldLengthFlaps0WetAntiIceCalm", 64.7},  // light slots only, in their stated bowl
-                                                                      // (5000 ft -15 C: 8500 lb over 9000 lb)
-        {Kind::Weight, "ChartFieldLengthFlaps0WetAntiIceHead10", 93.9},  // 8000 ft -20 C: 8500 lb at the top of its
-                                                                        // fall, over 9000 lb, in the stated 110-ft bowl
-        {Kind::Weight, "ChartFieldLengthFlaps0WetAntiIceHead20", 106.4},  // 11000 ft -16 C: 8500 lb over 9000 lb, and 10000 ft
-                                                                         // -35 C: 8500 lb over the given
-                                                                         // 3820 ft of 9000 lb, in the stated 110-ft bowl
-        {Kind::Weight, "ChartFieldLengthFlaps0WetAntiIceHead30", 96.3},  // 8000 ft -20 C: 8500 lb at the top of its
-                                                                        // 290-ft fall, over 9000 lb
-        {Kind::Weight, "ChartFieldLengthFlaps0WetAntiIceTail10", 69.5},  // 2000 ft +10 C, and 3000 ft from +5 C: 8500 lb
-                                                                         // over the given 4930 ft of 9000 lb, held over
-                                                                         // the anti-ice-off 4998 ft; in the 75-ft bowl
         {Kind::Weight, "ChartFieldLengthFlaps15WetCalm", 0.0001},  // slots the data tie, in the last digits of
                                                                    // the fit: sea level at 15 C, 12200 and
                                                                    // 12000 lb on the data's 3850 ft
-        {Kind::Weight, "ChartFieldLengthFlaps15WetHead10", 0.0001},  // slots the data tie, built level within 5 ft:
-                                                                     // sea level at -35 C, 12000 to 11000 lb all on
-                                                                     // the data's 2980 ft (rounding of the fit)
+        {Kind::Weight, "ChartFieldLengthFlaps15WetHead10", 0.0001},  // slots the data tie, in the last digits of
+                                                                     // the fit: sea level at 15 C, 11600 and
+                                                                     // 11400 lb on the data's 3560 ft
         {Kind::Weight, "ChartFieldLengthFlaps15WetHead20", 12.31},  // 0-6000 ft: the data let neighbouring slots cross
                                                                    // by up to 22.5 ft (3000 ft, 11000 lb over
                                                                    // 11400 lb from 10 to 23 C, from their tie
                                                                    // on the data's 3441.5 ft at 9.06 C)
         {Kind::Weight, "ChartFieldLengthFlaps15WetHead30", 0.0001},  // slots the data tie, in the last digits of
-                                                                     // the fit: sea level at -35 and 15 C, 12000
-                                                                     // to 11000 lb on the data's 2510 and 3030 ft
+                                                                     // the fit: sea level at -35 C, 12200 to
+                                                                     // 11000 lb on the data's 2510 ft
     };
     std::vector<FamilyMember> members;
     for (const LoadedReference& r : References()) {
