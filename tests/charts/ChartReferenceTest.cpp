@@ -209,18 +209,19 @@ TEST(ChartReference, FamiliesKeepTheirOrderWhereTheyAreRead) {
                                                                   // row just past their crossing near the given
                                                                   // 3000 and 2990 ft at 30 C
         {Kind::Altitude, "ChartFieldLengthFlaps0WetTail10", 223.0},
-        {Kind::Weight, "ChartFieldLengthFlaps15WetCalm", 1.46},  // slots the data tie, built level within 5 ft:
-                                                                 // 9000 ft at -35 C, 11400 lb 4263.44 ft over
-                                                                 // 11600 lb's 4261.98, by the data's 4260 ft of
-                                                                 // 11000 to 10000 lb
-        {Kind::Weight, "ChartFieldLengthFlaps15WetHead10", 0.0001},  // slots the data tie, built level within 5 ft:
-                                                                     // sea level at -35 C, 12000 to 11000 lb all on
-                                                                     // the data's 2980 ft (rounding of the fit)
-        {Kind::Weight, "ChartFieldLengthFlaps15WetHead20", 12.62},  // 0-6000 ft: the data let neighbouring slots cross
-                                                                   // by up to 22.5 ft (4000 ft, 11800 lb, -2 C)
-        {Kind::Weight, "ChartFieldLengthFlaps15WetHead30", 0.28},  // slots the data tie, built level within 5 ft:
-                                                                   // sea level at 18 C, 12200 lb 0.28 ft over the
-                                                                   // written-out 12375 lb's 3071.2 ft
+        {Kind::Weight, "ChartFieldLengthFlaps15WetCalm", 0.0001},  // slots the data tie, in the last digits of
+                                                                   // the fit: sea level at 15 C, 12200 and
+                                                                   // 12000 lb on the data's 3850 ft
+        {Kind::Weight, "ChartFieldLengthFlaps15WetHead10", 0.0001},  // slots the data tie, in the last digits of
+                                                                     // the fit: sea level at 15 C, 11600 and
+                                                                     // 11400 lb on the data's 3560 ft
+        {Kind::Weight, "ChartFieldLengthFlaps15WetHead20", 12.31},  // 0-6000 ft: the data let neighbouring slots cross
+                                                                   // by up to 22.5 ft (3000 ft, 11000 lb over
+                                                                   // 11400 lb from 10 to 23 C, from their tie
+                                                                   // on the data's 3441.5 ft at 9.06 C)
+        {Kind::Weight, "ChartFieldLengthFlaps15WetHead30", 0.0001},  // slots the data tie, in the last digits of
+                                                                     // the fit: sea level at -35 C, 12200 to
+                                                                     // 11000 lb on the data's 2510 ft
     };
     std::vector<FamilyMember> members;
     for (const LoadedReference& r : References()) {
