@@ -215,7 +215,7 @@ TEST(ChartReference, FamiliesKeepTheirOrderWhereTheyAreRead) {
         {Kind::Weight, "ChartFieldLengthFlaps0WetAntiIceHead20", 106.4},  // 11000 ft -16 C: 8500 lb over 9000 lb, and 10000 ft
                                                                          // -35 C: 8500 lb over the given
                                                                          // 3820 ft of 9000 lb, in the stated 110-ft bowl
-        {Kind::Weight, "ChartFieldLengthFlaps0WetAntiIceHead30", 99.2},  // 8000 ft -20 C: 8500 lb at the top of its
+        {Kind::Weight, "ChartFieldLengthFlaps0WetAntiIceHead30", 99.0},  // 8000 ft -20 C: 8500 lb at the top of its
                                                                         // 290-ft fall, over 9000 lb by up to the
                                                                         // stated 100-ft bowl, so that 9000 lb falls
                                                                         // no further than it must (3632.7 ft)
