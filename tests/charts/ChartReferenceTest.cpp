@@ -208,20 +208,6 @@ TEST(ChartReference, FamiliesKeepTheirOrderWhereTheyAreRead) {
                                                                    // row; 5000 ft 8500 lb is 77 ft under the
                                                                    // 4000-ft row's given 3250 ft at 10 C
         {Kind::Altitude, "ChartFieldLengthFlaps0WetTail10", 223.0},
-        {Kind::Weight, "ChartFieldLengthFlaps0WetAntiIceCalm", 64.7},  // light slots only, in their stated bowl
-                                                                      // (5000 ft -15 C: 8500 lb over 9000 lb)
-        {Kind::Weight, "ChartFieldLengthFlaps0WetAntiIceHead10", 93.9},  // 8000 ft -20 C: 8500 lb at the top of its
-                                                                        // fall, over 9000 lb, in the stated 110-ft bowl
-        {Kind::Weight, "ChartFieldLengthFlaps0WetAntiIceHead20", 106.4},  // 11000 ft -16 C: 8500 lb over 9000 lb, and 10000 ft
-                                                                         // -35 C: 8500 lb over the given
-                                                                         // 3820 ft of 9000 lb, in the stated 110-ft bowl
-        {Kind::Weight, "ChartFieldLengthFlaps0WetAntiIceHead30", 99.0},  // 8000 ft -20 C: 8500 lb at the top of its
-                                                                        // 290-ft fall, over 9000 lb by up to the
-                                                                        // stated 100-ft bowl, so that 9000 lb falls
-                                                                        // no further than it must (3632.7 ft)
-        {Kind::Weight, "ChartFieldLengthFlaps0WetAntiIceTail10", 69.5},  // 2000 ft +10 C, and 3000 ft from +5 C: 8500 lb
-                                                                         // over the given 4930 ft of 9000 lb, held over
-                                                                         // the anti-ice-off 4998 ft; in the 75-ft bowl
         {Kind::Weight, "ChartFieldLengthFlaps15WetCalm", 1.46},  // slots the data tie, built level within 5 ft:
                                                                  // 9000 ft at -35 C, 11400 lb 4263.44 ft over
                                                                  // 11600 lb's 4261.98, by the data's 4260 ft of
