@@ -200,7 +200,7 @@ TEST(ChartReference, FamiliesKeepTheirOrderWhereTheyAreRead) {
         {Kind::Altitude, "ChartFieldLengthFlaps0WetCalm", 54.5},  // 10000 ft 8500 lb at 10 C, the given 4080 ft, under
                                                                   // the 9000-ft row's 4134 ft; not forced, but the
                                                                   // 6000 to 9000-ft rows would have to come down to it
-        {Kind::Altitude, "ChartFieldLengthFlaps0WetHead10", 123.2},  // 10000 ft 9000 lb at -20 C, under the 9000-ft
+        {Kind::Altitude, "ChartFieldLengthFlaps0WetHead10", 105.6},  // 2000 ft 8500 lb at 41 C, under the 1000-ft
                                                                      // row; not forced
         {Kind::Altitude, "ChartFieldLengthFlaps0WetHead20", 133.9},  // 9000 ft 9000 lb at -22 C, under the 8000-ft
                                                                      // row; not forced
