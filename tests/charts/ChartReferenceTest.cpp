@@ -199,7 +199,7 @@ TEST(ChartReference, FamiliesKeepTheirOrderWhereTheyAreRead) {
         {Kind::Band, "ChartGradientFlaps0Head20", 0.12},  // 3000 ft 12375 lb at 51 C, under the 10 kt chart; not forced
         {Kind::Altitude, "ChartFieldLengthFlaps0WetCalm", 0.01},  // 8500 lb at 30 C: the 2000 and 3000-ft rows' given
                                                                   // 3800 ft, a tie (rounding of the fit)
-        {Kind::Altitude, "ChartFieldLengthFlaps0WetHead10", 93.6},  // 11000 ft 10000 lb at 30 C, under the 10000-ft
+        {Kind::Altitude, "ChartFieldLengthFlaps0WetHead10", 86.2},  // 12000 ft 8500 lb at -35 C, under the 11000-ft
                                                                     // row; not forced
         {Kind::Altitude, "ChartFieldLengthFlaps0WetHead20", 133.9},  // 9000 ft 9000 lb at -22 C, under the 8000-ft
                                                                      // row; not forced
