@@ -198,11 +198,10 @@ TEST(ChartReference, FamiliesKeepTheirOrderWhereTheyAreRead) {
     const StillOpen stillOpen[] = {
         {Kind::Band, "ChartGradientFlaps0Head20", 0.025},  // 4000 ft 12200 lb at 48.87 C, under the 10 kt
                                                             // chart's 0.17; not forced
-        {Kind::Altitude, "ChartFieldLengthFlaps0WetCalm", 54.5},  // 10000 ft 8500 lb at 10 C, the given 4080 ft, under
-                                                                  // the 9000-ft row's 4134 ft; not forced, but the
-                                                                  // 6000 to 9000-ft rows would have to come down to it
-        {Kind::Altitude, "ChartFieldLengthFlaps0WetHead10", 123.2},  // 10000 ft 9000 lb at -20 C, under the 9000-ft
-                                                                     // row; not forced
+        {Kind::Altitude, "ChartFieldLengthFlaps0WetCalm", 0.01},  // 8500 lb at 30 C: the 2000 and 3000-ft rows' given
+                                                                  // 3800 ft, a tie (rounding of the fit)
+        {Kind::Altitude, "ChartFieldLengthFlaps0WetHead10", 86.2},  // 12000 ft 8500 lb at -35 C, under the 11000-ft
+                                                                    // row; not forced
         {Kind::Altitude, "ChartFieldLengthFlaps0WetHead20", 9.0},  // 3000 ft 8500 lb at 51 C, under the 2000-ft
                                                                    // row's given last line 930 + 46 T
         {Kind::Altitude, "ChartFieldLengthFlaps0WetHead30", 8.3},  // 4000 ft 8500 lb at 32 C, under the 3000-ft
