@@ -207,8 +207,9 @@ TEST(ChartReference, FamiliesKeepTheirOrderWhereTheyAreRead) {
         {Kind::Altitude, "ChartFieldLengthFlaps0WetHead30", 88.4},  // 11000 ft 9000 lb at -25 C, under the 10000-ft
                                                                    // row; 5000 ft 8500 lb is 77 ft under the
                                                                    // 4000-ft row's given 3250 ft at 10 C
-        {Kind::Altitude, "ChartFieldLengthFlaps0WetTail10", 119.7},  // 14000 ft 12200 lb at 27 C, the written-out
-                                                                    // 14260 + 136 T under the 13000-ft row; not forced
+        {Kind::Altitude, "ChartFieldLengthFlaps0WetTail10", 56.5},  // 7000 ft 9000 lb at 11 C, under the 6000-ft
+                                                                   // row: its written-out 0.2 T^2 - 13 T + 5070 from
+                                                                   // 0 C falls faster; not forced
         {Kind::Weight, "ChartFieldLengthFlaps0WetAntiIceCalm", 64.7},  // light slots only, in their stated bowl
                                                                       // (5000 ft -15 C: 8500 lb over 9000 lb)
         {Kind::Weight, "ChartFieldLengthFlaps0WetAntiIceHead10", 93.9},  // 8000 ft -20 C: 8500 lb at the top of its
