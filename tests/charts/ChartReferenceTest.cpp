@@ -196,44 +196,34 @@ TEST(ChartReference, FamiliesKeepTheirOrderWhereTheyAreRead) {
         double largest;          // ft, kt or percentage points
     };
     const StillOpen stillOpen[] = {
-        {Kind::Band, "ChartGradientFlaps0Head20", 0.12},  // 3000 ft 12375 lb at 51 C, under the 10 kt chart; not forced
+        {Kind::Band, "ChartGradientFlaps0Head20", 0.025},  // 4000 ft 12200 lb at 48.87 C, under the 10 kt
+                                                            // chart's 0.17; not forced
         {Kind::Altitude, "ChartFieldLengthFlaps0WetCalm", 54.5},  // 10000 ft 8500 lb at 10 C, the given 4080 ft, under
                                                                   // the 9000-ft row's 4134 ft; not forced, but the
                                                                   // 6000 to 9000-ft rows would have to come down to it
         {Kind::Altitude, "ChartFieldLengthFlaps0WetHead10", 123.2},  // 10000 ft 9000 lb at -20 C, under the 9000-ft
                                                                      // row; not forced
-        {Kind::Altitude, "ChartFieldLengthFlaps0WetHead20", 133.9},  // 9000 ft 9000 lb at -22 C, under the 8000-ft
-                                                                     // row; not forced
-        {Kind::Altitude, "ChartFieldLengthFlaps0WetHead30", 88.4},  // 11000 ft 9000 lb at -25 C, under the 10000-ft
-                                                                   // row; 5000 ft 8500 lb is 77 ft under the
-                                                                   // 4000-ft row's given 3250 ft at 10 C
+        {Kind::Altitude, "ChartFieldLengthFlaps0WetHead20", 9.0},  // 3000 ft 8500 lb at 51 C, under the 2000-ft
+                                                                   // row's given last line 930 + 46 T
+        {Kind::Altitude, "ChartFieldLengthFlaps0WetHead30", 8.3},  // 4000 ft 8500 lb at 32 C, under the 3000-ft
+                                                                  // row just past their crossing near the given
+                                                                  // 3000 and 2990 ft at 30 C
         {Kind::Altitude, "ChartFieldLengthFlaps0WetTail10", 56.5},  // 7000 ft 9000 lb at 11 C, under the 6000-ft
                                                                    // row: its written-out 0.2 T^2 - 13 T + 5070 from
                                                                    // 0 C falls faster; not forced
-        {Kind::Weight, "ChartFieldLengthFlaps0WetAntiIceCalm", 64.7},  // light slots only, in their stated bowl
-                                                                      // (5000 ft -15 C: 8500 lb over 9000 lb)
-        {Kind::Weight, "ChartFieldLengthFlaps0WetAntiIceHead10", 93.9},  // 8000 ft -20 C: 8500 lb at the top of its
-                                                                        // fall, over 9000 lb, in the stated 110-ft bowl
-        {Kind::Weight, "ChartFieldLengthFlaps0WetAntiIceHead20", 106.4},  // 11000 ft -16 C: 8500 lb over 9000 lb, and 10000 ft
-                                                                         // -35 C: 8500 lb over the given
-                                                                         // 3820 ft of 9000 lb, in the stated 110-ft bowl
-        {Kind::Weight, "ChartFieldLengthFlaps0WetAntiIceHead30", 96.3},  // 8000 ft -20 C: 8500 lb at the top of its
-                                                                        // 290-ft fall, over 9000 lb
-        {Kind::Weight, "ChartFieldLengthFlaps0WetAntiIceTail10", 69.5},  // 2000 ft +10 C, and 3000 ft from +5 C: 8500 lb
-                                                                         // over the given 4930 ft of 9000 lb, held over
-                                                                         // the anti-ice-off 4998 ft; in the 75-ft bowl
-        {Kind::Weight, "ChartFieldLengthFlaps15WetCalm", 1.46},  // slots the data tie, built level within 5 ft:
-                                                                 // 9000 ft at -35 C, 11400 lb 4263.44 ft over
-                                                                 // 11600 lb's 4261.98, by the data's 4260 ft of
-                                                                 // 11000 to 10000 lb
-        {Kind::Weight, "ChartFieldLengthFlaps15WetHead10", 0.0001},  // slots the data tie, built level within 5 ft:
-                                                                     // sea level at -35 C, 12000 to 11000 lb all on
-                                                                     // the data's 2980 ft (rounding of the fit)
-        {Kind::Weight, "ChartFieldLengthFlaps15WetHead20", 12.62},  // 0-6000 ft: the data let neighbouring slots cross
-                                                                   // by up to 22.5 ft (4000 ft, 11800 lb, -2 C)
-        {Kind::Weight, "ChartFieldLengthFlaps15WetHead30", 0.28},  // slots the data tie, built level within 5 ft:
-                                                                   // sea level at 18 C, 12200 lb 0.28 ft over the
-                                                                   // written-out 12375 lb's 3071.2 ft
+        {Kind::Weight, "ChartFieldLengthFlaps15WetCalm", 0.0001},  // slots the data tie, in the last digits of
+                                                                   // the fit: sea level at 15 C, 12200 and
+                                                                   // 12000 lb on the data's 3850 ft
+        {Kind::Weight, "ChartFieldLengthFlaps15WetHead10", 0.0001},  // slots the data tie, in the last digits of
+                                                                     // the fit: sea level at 15 C, 11600 and
+                                                                     // 11400 lb on the data's 3560 ft
+        {Kind::Weight, "ChartFieldLengthFlaps15WetHead20", 12.31},  // 0-6000 ft: the data let neighbouring slots cross
+                                                                   // by up to 22.5 ft (3000 ft, 11000 lb over
+                                                                   // 11400 lb from 10 to 23 C, from their tie
+                                                                   // on the data's 3441.5 ft at 9.06 C)
+        {Kind::Weight, "ChartFieldLengthFlaps15WetHead30", 0.0001},  // slots the data tie, in the last digits of
+                                                                     // the fit: sea level at -35 C, 12200 to
+                                                                     // 11000 lb on the data's 2510 ft
     };
     std::vector<FamilyMember> members;
     for (const LoadedReference& r : References()) {

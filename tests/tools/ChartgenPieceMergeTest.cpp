@@ -3,10 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <limits>
 #include <string>
 #include <vector>
 
+#include "charts/ChartTable.h"
 #include "tests/tools/ChartgenTestSupport.h"
 #include "tools/chartgen/PieceMerge.h"
 
@@ -118,6 +120,50 @@ TEST(ChartgenPieceMerge, AJoinNeverTradesAProblemMendedForANewOne) {
         // The low table's fitted slot is one level piece; the high table's keeps its two.
         EXPECT_EQ(result.tables[0].pieces.size(), 8u);
         EXPECT_EQ(result.tables[1].pieces.size(), 9u);
+    }
+}
+
+// One table of two rows states its count of pieces, one fewer than it holds before any join.
+// The 0-ft row's fitted slot rises 0.00004 kt from 0 to 5 C, which one line holds within the
+// tolerance but not to the 8 decimals its value is stated to; the 1000-ft row's fitted slot is
+// level. Joining either reaches the count: only the join that keeps every stated value may,
+// even though the 0-ft row is weighed first.
+TEST(ChartgenPieceMerge, TheJoinThatReachesTheCountBringsInNoProblem) {
+    const std::string text =
+        "chart MergeReach\nquantity test speed, kt\nslots Takeoff8\nrows 0,1000\n"
+        "table MergeReach rows 0..1000 dir test\ncontinuity 0.004\n"
+        "merge-pieces 0.004\ndegree all all all 1\nbreakpoints all 1: 0\n"
+        "curve all 2: all: 99\ncurve all 3: all: 98\ncurve all 4: all: 97\ncurve all 5: all: 96\n"
+        "curve all 6: all: 95\ncurve all 7: all: 94\ncurve all 8: all: 93\n"
+        "value 0 1 -10 100\nvalue 0 1 0 100\nvalue 0 1 5 100.00004000\n"
+        "value 1000 1 -10 100\nvalue 1000 1 0 100\nvalue 1000 1 10 100\n";
+    struct Case {
+        const char* what;
+        const char* count;
+        bool builds;
+        std::size_t pieces;  // the table's pieces, built or not
+    };
+    const Case cases[] = {
+        {"the count the level slot's join reaches", "pieces MergeReach 17\n", true, 17},
+        // Two joins would be needed, one of them losing the stated value: the count stays
+        // unmet (and is reported) rather than the value lost.
+        {"a count only the rising slot's join would complete", "pieces MergeReach 16\n", false, 17},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const GenerateResult result = testing::BuildText(text + c.count, "mergereach.ref");
+        ASSERT_EQ(result.tables.size(), 1u);
+        EXPECT_EQ(result.errors.empty(), c.builds);
+        if (!c.builds) {
+            EXPECT_TRUE(testing::ErrorsName(result, "holds 17 pieces"));
+            EXPECT_EQ(result.errors.size(), 1u) << result.errors.front();
+        }
+        EXPECT_EQ(result.tables[0].pieces.size(), c.pieces);
+        // The rising slot keeps its two pieces and its stated value.
+        const charts::ChartTable table = result.tables[0].View();
+        std::array<double, 15> slots{};
+        ASSERT_TRUE(charts::FillChartSlots(table, 0, 5, slots));
+        EXPECT_NEAR(slots[0], 100.00004, 5e-9);
     }
 }
 

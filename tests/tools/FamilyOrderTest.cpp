@@ -142,6 +142,34 @@ TEST(FamilyOrder, ChecksAltitudeAndWeightUpToBeyondTheHotLimit) {
     }
 }
 
+TEST(FamilyOrder, AStatedBowlLetsItsLightSlotsLieAboveAHeavierOneByItsDepth) {
+    struct Case {
+        const char* what;
+        std::string margin;  // an order-margin line
+        bool freed;
+    };
+    // Slot 4 lowered 60 ft lies 10 ft under the lighter slot 5 at every temperature.
+    const Case cases[] = {
+        {"no bowl stated", "", false},
+        {"a 20-ft bowl from slot 4 down", "order-margin all 4-7 -20\n", true},
+        {"a bowl shallower than the breach", "order-margin all 4-7 -5\n", false},
+        {"a bowl stated for other slots", "order-margin all 5-7 -20\n", false},
+        {"a bowl stated for the other row", "order-margin 1000 4-7 -20\n", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Band calm("Calm", 0);
+        calm.Curve(0, 4).c[0] -= 60;
+        const Reference ref = ReferenceOf(calm, "less", c.margin);
+        const charts::ChartTable table = calm.View();
+        const auto breaches = CheckFamilies({{&ref, {&table}}});
+        const bool slot4Breached = std::any_of(breaches.begin(), breaches.end(), [](const FamilyBreach& b) {
+            return b.kind == FamilyBreach::Kind::Weight && b.rowFt == 0 && b.slot == 4;
+        });
+        EXPECT_EQ(slot4Breached, !c.freed);
+    }
+}
+
 TEST(FamilyOrder, AGradientFamilyRisesWithHeadwind) {
     Band tail("Tail10", -10), calm("Calm", 0);
     // Gradients: more headwind gives more, so a calm band below the tailwind band is out of order.

@@ -71,12 +71,18 @@ void CheckWithin(const FamilyMember& m, bool honour, std::vector<FamilyBreach>& 
             if (rowOrder == nullptr) rowOrder = ref.RowOrderFor(row, slot);
             return honour && rowOrder && rowOrder->margin < 0 ? -rowOrder->margin : 0.0;
         };
+        // A stated bowl (a negative order margin: light slots the data leave up to that much
+        // above a heavier neighbour) lets the pair go that far the other way.
+        auto weightAllowance = [&](int heavier) {
+            const double margin = ref.OrderMargin(row, heavier);
+            return honour && margin < 0 ? -margin : 0.0;
+        };
         for (double t : Temperatures(ref.family, row)) {
             const std::vector<double> here = Slots(*table, row, t);
             for (std::size_t k = 0; weightOrdered && k + 1 < here.size(); ++k) {
                 const int heavier = static_cast<int>(k) + 1;
                 if (honour && ref.OrderExempt(row, heavier, heavier + 1, t)) continue;
-                if (InOrder(rising * here[k], rising * here[k + 1], 0)) continue;
+                if (InOrder(rising * here[k], rising * here[k + 1], weightAllowance(heavier))) continue;
                 out.push_back({FamilyBreach::Kind::Weight, ref.family.name, std::string(table->name),
                                std::string(table->name), row, row, heavier, heavier + 1, t, here[k], here[k + 1]});
             }

@@ -1966,14 +1966,34 @@ std::size_t SwingCount(const Reference& ref, const CurveMap& curves) {
     return swings;
 }
 
+// The tables that hold another count of pieces than the data state, and by how many in all.
+std::pair<std::size_t, std::size_t> PieceCountMisses(const Reference& ref, const std::vector<BuiltTable>& tables) {
+    std::size_t misses = 0, off = 0;
+    for (const BuiltTable& t : tables) {
+        const auto stated = ref.pieceCounts.find(t.name);
+        if (stated == ref.pieceCounts.end()) continue;
+        const auto held = static_cast<long long>(t.pieces.size());
+        const auto want = static_cast<long long>(stated->second);
+        if (held == want) continue;
+        ++misses;
+        off += static_cast<std::size_t>(held > want ? held - want : want - held);
+    }
+    return {misses, off};
+}
+
 // Each curve with its neighbouring pieces that are one polynomial held as one, where the table
 // still meets everything it met and lies no further out of its family's order. Each join is
 // weighed against the table as the joins before it left it: a join that mends one problem (a
-// stated count of pieces reached) leaves no room for the next to bring in another.
+// stated count of pieces reached) leaves no room for the next to bring in another. Nor may
+// the join that reaches the count bring one in: a count of pieces missed is weighed apart from
+// the other problems, by how far off it is, so that no join trades it for a step, a value or
+// an order the table met before.
 CurveMap MergeNeighbouringPieces(const Reference& ref, CurveMap curves) {
     const auto standing = [&ref](const CurveMap& trial) {
         const auto tables = MakeTables(ref, trial, 0);
-        return std::tuple{CheckAll(ref, tables).size(), BandBreachCount(ref, tables), SideShortfall(ref, tables)};
+        const auto [countMisses, countOff] = PieceCountMisses(ref, tables);
+        return std::tuple{CheckAll(ref, tables).size() - countMisses, countOff, BandBreachCount(ref, tables),
+                          SideShortfall(ref, tables)};
     };
     auto before = standing(curves);
     // Looser first where the file allows it between the knots, then to the tolerance alone.
@@ -1993,7 +2013,7 @@ CurveMap MergeNeighbouringPieces(const Reference& ref, CurveMap curves) {
             std::swap(curve, merged);
             const auto after = standing(curves);
             if (std::get<0>(after) <= std::get<0>(before) && std::get<1>(after) <= std::get<1>(before) &&
-                std::get<2>(after) <= std::get<2>(before) + 1e-6) {
+                std::get<2>(after) <= std::get<2>(before) && std::get<3>(after) <= std::get<3>(before) + 1e-6) {
                 before = after;
                 break;
             }
