@@ -207,7 +207,9 @@ TEST(ChartReference, FamiliesKeepTheirOrderWhereTheyAreRead) {
         {Kind::Altitude, "ChartFieldLengthFlaps0WetHead30", 8.3},  // 4000 ft 8500 lb at 32 C, under the 3000-ft
                                                                   // row just past their crossing near the given
                                                                   // 3000 and 2990 ft at 30 C
-        {Kind::Altitude, "ChartFieldLengthFlaps0WetTail10", 223.0},
+        {Kind::Altitude, "ChartFieldLengthFlaps0WetTail10", 56.5},  // 7000 ft 9000 lb at 11 C, under the 6000-ft
+                                                                   // row: its written-out 0.2 T^2 - 13 T + 5070 from
+                                                                   // 0 C falls faster; not forced
         {Kind::Weight, "ChartFieldLengthFlaps15WetCalm", 0.0001},  // slots the data tie, in the last digits of
                                                                    // the fit: sea level at 15 C, 12200 and
                                                                    // 12000 lb on the data's 3850 ft
