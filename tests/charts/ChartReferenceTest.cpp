@@ -196,8 +196,9 @@ TEST(ChartReference, FamiliesKeepTheirOrderWhereTheyAreRead) {
         double largest;          // ft, kt or percentage points
     };
     const StillOpen stillOpen[] = {
-        {Kind::Band, "ChartGradientFlaps0Head20", 0.0023},  // 10000 ft 11800 lb at 36.01 C, -0.3056 under
-                                                             // the 10 kt chart's -0.3033; not forced
+        {Kind::Band, "ChartGradientFlaps0Head20", 0.0001},  // 14000 ft 12375 lb at 15 C, the 0 both charts
+                                                             // share: the 10 kt chart's fitted line gives
+                                                             // 0.000076 there
         {Kind::Altitude, "ChartFieldLengthFlaps0WetCalm", 54.5},  // 10000 ft 8500 lb at 10 C, the given 4080 ft, under
                                                                   // the 9000-ft row's 4134 ft; not forced, but the
                                                                   // 6000 to 9000-ft rows would have to come down to it
