@@ -203,11 +203,13 @@ TEST(ChartReference, FamiliesKeepTheirOrderWhereTheyAreRead) {
                                                                   // 6000 to 9000-ft rows would have to come down to it
         {Kind::Altitude, "ChartFieldLengthFlaps0WetHead10", 123.2},  // 10000 ft 9000 lb at -20 C, under the 9000-ft
                                                                      // row; not forced
-        {Kind::Altitude, "ChartFieldLengthFlaps0WetHead20", 9.0},  // 3000 ft 8500 lb at 51 C, under the 2000-ft
-                                                                   // row's given last line 930 + 46 T
-        {Kind::Altitude, "ChartFieldLengthFlaps0WetHead30", 8.3},  // 4000 ft 8500 lb at 32 C, under the 3000-ft
-                                                                  // row just past their crossing near the given
-                                                                  // 3000 and 2990 ft at 30 C
+        {Kind::Altitude, "ChartFieldLengthFlaps0WetHead20", 8.7},  // 4000 ft 8500 lb at 22 C, under the 3000-ft
+                                                                   // row: the rows stacked from the 1000-ft row's
+                                                                   // flat 3430 ft down to the 7000-ft row's given
+                                                                   // 3390 ft at 20 C come back into order by 24 C
+        {Kind::Altitude, "ChartFieldLengthFlaps0WetHead30", 3.9},  // 9000 ft 9000 lb at -5 C, under the 8000-ft
+                                                                  // row coming down to the 9000-ft row's given
+                                                                  // 3327.0 ft at -2.8 C
         {Kind::Altitude, "ChartFieldLengthFlaps0WetTail10", 223.0},
         {Kind::Weight, "ChartFieldLengthFlaps15WetCalm", 1.46},  // slots the data tie, built level within 5 ft:
                                                                  // 9000 ft at -35 C, 11400 lb 4263.44 ft over
