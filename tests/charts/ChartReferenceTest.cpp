@@ -203,10 +203,9 @@ TEST(ChartReference, FamiliesKeepTheirOrderWhereTheyAreRead) {
                                                                   // 6000 to 9000-ft rows would have to come down to it
         {Kind::Altitude, "ChartFieldLengthFlaps0WetHead10", 123.2},  // 10000 ft 9000 lb at -20 C, under the 9000-ft
                                                                      // row; not forced
-        {Kind::Altitude, "ChartFieldLengthFlaps0WetHead20", 8.7},  // 4000 ft 8500 lb at 22 C, under the 3000-ft
-                                                                   // row: the rows stacked from the 1000-ft row's
-                                                                   // flat 3430 ft down to the 7000-ft row's given
-                                                                   // 3390 ft at 20 C come back into order by 24 C
+        {Kind::Altitude, "ChartFieldLengthFlaps0WetHead20", 7.9},  // 4000 ft 8500 lb at 32 C, under the 3000 and
+                                                                   // 2000-ft rows just past the given 3240 against
+                                                                   // 3260 ft at 30 C
         {Kind::Altitude, "ChartFieldLengthFlaps0WetHead30", 3.9},  // 9000 ft 9000 lb at -5 C, under the 8000-ft
                                                                   // row coming down to the 9000-ft row's given
                                                                   // 3327.0 ft at -2.8 C
