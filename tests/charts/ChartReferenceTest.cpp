@@ -203,11 +203,12 @@ TEST(ChartReference, FamiliesKeepTheirOrderWhereTheyAreRead) {
                                                                   // 3800 ft, a tie (rounding of the fit)
         {Kind::Altitude, "ChartFieldLengthFlaps0WetHead10", 86.2},  // 12000 ft 8500 lb at -35 C, under the 11000-ft
                                                                     // row; not forced
-        {Kind::Altitude, "ChartFieldLengthFlaps0WetHead20", 9.0},  // 3000 ft 8500 lb at 51 C, under the 2000-ft
-                                                                   // row's given last line 930 + 46 T
-        {Kind::Altitude, "ChartFieldLengthFlaps0WetHead30", 8.3},  // 4000 ft 8500 lb at 32 C, under the 3000-ft
-                                                                  // row just past their crossing near the given
-                                                                  // 3000 and 2990 ft at 30 C
+        {Kind::Altitude, "ChartFieldLengthFlaps0WetHead20", 7.9},  // 4000 ft 8500 lb at 32 C, under the 3000 and
+                                                                   // 2000-ft rows just past the given 3240 against
+                                                                   // 3260 ft at 30 C
+        {Kind::Altitude, "ChartFieldLengthFlaps0WetHead30", 3.9},  // 9000 ft 9000 lb at -5 C, under the 8000-ft
+                                                                  // row coming down to the 9000-ft row's given
+                                                                  // 3327.0 ft at -2.8 C
         {Kind::Altitude, "ChartFieldLengthFlaps0WetTail10", 56.5},  // 7000 ft 9000 lb at 11 C, under the 6000-ft
                                                                    // row: its written-out 0.2 T^2 - 13 T + 5070 from
                                                                    // 0 C falls faster; not forced
