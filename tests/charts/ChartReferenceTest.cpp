@@ -203,9 +203,8 @@ TEST(ChartReference, FamiliesKeepTheirOrderWhereTheyAreRead) {
                                                                   // 3800 ft, a tie (rounding of the fit)
         {Kind::Altitude, "ChartFieldLengthFlaps0WetHead10", 86.2},  // 12000 ft 8500 lb at -35 C, under the 11000-ft
                                                                     // row; not forced
-        {Kind::Altitude, "ChartFieldLengthFlaps0WetHead20", 4.0},  // 9000 ft 8500 lb at 2 C, under the 8000-ft
-                                                                   // row leaving the 3580 ft both are given at 0 C
-                                                                   // (3576.3 against 3580.3 ft); not forced
+        {Kind::Altitude, "ChartFieldLengthFlaps0WetHead20", 2.8},  // 6000 ft 9000 lb at 19 C, under the 5000-ft
+                                                                   // row (3388.9 against 3391.7 ft); not forced
         {Kind::Altitude, "ChartFieldLengthFlaps0WetHead30", 3.0},  // 1000 ft 8500 lb at 55 C, under the sea-level
                                                                   // row's final line (2787 against 2790 ft); not
                                                                   // forced
