@@ -200,15 +200,17 @@ TEST(ChartReference, FamiliesKeepTheirOrderWhereTheyAreRead) {
                                                                   // 3800 ft, a tie (rounding of the fit)
         {Kind::Altitude, "ChartFieldLengthFlaps0WetHead10", 86.2},  // 12000 ft 8500 lb at -35 C, under the 11000-ft
                                                                     // row; not forced
-        {Kind::Altitude, "ChartFieldLengthFlaps0WetHead20", 7.9},  // 4000 ft 8500 lb at 32 C, under the 3000 and
-                                                                   // 2000-ft rows just past the given 3240 against
-                                                                   // 3260 ft at 30 C
-        {Kind::Altitude, "ChartFieldLengthFlaps0WetHead30", 3.9},  // 9000 ft 9000 lb at -5 C, under the 8000-ft
-                                                                  // row coming down to the 9000-ft row's given
-                                                                  // 3327.0 ft at -2.8 C
-        {Kind::Altitude, "ChartFieldLengthFlaps0WetTail10", 56.5},  // 7000 ft 9000 lb at 11 C, under the 6000-ft
-                                                                   // row: its written-out 0.2 T^2 - 13 T + 5070 from
-                                                                   // 0 C falls faster; not forced
+        {Kind::Altitude, "ChartFieldLengthFlaps0WetHead20", 2.8},  // 6000 ft 9000 lb at 19 C, under the 5000-ft
+                                                                   // row (3388.9 against 3391.7 ft); not forced
+        {Kind::Altitude, "ChartFieldLengthFlaps0WetHead30", 3.0},  // 1000 ft 8500 lb at 55 C, under the sea-level
+                                                                  // row's final line (2787 against 2790 ft); not
+                                                                  // forced
+        {Kind::Altitude, "ChartFieldLengthFlaps0WetTail10", 4.6},  // 5000 ft 8500 lb at 2 C, under the 4000-ft
+                                                                  // row: that one keeps under the anti-ice-on
+                                                                  // chart's 5078 and 5077 ft at -5 and 0 C, so from
+                                                                  // its given 5070 ft at 0 C it falls less steeply
+                                                                  // than the 5000-ft row (5080 ft at 0 C, 5008.9 at
+                                                                  // 5.1 C) unless it knees at 5 C
         {Kind::Weight, "ChartFieldLengthFlaps15WetCalm", 0.0001},  // slots the data tie, in the last digits of
                                                                    // the fit: sea level at 15 C, 12200 and
                                                                    // 12000 lb on the data's 3850 ft
