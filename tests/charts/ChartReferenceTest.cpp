@@ -199,9 +199,11 @@ TEST(ChartReference, FamiliesKeepTheirOrderWhereTheyAreRead) {
         {Kind::Band, "ChartGradientFlaps0Head20", 0.0001},  // 14000 ft 12375 lb at 15 C, the 0 both charts
                                                              // share: the 10 kt chart's fitted line gives
                                                              // 0.000076 there
-        {Kind::Altitude, "ChartFieldLengthFlaps0WetHead10", 20.8},  // 6000 ft 10000 lb at -8 C under the 5000-ft
-                                                                    // row, 2000 ft 9000 lb at 28 C under the
-                                                                    // 1000-ft row; not forced
+        {Kind::Altitude, "ChartFieldLengthFlaps0WetHead10", 10.9},  // 8500 lb at 3 to 9 C: the 5000 to 10000-ft
+                                                                    // rows, given 3890 down to 3850 ft at 0 C (the
+                                                                    // lower row the longer), come down to the
+                                                                    // 10000-ft row's 3800 ft at 10 C a few feet
+                                                                    // out of order; not forced
         {Kind::Altitude, "ChartFieldLengthFlaps0WetHead20", 7.9},  // 4000 ft 8500 lb at 32 C, under the 3000 and
                                                                    // 2000-ft rows just past the given 3240 against
                                                                    // 3260 ft at 30 C
