@@ -218,11 +218,9 @@ TEST(ChartReference, FamiliesKeepTheirOrderWhereTheyAreRead) {
         {Kind::Weight, "ChartFieldLengthFlaps15WetHead10", 0.0001},  // slots the data tie, in the last digits of
                                                                      // the fit: sea level at 15 C, 11600 and
                                                                      // 11400 lb on the data's 3560 ft
-        {Kind::Weight, "ChartFieldLengthFlaps15WetHead20", 3.5},  // 0-6000 ft: the data let neighbouring slots cross
-                                                                 // by up to 22.5 ft (3000 ft, 11000 lb over
-                                                                 // 11400 lb at 11 C, 11800 to 11000 lb rising
-                                                                 // through their tie on the data's 3441.5 ft at
-                                                                 // 9.06 C and 11800 lb's level 3450 ft)
+        {Kind::Weight, "ChartFieldLengthFlaps15WetHead20", 0.0001},  // slots the data tie, in the last digits of
+                                                                     // the fit: 1000 ft at 20 C, 11600 and 11400 lb
+                                                                     // on one curve through the data's 3340.5 ft
         {Kind::Weight, "ChartFieldLengthFlaps15WetHead30", 0.0001},  // slots the data tie, in the last digits of
                                                                      // the fit: sea level at -35 C, 12200 to
                                                                      // 11000 lb on the data's 2510 ft
