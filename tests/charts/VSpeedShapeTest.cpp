@@ -2,16 +2,20 @@
 // its five wind bands, VR, V2) against the shape a pilot expects of a speed read off a chart:
 // between two neighbouring known values of a curve (or a known value and the end of the
 // temperatures its row is read at: with anti-ice on +10 C, above which the takeoff is refused)
-// a curve the generator built turns at most once, by a quarter knot or more. A curve that
-// swings up and down between its known values is a fit artefact, not data. Known are only
+// a curve the generator built turns at most once, counting every reversal of 0.13 kt or more:
+// a little over the eighth of a knot by which the chart's own 0.02-kt quadratics between whole
+// knots (a knot down over five degrees, then level) come under the lower knot, the largest
+// turn the chart's own piece forms make. A curve that swings up and down between its known
+// values is a fit artefact, not data. Known are only
 // what the data give: their values, the ends of the pieces they write out (a written-out piece
 // itself is data and may turn as it likes) and the stated stretches out of weight order; the
 // whole knots a reference file makes a reconstruction pass (`node`) are not, so a swing built
 // through them is still a swing.
 //
 // kStillSwinging lists the curves the shape-preserving rebuild (fit monotone) cannot yet take
-// over: rebuilt on whole knots they leave the weight order against a neighbouring slot, so the
-// generator keeps the least-squares fit. They are open faults, listed so that every other curve
+// over: rebuilt on whole knots they leave the weight order against a neighbouring slot, or
+// re-knotted they move the slots shaped from them off the pieces (or the mix of piece forms)
+// their table states, so the generator keeps the least-squares fit. They are open faults, listed so that every other curve
 // is held to the rule now; a listed curve that no longer swings fails the test until it is
 // taken off the list.
 
@@ -47,7 +51,7 @@ constexpr Configuration kConfigurations[] = {
     {"flaps0", false},     {"flaps0antiice", true},     {"flaps0wet", false},     {"flaps0wetantiice", true},
     {"flaps15", false},    {"flaps15antiice", true},    {"flaps15wet", false},    {"flaps15wetantiice", true},
 };
-constexpr double kTurnKt = 0.25;
+constexpr double kTurnKt = 0.13;
 constexpr double kStepC = 0.05;
 
 struct Listed {
@@ -56,8 +60,17 @@ struct Listed {
     int slot;
 };
 
-// None at present.
-constexpr std::array<Listed, 0> kStillSwinging{};
+// Each swings by the size given (the reversal it would need to pass), between the known values
+// named.
+constexpr std::array<Listed, 7> kStillSwinging{{
+    {"ChartV1Flaps0Head10High", 7000, 4},   // 0.22 kt, 31 to 37 C, after passing the 12000-lb slot at 30 C
+    {"ChartV1Flaps0Head10High", 11000, 3},  // 0.21 kt, 21 to 30 C
+    {"ChartV1Flaps0Head10High", 12000, 3},  // 0.20 kt, 10 to 31.7 C
+    {"ChartV1Flaps0Head10High", 11000, 4},  // 0.16 kt, -24 to -9 C
+    {"ChartV1Flaps0Head10High", 8000, 2},   // 0.15 kt, -35 to 12 C
+    {"ChartV1Flaps0Head10High", 8000, 1},   // 0.15 kt, 22 to 30 C
+    {"ChartV1Flaps0CalmHigh", 14000, 4},    // 0.21 kt, 7 to 25 C, and 0.15 kt, -5 to 0 C
+}};
 
 bool IsListed(std::string_view table, double rowFt, int slot) {
     for (const Listed& l : kStillSwinging) {
