@@ -6,8 +6,7 @@
 // a little over the eighth of a knot by which the chart's own 0.02-kt quadratics between whole
 // knots (a knot down over five degrees, then level) come under the lower knot, the largest
 // turn the chart's own piece forms make. A curve that swings up and down between its known
-// values is a fit artefact, not data. Known are only
-// what the data give: their values, the ends of the pieces they write out (a written-out piece
+// values is a fit artefact, not data. Known are only what the data give: their values, the ends of the pieces they write out (a written-out piece
 // itself is data and may turn as it likes) and the stated stretches out of weight order; the
 // whole knots a reference file makes a reconstruction pass (`node`) are not, so a swing built
 // through them is still a swing.
@@ -15,9 +14,9 @@
 // kStillSwinging lists the curves the shape-preserving rebuild (fit monotone) cannot yet take
 // over: rebuilt on whole knots they leave the weight order against a neighbouring slot, or
 // re-knotted they move the slots shaped from them off the pieces (or the mix of piece forms)
-// their table states, so the generator keeps the least-squares fit. They are open faults, listed so that every other curve
-// is held to the rule now; a listed curve that no longer swings fails the test until it is
-// taken off the list.
+// their table states, so the generator keeps the least-squares fit. They are open faults,
+// listed so that every other curve is held to the rule now; a listed curve that no longer
+// swings fails the test until it is taken off the list.
 
 #include <gtest/gtest.h>
 
