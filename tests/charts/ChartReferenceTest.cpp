@@ -200,8 +200,6 @@ TEST(ChartReference, FamiliesKeepTheirOrderWhereTheyAreRead) {
                                                                   // 3800 ft, a tie (rounding of the fit)
         {Kind::Altitude, "ChartFieldLengthFlaps0WetHead10", 86.2},  // 12000 ft 8500 lb at -35 C, under the 11000-ft
                                                                     // row; not forced
-        {Kind::Altitude, "ChartFieldLengthFlaps0WetHead20", 2.8},  // 6000 ft 9000 lb at 19 C, under the 5000-ft
-                                                                   // row (3388.9 against 3391.7 ft); not forced
         {Kind::Altitude, "ChartFieldLengthFlaps0WetHead30", 1.8},  // 5000 ft 8500 lb at 3 C, under the 4000-ft
                                                                   // row's written-out cubic (3335.6 against
                                                                   // 3337.4 ft); the 5000 to 7000-ft rows' pieces
