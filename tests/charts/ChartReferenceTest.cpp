@@ -201,17 +201,10 @@ TEST(ChartReference, FamiliesKeepTheirOrderWhereTheyAreRead) {
                                                                     // lower row the longer), come down to the
                                                                     // 10000-ft row's 3800 ft at 10 C a few feet
                                                                     // out of order; not forced
-        {Kind::Altitude, "ChartFieldLengthFlaps0WetHead20", 2.8},  // 6000 ft 9000 lb at 19 C, under the 5000-ft
-                                                                   // row (3388.9 against 3391.7 ft); not forced
-        {Kind::Altitude, "ChartFieldLengthFlaps0WetHead30", 3.0},  // 1000 ft 8500 lb at 55 C, under the sea-level
-                                                                  // row's final line (2787 against 2790 ft); not
-                                                                  // forced
-        {Kind::Altitude, "ChartFieldLengthFlaps0WetTail10", 4.6},  // 5000 ft 8500 lb at 2 C, under the 4000-ft
-                                                                  // row: that one keeps under the anti-ice-on
-                                                                  // chart's 5078 and 5077 ft at -5 and 0 C, so from
-                                                                  // its given 5070 ft at 0 C it falls less steeply
-                                                                  // than the 5000-ft row (5080 ft at 0 C, 5008.9 at
-                                                                  // 5.1 C) unless it knees at 5 C
+        {Kind::Altitude, "ChartFieldLengthFlaps0WetHead30", 1.8},  // 5000 ft 8500 lb at 3 C, under the 4000-ft
+                                                                  // row's written-out cubic (3335.6 against
+                                                                  // 3337.4 ft); the 5000 to 7000-ft rows' pieces
+                                                                  // from 0 to 10 C would move together; not forced
         {Kind::Weight, "ChartFieldLengthFlaps15WetCalm", 0.0001},  // slots the data tie, in the last digits of
                                                                    // the fit: sea level at 15 C, 12200 and
                                                                    // 12000 lb on the data's 3850 ft
