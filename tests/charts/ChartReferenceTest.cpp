@@ -196,10 +196,6 @@ TEST(ChartReference, FamiliesKeepTheirOrderWhereTheyAreRead) {
         double largest;          // ft, kt or percentage points
     };
     const StillOpen stillOpen[] = {
-        {Kind::Altitude, "ChartFieldLengthFlaps0WetHead10", 6.9},  // 8500 lb at -4 to -2 C: the 9000-ft row,
-                                                                   // given 3850 ft at 0 C under the 8000-ft row's
-                                                                   // 3860 ft, stays under it a few degrees colder
-                                                                   // (3866.7 against 3873.5 ft at -2 C); not forced
         {Kind::Altitude, "ChartFieldLengthFlaps0WetHead20", 2.8},  // 6000 ft 9000 lb at 19 C, under the 5000-ft
                                                                    // row (3388.9 against 3391.7 ft); not forced
         {Kind::Altitude, "ChartFieldLengthFlaps0WetHead30", 3.0},  // 1000 ft 8500 lb at 55 C, under the sea-level
