@@ -196,11 +196,6 @@ TEST(ChartReference, FamiliesKeepTheirOrderWhereTheyAreRead) {
         double largest;          // ft, kt or percentage points
     };
     const StillOpen stillOpen[] = {
-        {Kind::Altitude, "ChartFieldLengthFlaps0WetHead10", 10.9},  // 8500 lb at 3 to 9 C: the 5000 to 10000-ft
-                                                                    // rows, given 3890 down to 3850 ft at 0 C (the
-                                                                    // lower row the longer), come down to the
-                                                                    // 10000-ft row's 3800 ft at 10 C a few feet
-                                                                    // out of order; not forced
         {Kind::Altitude, "ChartFieldLengthFlaps0WetHead30", 1.8},  // 5000 ft 8500 lb at 3 C, under the 4000-ft
                                                                   // row's written-out cubic (3335.6 against
                                                                   // 3337.4 ft); the 5000 to 7000-ft rows' pieces
