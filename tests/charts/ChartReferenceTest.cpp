@@ -196,10 +196,6 @@ TEST(ChartReference, FamiliesKeepTheirOrderWhereTheyAreRead) {
         double largest;          // ft, kt or percentage points
     };
     const StillOpen stillOpen[] = {
-        {Kind::Altitude, "ChartFieldLengthFlaps0WetHead30", 1.8},  // 5000 ft 8500 lb at 3 C, under the 4000-ft
-                                                                  // row's written-out cubic (3335.6 against
-                                                                  // 3337.4 ft); the 5000 to 7000-ft rows' pieces
-                                                                  // from 0 to 10 C would move together; not forced
         {Kind::Weight, "ChartFieldLengthFlaps15WetCalm", 0.0001},  // slots the data tie, in the last digits of
                                                                    // the fit: sea level at 15 C, 12200 and
                                                                    // 12000 lb on the data's 3850 ft
