@@ -251,15 +251,30 @@ std::size_t CountRangesNotReached(const Reference& ref, const charts::ChartTable
     return count;
 }
 
+namespace {
+
+std::size_t HeldPieces(const charts::ChartTable& table) {
+    std::size_t held = 0;
+    for (const charts::SlotCurve& curve : table.curves) held += curve.pieceCount;
+    return held;
+}
+
+}  // namespace
+
+std::size_t PieceCountOff(const Reference& ref, const charts::ChartTable& table) {
+    const auto count = ref.pieceCounts.find(std::string(table.name));
+    if (count == ref.pieceCounts.end()) return 0;
+    const std::size_t held = HeldPieces(table);
+    const auto stated = static_cast<std::size_t>(count->second);
+    return held > stated ? held - stated : stated - held;
+}
+
 std::vector<std::string> CheckFeatures(const Reference& ref, const charts::ChartTable& table) {
     std::vector<std::string> problems;
-    if (const auto count = ref.pieceCounts.find(std::string(table.name)); count != ref.pieceCounts.end()) {
-        std::size_t held = 0;
-        for (const charts::SlotCurve& curve : table.curves) held += curve.pieceCount;
-        if (held != static_cast<std::size_t>(count->second)) {
-            problems.push_back(std::string(table.name) + ": holds " + std::to_string(held) + " pieces, the data say " +
-                               std::to_string(count->second) + " (check the breakpoints)");
-        }
+    if (PieceCountOff(ref, table) != 0) {
+        problems.push_back(std::string(table.name) + ": holds " + std::to_string(HeldPieces(table)) +
+                           " pieces, the data say " + std::to_string(ref.pieceCounts.at(std::string(table.name))) +
+                           " (check the breakpoints)");
     }
     const std::size_t slotCount = charts::SlotWeights(table.slotSet).size();
     for (const charts::ChartRow& row : table.rows) {

@@ -26,6 +26,10 @@ std::vector<std::string> CheckReferenceValues(const Reference& ref, const charts
 // the order of the slots by weight over the stated span except the stated exceptions.
 std::vector<std::string> CheckFeatures(const Reference& ref, const charts::ChartTable& table);
 
+// How many pieces the table holds over or under the count its reference states (0 where it
+// states none, or the table holds it).
+std::size_t PieceCountOff(const Reference& ref, const charts::ChartTable& table);
+
 // Where a reconstructed V-speed curve of (row, slot) is known between -35 C and hotC: both
 // ends, the values the data give (not the `node`s a reconstruction is made to pass), the ends
 // of the pieces the data write out and, where the data put it out of weight order against a

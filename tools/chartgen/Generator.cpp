@@ -1970,13 +1970,9 @@ std::size_t SwingCount(const Reference& ref, const CurveMap& curves) {
 std::pair<std::size_t, std::size_t> PieceCountMisses(const Reference& ref, const std::vector<BuiltTable>& tables) {
     std::size_t misses = 0, off = 0;
     for (const BuiltTable& t : tables) {
-        const auto stated = ref.pieceCounts.find(t.name);
-        if (stated == ref.pieceCounts.end()) continue;
-        const auto held = static_cast<long long>(t.pieces.size());
-        const auto want = static_cast<long long>(stated->second);
-        if (held == want) continue;
-        ++misses;
-        off += static_cast<std::size_t>(held > want ? held - want : want - held);
+        const std::size_t tableOff = PieceCountOff(ref, t.View());
+        misses += tableOff != 0 ? 1 : 0;
+        off += tableOff;
     }
     return {misses, off};
 }
